@@ -1,0 +1,35 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# quovel_test(NAME <name> LABEL <unit|game|render> SOURCES ... LIBS ... [WORKDIR dir])
+# One executable per group of cases; every case becomes its own ctest entry.
+function(quovel_test)
+  cmake_parse_arguments(T "" "NAME;LABEL;WORKDIR" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  if(NOT T_WORKDIR)
+    set(T_WORKDIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  gtest_discover_tests(${T_NAME}
+    WORKING_DIRECTORY ${T_WORKDIR}
+    PROPERTIES LABELS ${T_LABEL}
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# quovel_fuzzer(NAME <name> SOURCES ... LIBS ... CORPUS dir)
+# Built only with QUOVEL_FUZZ; the smoke test runs it for a few seconds over its seed corpus.
+function(quovel_fuzzer)
+  cmake_parse_arguments(F "" "NAME;CORPUS" "SOURCES;LIBS" ${ARGN})
+  if(NOT QUOVEL_FUZZ)
+    return()
+  endif()
+  add_executable(${F_NAME} ${F_SOURCES})
+  target_compile_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${F_NAME} PRIVATE ${F_LIBS})
+  target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
+  set(work ${CMAKE_CURRENT_BINARY_DIR}/${F_NAME}-corpus)
+  add_test(NAME ${F_NAME}-smoke
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
+            sh -c "mkdir -p '${work}' && '$<TARGET_FILE:${F_NAME}>' -max_total_time=5 -timeout=5 -rss_limit_mb=2048 '${work}' '${F_CORPUS}'")
+  set_tests_properties(${F_NAME}-smoke PROPERTIES LABELS fuzz TIMEOUT 120)
+endfunction()

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with sanitizers and fuzzers, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/bootstrap.sh
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DQUOVEL_SANITIZE=ON -DQUOVEL_FUZZ=ON -DQUOVEL_BENCH=ON
+cmake --build build/test
+cd build/test
+# Render tests need a display; everything else ignores it.
+xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure --timeout 300 -j "$(nproc)" "$@"
