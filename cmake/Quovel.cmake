@@ -1,3 +1,32 @@
+# Our libraries register classes for reflection from static initialisers, so they are always
+# linked whole: a registration in an otherwise unreferenced object file must not be dropped.
+function(quovel_whole out)
+  set(libs)
+  foreach(lib ${ARGN})
+    if(lib MATCHES "^quovel_")
+      list(APPEND libs "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    else()
+      list(APPEND libs ${lib})
+    endif()
+  endforeach()
+  set(${out} ${libs} PARENT_SCOPE)
+endfunction()
+
+# quovel_library(<name> SOURCES ... DEPS ...): a static library of the project.
+function(quovel_library name)
+  cmake_parse_arguments(L "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${L_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  quovel_whole(deps ${L_DEPS})
+  target_link_libraries(${name} PUBLIC ${deps})
+endfunction()
+
+# quovel_link(<target> libs...): links an executable against project and system libraries.
+function(quovel_link target)
+  quovel_whole(libs ${ARGN})
+  target_link_libraries(${target} PRIVATE ${libs})
+endfunction()
+
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -6,7 +35,7 @@ include(GoogleTest)
 function(quovel_test)
   cmake_parse_arguments(T "" "NAME;LABEL;WORKDIR" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  quovel_link(${T_NAME} ${T_LIBS} GTest::gtest GTest::gtest_main)
   if(NOT T_WORKDIR)
     set(T_WORKDIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -25,7 +54,7 @@ function(quovel_fuzzer)
   endif()
   add_executable(${F_NAME} ${F_SOURCES})
   target_compile_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(${F_NAME} PRIVATE ${F_LIBS})
+  quovel_link(${F_NAME} ${F_LIBS})
   target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
   set(work ${CMAKE_CURRENT_BINARY_DIR}/${F_NAME}-corpus)
   add_test(NAME ${F_NAME}-smoke

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace rt {
+
+// Floats as text: up to 15 significant digits, no trailing zeros ("%.15g").
+std::string floatToString(double d);
+// Float to Int: the low 32 bits of the 64-bit truncation; NaN gives -2147483648.
+int32_t floatToInt(double d);
+// Math.min / Math.max: NaN wins.
+double mathMin(double a, double b);
+double mathMax(double a, double b);
+// Std.parseInt / Std.parseFloat: a leading number in the text, or null-equivalent (nullopt).
+bool parseIntPrefix(const std::string& s, int32_t& out);
+double parseFloatPrefix(const std::string& s);
+
+} // namespace rt

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "runtime/OrderedMap.h"
+
+namespace rt {
+
+// Map keyed by object identity (keys held strongly); iteration follows insertion order.
+class ObjectMap final : public Object {
+  public:
+    bool exists(const Value& key) const { return map_.exists(key); }
+    Value get(const Value& key) const { return map_.get(key); }
+    void set(const Value& key, Value v) { map_.set(key, std::move(v)); }
+    bool remove(const Value& key) { return map_.remove(key); }
+    void clear() { map_.clear(); }
+    std::vector<Value> keys() const { return map_.keys(); }
+    std::vector<Value> values() const { return map_.values(); }
+    size_t size() const noexcept { return map_.size(); }
+    std::string toString() const override { return map_.toString([](const Value& k) { return k.toString(); }); }
+
+  private:
+    OrderedMap<Value, Object*> map_{[](const Value& k) { return k.asObject(); }};
+};
+
+} // namespace rt

@@ -1,0 +1,119 @@
+#include "runtime/Value.h"
+
+#include "runtime/Array.h"
+#include "runtime/ClassInfo.h"
+#include "runtime/EnumInfo.h"
+#include "runtime/Function.h"
+#include "runtime/IntMap.h"
+#include "runtime/NumberText.h"
+#include "runtime/ObjectMap.h"
+#include "runtime/Record.h"
+#include "runtime/StringMap.h"
+
+namespace rt {
+
+bool StringObj::equals(const Object& other) const {
+    auto* s = dynamic_cast<const StringObj*>(&other);
+    return s && s->text == text;
+}
+
+Value::Value(const char* s) : Value(std::string(s)) {}
+Value::Value(std::string_view s) : Value(std::string(s)) {}
+Value::Value(const std::string& s) : Value(std::string(s)) {}
+Value::Value(std::string&& s) : kind_(Kind::String) {
+    u_.obj = new StringObj(std::move(s));
+    u_.obj->retain();
+}
+Value::Value(Object* o) noexcept : kind_(o ? Kind::Object : Kind::Null) {
+    u_.obj = o;
+    if (o) {
+        if (dynamic_cast<StringObj*>(o)) kind_ = Kind::String;
+        o->retain();
+    }
+}
+
+Value Value::fromInt64(int64_t v) {
+    if (v >= INT32_MIN && v <= INT32_MAX) return Value(int32_t(v));
+    return Value(double(v));
+}
+
+int32_t Value::asInt() const noexcept {
+    if (kind_ == Kind::Int) return u_.i;
+    if (kind_ == Kind::Float) return floatToInt(u_.d);
+    return 0;
+}
+
+double Value::asFloat() const noexcept {
+    if (kind_ == Kind::Int) return u_.i;
+    if (kind_ == Kind::Float) return u_.d;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+const std::string& Value::asString() const {
+    static const std::string empty;
+    return kind_ == Kind::String ? static_cast<StringObj*>(u_.obj)->text : empty;
+}
+
+bool Value::isArray() const { return as<Array>() != nullptr; }
+bool Value::isRecord() const { return as<Record>() != nullptr; }
+bool Value::isFunction() const { return as<Function>() != nullptr; }
+Array* Value::asArray() const { return as<Array>(); }
+Record* Value::asRecord() const { return as<Record>(); }
+Function* Value::asFunction() const { return as<Function>(); }
+StringMap* Value::asStringMap() const { return as<StringMap>(); }
+IntMap* Value::asIntMap() const { return as<IntMap>(); }
+ObjectMap* Value::asObjectMap() const { return as<ObjectMap>(); }
+EnumValue* Value::asEnum() const { return as<EnumValue>(); }
+ClassValue* Value::asClass() const { return as<ClassValue>(); }
+
+std::string Value::toString() const {
+    switch (kind_) {
+    case Kind::Null: return "null";
+    case Kind::Bool: return u_.b ? "true" : "false";
+    case Kind::Int: return std::to_string(u_.i);
+    case Kind::Float: return floatToString(u_.d);
+    case Kind::String: return static_cast<StringObj*>(u_.obj)->text;
+    case Kind::Object: return u_.obj->toString();
+    }
+    return "null";
+}
+
+bool Value::equals(const Value& o) const {
+    if (isNumber() && o.isNumber()) {
+        if (kind_ == Kind::Int && o.kind_ == Kind::Int) return u_.i == o.u_.i;
+        return asFloat() == o.asFloat();
+    }
+    if (kind_ != o.kind_) return false;
+    switch (kind_) {
+    case Kind::Null: return true;
+    case Kind::Bool: return u_.b == o.u_.b;
+    case Kind::String: return asString() == o.asString();
+    case Kind::Object: return u_.obj == o.u_.obj || u_.obj->equals(*o.u_.obj);
+    default: return false;
+    }
+}
+
+Value Value::get(std::string_view field) const {
+    Object* o = asObject();
+    return o && kind_ == Kind::Object ? o->getField(field) : Value();
+}
+
+const char* Value::typeName() const {
+    switch (kind_) {
+    case Kind::Null: return "null";
+    case Kind::Bool: return "Bool";
+    case Kind::Int: return "Int";
+    case Kind::Float: return "Float";
+    case Kind::String: return "String";
+    case Kind::Object: break;
+    }
+    if (isArray()) return "Array";
+    if (isRecord()) return "Object";
+    if (isFunction()) return "Function";
+    if (asEnum()) return "Enum";
+    if (asClass()) return "Class";
+    if (as<StringMap>() || as<IntMap>() || as<ObjectMap>()) return "Map";
+    return "Object";
+}
+
+} // namespace rt
