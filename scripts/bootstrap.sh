@@ -10,6 +10,7 @@ packages=(
   libopenal-dev libvorbis-dev libpugixml-dev libpcre2-dev rapidjson-dev
   xvfb xauth libgl1-mesa-dri libglx-mesa0 mesa-utils zenity
   fonts-dejavu-core sox lua5.4 haxe
+  libcairo2-dev fonts-freefont-ttf
 )
 
 missing=()

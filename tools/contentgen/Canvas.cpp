@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      cr_(cairo_create(surface_)) {
+    : width_(width), height_(height),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)), cr_(cairo_create(surface_)) {
     cairo_set_antialias(cr_, CAIRO_ANTIALIAS_GOOD);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
@@ -94,8 +94,8 @@ void Canvas::clear(Colour c) {
 
 void Canvas::arrow(int column, double cx, double cy, double size, Colour fill, Colour outline, double line) {
     // A left-pointing chunky arrow, rotated per column.
-    static const double shape[] = {-0.46, 0.0, -0.02, -0.42, -0.02, -0.16, 0.42, -0.16,
-                                   0.42,  0.16, -0.02, 0.16,  -0.02, 0.42};
+    static const double shape[] = {-0.46, 0.0,  -0.02, -0.42, -0.02, -0.16, 0.42,
+                                   -0.16, 0.42, 0.16,  -0.02, 0.16,  -0.02, 0.42};
     static const double turn[] = {0, -M_PI / 2, M_PI / 2, M_PI};
     double c = std::cos(turn[column & 3]), s = std::sin(turn[column & 3]);
     std::vector<double> pts;

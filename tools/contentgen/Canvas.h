@@ -25,7 +25,8 @@ class Canvas {
     // Shapes: the path is filled with `fill`, then outlined with `outline` when `line` > 0.
     void roundRect(double x, double y, double w, double h, double r, Colour fill, Colour outline = {},
                    double line = 0);
-    void ellipse(double cx, double cy, double rx, double ry, Colour fill, Colour outline = {}, double line = 0);
+    void ellipse(double cx, double cy, double rx, double ry, Colour fill, Colour outline = {},
+                 double line = 0);
     void polygon(const std::vector<double>& xy, Colour fill, Colour outline = {}, double line = 0);
     void stroke(const std::vector<double>& xy, Colour colour, double line);
     void verticalGradient(double x, double y, double w, double h, Colour top, Colour bottom);

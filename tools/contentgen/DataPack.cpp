@@ -65,8 +65,7 @@ void writeSongLists(const PackWriter& out) {
         auto entry = w.object();
         auto list = w.array();
         for (const SongInfo& s : songs)
-            if (s.week == week)
-                w.push(list, s.name);
+            if (s.week == week) w.push(list, s.name);
         w.set(entry, "songs", std::move(list));
         w.set(entry, "name", titles[week]);
         w.set(entry, "dad", "dad");
@@ -102,8 +101,7 @@ void writeTitleSkins(const PackWriter& out) {
         j.set(o, "curY", s.y);
         j.set(o, "shouldScale", false);
         j.set(o, "curScale", 1);
-        if (s.animation)
-            j.set(o, "animationType", s.animation);
+        if (s.animation) j.set(o, "animationType", s.animation);
         out.json(std::string("assets/data/") + s.file + ".json", o);
     }
 }

@@ -2,11 +2,9 @@
 
 #include <stdexcept>
 
-FontFace::FontFace(const std::string& path) {
-    if (FT_Init_FreeType(&library_))
-        throw std::runtime_error("FreeType cannot start");
-    if (FT_New_Face(library_, path.c_str(), 0, &face_))
-        throw std::runtime_error(path + ": cannot open font");
+FontFace::FontFace(const std::string& path, bool smooth) : smooth_(smooth) {
+    if (FT_Init_FreeType(&library_)) throw std::runtime_error("FreeType cannot start");
+    if (FT_New_Face(library_, path.c_str(), 0, &face_)) throw std::runtime_error(path + ": cannot open font");
     cairoFace_ = cairo_ft_font_face_create_for_ft_face(face_, 0);
 }
 
@@ -22,7 +20,7 @@ void FontFace::select(Canvas& c, double size) const {
     cairo_font_options_t* o = cairo_font_options_create();
     cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_antialias(o, smooth_ ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
     cairo_set_font_options(c.cr(), o);
     cairo_font_options_destroy(o);
 }
@@ -39,6 +37,7 @@ void FontFace::draw(Canvas& c, const std::string& text, double size, double x, d
                     Colour outline, double line) const {
     select(c, size);
     cairo_t* cr = c.cr();
+    cairo_set_antialias(cr, smooth_ ? CAIRO_ANTIALIAS_GOOD : CAIRO_ANTIALIAS_NONE);
     cairo_new_path(cr);
     cairo_move_to(cr, x, y);
     cairo_text_path(cr, text.c_str());

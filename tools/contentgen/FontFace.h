@@ -8,7 +8,8 @@
 // A TrueType file opened through FreeType for cairo, so text renders the same on every machine.
 class FontFace {
   public:
-    explicit FontFace(const std::string& path);
+    // `smooth` false draws hard-edged pixel text.
+    explicit FontFace(const std::string& path, bool smooth = true);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -28,4 +29,5 @@ class FontFace {
     FT_Library library_;
     FT_Face face_;
     cairo_font_face_t* cairoFace_;
+    bool smooth_;
 };

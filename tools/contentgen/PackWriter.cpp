@@ -19,8 +19,7 @@ void PackWriter::text(const std::string& relative, const std::string& content) c
     fs::create_directories(p.parent_path());
     std::ofstream out(p, std::ios::binary);
     out << content;
-    if (!out)
-        throw std::runtime_error(p.string() + ": cannot write");
+    if (!out) throw std::runtime_error(p.string() + ": cannot write");
 }
 
 void PackWriter::json(const std::string& relative, const rapidjson::Value& value) const {

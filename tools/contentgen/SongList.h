@@ -5,15 +5,15 @@
 
 // The songs of the pack. Music, charts and lists all read this one table.
 struct SongInfo {
-    std::string name;      // chart folder, file stem and audio stem
-    int bpm;               // fixed tempo
-    int bars;              // length in 4/4 bars (one chart section each)
-    int root;              // MIDI note of the key's tonic
-    unsigned seed;         // melody and groove choices
-    double speed;          // scroll speed of the normal chart
-    std::string opponent;  // player2
-    std::string cutscene;  // cutsceneType
-    int week;              // story week (file position)
+    std::string name;     // chart folder, file stem and audio stem
+    int bpm;              // fixed tempo
+    int bars;             // length in 4/4 bars (one chart section each)
+    int root;             // MIDI note of the key's tonic
+    unsigned seed;        // melody and groove choices
+    double speed;         // scroll speed of the normal chart
+    std::string opponent; // player2
+    std::string cutscene; // cutsceneType
+    int week;             // story week (file position)
 };
 
 inline const std::vector<SongInfo>& songList() {

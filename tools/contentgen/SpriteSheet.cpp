@@ -24,8 +24,7 @@ void visibleBox(cairo_surface_t* s, int& x0, int& y0, int& x1, int& y1) {
                 y0 = std::min(y0, y), y1 = std::max(y1, y);
             }
     }
-    if (x1 < 0)
-        x0 = y0 = x1 = y1 = 0;
+    if (x1 < 0) x0 = y0 = x1 = y1 = 0;
 }
 
 std::string frameName(const std::string& prefix, int i) {
@@ -36,7 +35,8 @@ std::string frameName(const std::string& prefix, int i) {
 
 } // namespace
 
-void SpriteSheet::addAnimation(const std::string& prefix, int count, int width, int height, const Draw& draw) {
+void SpriteSheet::addAnimation(const std::string& prefix, int count, int width, int height,
+                               const Draw& draw) {
     for (int i = 0; i < count; ++i)
         addFrame(frameName(prefix, i), width, height, draw, i);
 }
@@ -71,8 +71,7 @@ void SpriteSheet::write(const std::string& dir, const std::string& base) const {
     int x = 0, y = 0, shelf = 0;
     for (size_t i : order) {
         const Canvas& p = *frames_[i].pixels;
-        if (x + p.width() + pad > sheetWidth)
-            x = 0, y += shelf, shelf = 0;
+        if (x + p.width() + pad > sheetWidth) x = 0, y += shelf, shelf = 0;
         place[i] = {x, y};
         x += p.width() + pad;
         shelf = std::max(shelf, p.height() + pad);
@@ -91,8 +90,8 @@ void SpriteSheet::write(const std::string& dir, const std::string& base) const {
         sub.append_attribute("y") = place[i].second;
         sub.append_attribute("width") = f.pixels->width();
         sub.append_attribute("height") = f.pixels->height();
-        const bool trimmed = f.trimX || f.trimY || f.pixels->width() != f.frameWidth ||
-                             f.pixels->height() != f.frameHeight;
+        const bool trimmed =
+            f.trimX || f.trimY || f.pixels->width() != f.frameWidth || f.pixels->height() != f.frameHeight;
         if (trimmed) {
             sub.append_attribute("frameX") = -f.trimX;
             sub.append_attribute("frameY") = -f.trimY;

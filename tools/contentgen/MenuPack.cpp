@@ -1,0 +1,342 @@
+#include "MenuPack.h"
+
+#include "FontFace.h"
+#include "FontPack.h"
+#include "Rng.h"
+#include "SpriteSheet.h"
+
+#include <cmath>
+
+namespace {
+
+// The shared backdrop: a gradient sky with soft rings and diagonal bands.
+void backdrop(Canvas& c, Colour top, Colour bottom, Colour accent, unsigned seed, double glow = 0) {
+    c.verticalGradient(0, 0, c.width(), c.height(), top.lighter(glow), bottom.lighter(glow));
+    for (int i = 0; i < 7; ++i) {
+        double x = -200 + i * 260;
+        c.polygon({x, double(c.height()), x + 120, double(c.height()), x + 520, 0, x + 400, 0},
+                  accent.withAlpha(0.08));
+    }
+    Rng rng(seed);
+    for (int i = 0; i < 14; ++i) {
+        double x = rng.range(0, c.width()), y = rng.range(0, c.height()), r = rng.range(30, 140);
+        c.ellipse(x, y, r, r, accent.withAlpha(0.10), accent.withAlpha(0.25), 4);
+    }
+}
+
+void writeBackgrounds(const PackWriter& out) {
+    const std::string dir = out.dir("assets/images");
+    {
+        Canvas c(1280, 720);
+        backdrop(c, palette::gold, palette::orange, palette::white, 1);
+        c.savePng(dir + "/menuBG.png");
+    }
+    {
+        Canvas c(1280, 720);
+        backdrop(c, Colour::hex(0xE8E8E8), Colour::hex(0xA8A8A8), palette::white, 1);
+        c.savePng(dir + "/menuDesat.png");
+    }
+    {
+        Canvas c(1280, 720);
+        backdrop(c, palette::blue, palette::dusk, palette::white, 2);
+        c.savePng(dir + "/menuBGBlue.png");
+    }
+    {
+        Canvas c(1280, 720);
+        backdrop(c, palette::night, palette::dusk, palette::blue, 3);
+        c.savePng(out.dir("assets/images/pauseAlt") + "/pauseBG.png");
+    }
+}
+
+// A word drawn big and outlined, in its own frame, for menu sheets.
+void wordFrame(SpriteSheet& s, const FontFace& face, const std::string& prefix, int count,
+               const std::string& text, double size, Colour fill, Colour outline, double pulse = 0.03) {
+    double w, h;
+    Canvas probe(8, 8);
+    face.measure(probe, text, size * (1 + pulse), w, h);
+    int fw = static_cast<int>(w) + 40, fh = static_cast<int>(h) + 40;
+    s.addAnimation(prefix, count, fw, fh, [&](Canvas& c, int i) {
+        double k = 1 + pulse * std::sin(i * 2 * M_PI / std::max(count, 1));
+        face.drawCentred(c, text, size * k, fw / 2.0, fh / 2.0, fill, outline, size / 14);
+    });
+}
+
+void writeTitle(const PackWriter& out, const FontFace& face) {
+    const std::string dir = out.dir("assets/images");
+    {
+        SpriteSheet s;
+        s.addAnimation("title backdrop", 2, 1280, 720, [](Canvas& c, int i) {
+            backdrop(c, palette::night, palette::dusk, palette::purple, 4);
+            Rng rng(99);
+            for (int k = 0; k < 60; ++k) {
+                double x = rng.range(0, 1280), y = rng.range(0, 500), r = rng.range(1.5, 4);
+                c.ellipse(x, y, r, r, palette::white.withAlpha((k + i) % 2 ? 0.9 : 0.35));
+            }
+        });
+        s.addAnimation("title backdrop selected", 2, 1280, 720, [](Canvas& c, int i) {
+            backdrop(c, palette::night, palette::dusk, palette::purple, 4, 0.3 + i * 0.2);
+        });
+        s.write(dir, "titleBG");
+    }
+    {
+        SpriteSheet s;
+        s.addAnimation("logo bumpin", 6, 760, 520, [&](Canvas& c, int i) {
+            double k = 1 + 0.06 * std::cos(i * M_PI / 5);
+            c.ellipse(380, 260, 330 * k, 220 * k, palette::purple, palette::ink, 10);
+            c.ellipse(380, 260, 290 * k, 185 * k, palette::dusk);
+            face.drawCentred(c, "QUOVEL", 140 * k, 380, 210, palette::gold, palette::ink, 10);
+            face.drawCentred(c, "TARRO GORPEL", 64 * k, 380, 330, palette::cream, palette::ink, 6);
+        });
+        s.write(dir, "logoBumpin");
+    }
+    {
+        SpriteSheet s;
+        wordFrame(s, face, "Press Enter to Begin", 4, "PRESS ENTER TO BEGIN", 80, palette::cream,
+                  palette::ink);
+        wordFrame(s, face, "ENTER PRESSED", 4, "PRESS ENTER TO BEGIN", 80, palette::white, palette::blue,
+                  0.06);
+        s.write(dir, "titleEnter");
+    }
+    {
+        Canvas c(600, 300);
+        c.ellipse(150, 150, 110, 110, palette::teal, palette::ink, 8);
+        c.ellipse(150, 150, 160, 40, palette::gold.withAlpha(0), palette::gold, 10);
+        face.drawCentred(c, "PLAY", 70, 400, 115, palette::cream, palette::ink, 5);
+        face.drawCentred(c, "ONLINE", 70, 400, 195, palette::cream, palette::ink, 5);
+        c.savePng(dir + "/plimmet_logo.png");
+    }
+}
+
+void writeMainMenu(const PackWriter& out, const FontFace& face) {
+    SpriteSheet s;
+    const std::pair<const char*, const char*> entries[] = {
+        {"story mode", "STORY MODE"}, {"freeplay", "FREEPLAY"}, {"donate", "DONATE"}, {"options", "OPTIONS"}};
+    for (auto& [id, text] : entries) {
+        wordFrame(s, face, std::string(id) + " basic", 3, text, 110, palette::gold, palette::ink);
+        wordFrame(s, face, std::string(id) + " white", 3, text, 110, palette::white, palette::blue, 0.05);
+    }
+    s.write(out.dir("assets/images"), "QTB_main_menu_assets");
+}
+
+void arrowButton(Canvas& c, int column, Colour fill) {
+    c.arrow(column, 50, 50, 86, fill, palette::ink, 6);
+}
+
+void writeStoryMenu(const PackWriter& out, const FontFace& face) {
+    const char* diffs[] = {"EASY", "NORMAL", "HARD"};
+    const Colour diffColours[] = {palette::green, palette::gold, palette::red};
+    {
+        SpriteSheet s;
+        s.addFrame("lock0000", 100, 120, [](Canvas& c, int) {
+            c.ellipse(50, 45, 28, 30, {0, 0, 0, 0}, palette::ink, 12);
+            c.roundRect(14, 50, 72, 62, 12, palette::gold, palette::ink, 6);
+        });
+        s.addFrame("arrow left0000", 100, 100, [](Canvas& c, int) { arrowButton(c, 0, palette::gold); });
+        s.addFrame("arrow push left0000", 100, 100,
+                   [](Canvas& c, int) { arrowButton(c, 0, palette::white); });
+        s.addFrame("arrow right0000", 100, 100, [](Canvas& c, int) { arrowButton(c, 3, palette::gold); });
+        s.addFrame("arrow push right0000", 100, 100,
+                   [](Canvas& c, int) { arrowButton(c, 3, palette::white); });
+        for (int i = 0; i < 3; ++i)
+            wordFrame(s, face, diffs[i], 1, diffs[i], 80, diffColours[i], palette::ink);
+        s.write(out.dir("assets/images"), "campaign_menu_UI_assets");
+    }
+    JsonBuilder j;
+    auto table = j.object();
+    auto list = j.array();
+    const char* names[] = {"easy", "normal", "hard"};
+    for (int i = 0; i < 3; ++i) {
+        SpriteSheet s;
+        wordFrame(s, face, diffs[i], 2, diffs[i], 80, diffColours[i], palette::ink);
+        s.write(out.dir("assets/images/custom_difficulties"), names[i]);
+        auto e = j.object();
+        j.set(e, "name", names[i]);
+        j.set(e, "offset", 0);
+        j.set(e, "anim", diffs[i]);
+        j.push(list, std::move(e));
+    }
+    j.set(table, "difficulties", std::move(list));
+    j.set(table, "defaultDiff", 1);
+    out.json("assets/images/custom_difficulties/difficulties.json", table);
+
+    const char* titles[] = {"WARM-UP", "SKYLINE RUN"};
+    for (int w = 0; w < 2; ++w) {
+        SpriteSheet s;
+        wordFrame(s, face, "week" + std::to_string(w), 2, titles[w], 90, palette::cream, palette::ink);
+        s.write(out.dir("assets/images/campaign-ui-week"), "week" + std::to_string(w));
+    }
+}
+
+void writeRecords(const PackWriter& out, const FontFace& face) {
+    const std::string dir = out.dir("assets/images/campaign-ui-week");
+    auto disc = [&](const std::string& file, Colour body, Colour groove) {
+        Canvas c(320, 320);
+        c.ellipse(160, 160, 150, 150, body, palette::ink, 6);
+        for (int r = 60; r < 150; r += 16)
+            c.ellipse(160, 160, r, r, {0, 0, 0, 0}, groove, 2);
+        c.savePng(dir + "/" + file);
+    };
+    disc("default-record.png", Colour::hex(0x1E1A2E), Colour::hex(0x3A3358));
+    disc("default-gold.png", palette::gold, palette::orange);
+    {
+        Canvas c(120, 120);
+        c.ellipse(60, 60, 55, 55, palette::cream, palette::ink, 5);
+        c.ellipse(60, 60, 8, 8, palette::ink);
+        c.savePng(dir + "/default-center.png");
+    }
+    {
+        SpriteSheet s;
+        s.addAnimation("shine", 6, 320, 320, [](Canvas& c, int i) {
+            double a = i * M_PI / 3;
+            for (int k = 0; k < 2; ++k) {
+                double b = a + k * M_PI;
+                c.polygon({160, 160, 160 + 150 * std::cos(b - 0.12), 160 + 150 * std::sin(b - 0.12),
+                           160 + 150 * std::cos(b + 0.12), 160 + 150 * std::sin(b + 0.12)},
+                          palette::white.withAlpha(0.25));
+            }
+        });
+        s.write(dir, "default-shine");
+    }
+    {
+        Canvas c(260, 120);
+        c.roundRect(10, 10, 240, 100, 30, palette::red, palette::ink, 6);
+        face.drawCentred(c, "ALMOST!", 48, 130, 60, palette::cream, palette::ink, 4);
+        c.savePng(dir + "/default-almost.png");
+    }
+}
+
+void writeWidgets(const PackWriter& out, const FontFace& face) {
+    const std::string dir = out.dir("assets/images");
+    {
+        SpriteSheet s;
+        s.addFrame("save file0000", 130, 46, [](Canvas& c, int) {
+            c.roundRect(3, 3, 124, 40, 10, palette::white, palette::ink, 4);
+            c.roundRect(10, 10, 30, 26, 6, palette::grey.lighter(0.5));
+        });
+        wordFrame(s, face, "load", 1, "LOAD", 50, palette::green, palette::ink);
+        wordFrame(s, face, "deletea", 1, "DELETE", 50, palette::red, palette::ink);
+        s.addFrame("left arrow0000", 50, 50,
+                   [](Canvas& c, int) { c.arrow(0, 25, 25, 40, palette::gold, palette::ink, 4); });
+        s.addFrame("right arrow0000", 50, 50,
+                   [](Canvas& c, int) { c.arrow(3, 25, 25, 40, palette::gold, palette::ink, 4); });
+        wordFrame(s, face, "delete confirm", 1, "SURE? PRESS ENTER", 44, palette::cream, palette::red);
+        s.write(dir, "save-data");
+    }
+    {
+        Canvas c(100, 100);
+        c.roundRect(6, 6, 88, 88, 16, palette::ink.lighter(0.2), palette::ink, 4);
+        c.roundRect(14, 10, 72, 70, 12, palette::grey.lighter(0.6), palette::ink, 3);
+        c.savePng(dir + "/keycap.png");
+    }
+    {
+        Canvas c(90, 90);
+        c.stroke({14, 48, 36, 72, 78, 18}, palette::ink, 22);
+        c.stroke({14, 48, 36, 72, 78, 18}, palette::green, 12);
+        c.savePng(dir + "/checkmark.png");
+    }
+    {
+        Canvas c(601, 19);
+        c.roundRect(0, 0, 601, 19, 4, palette::ink);
+        c.savePng(dir + "/healthBar.png");
+    }
+    {
+        SpriteSheet s;
+        wordFrame(s, face, "bluereplay", 1, "REPLAY", 70, palette::blue, palette::ink);
+        wordFrame(s, face, "yellowreplay", 1, "REPLAY", 70, palette::gold, palette::ink);
+        wordFrame(s, face, "bluecancel", 1, "QUIT", 70, palette::blue, palette::ink);
+        wordFrame(s, face, "cancelyellow", 1, "QUIT", 70, palette::gold, palette::ink);
+        s.write(out.dir("assets/images/pauseAlt"), "pauseUI");
+    }
+}
+
+void writeDialogueArt(const PackWriter& out) {
+    SpriteSheet s;
+    auto box = [](Canvas& c, double k) {
+        double w = 1100 * k, h = 260 * k;
+        c.roundRect(550 - w / 2, 300 - h, w, h, 40 * k, palette::cream, palette::ink, 8);
+        c.polygon({780, 300 - h + 2, 830, 300 - h - 40 * k, 860, 300 - h + 2}, palette::cream, palette::ink,
+                  8);
+        c.roundRect(552 - w / 2 + 10, 300 - h - 4, w - 24, 10, 5, palette::cream);
+    };
+    s.addAnimation("open", 5, 1100, 320, [&](Canvas& c, int i) { box(c, 0.6 + 0.1 * i); });
+    s.addAnimation("normal", 2, 1100, 320, [&](Canvas& c, int i) { box(c, 1.0 - 0.004 * i); });
+    s.write(out.dir("assets/images/custom_dialogs/dialogBoxes"), "classic");
+    JsonBuilder j;
+    auto settings = j.object();
+    j.set(settings, "addY", 0);
+    j.set(settings, "canFlip", true);
+    j.set(settings, "isPixel", false);
+    out.json("assets/images/custom_dialogs/dialogBoxes/classic.json", settings);
+    Canvas hand(120, 90);
+    hand.arrow(3, 60, 45, 90, palette::gold, palette::ink, 6);
+    hand.savePng(out.dir("assets/images/custom_dialogs/dialogHands") + "/hand_textbox.png");
+}
+
+const char* kStageScript = R"(// The default stage: a night skyline behind a lit floor.
+function start(song) {
+    var back = new FlxSprite(-620, -360, hscriptPath + "back.png");
+    back.scrollFactor.set(0.85, 0.85);
+    back.antialiasing = true;
+    addSprite(back, BEHIND_ALL);
+    var front = new FlxSprite(-720, 760, hscriptPath + "front.png");
+    front.antialiasing = true;
+    addSprite(front, BEHIND_ALL);
+    setDefaultZoom(0.9);
+}
+)";
+
+void writeStage(const PackWriter& out) {
+    const std::string dir = out.dir("assets/images/custom_stages/stage");
+    {
+        Canvas c(2400, 1300);
+        c.verticalGradient(0, 0, 2400, 1300, palette::night, palette::dusk);
+        Rng rng(7);
+        for (int i = 0; i < 120; ++i) {
+            double r = rng.range(1.5, 4);
+            c.ellipse(rng.range(0, 2400), rng.range(0, 700), r, r,
+                      palette::white.withAlpha(rng.range(0.3, 0.9)));
+        }
+        c.ellipse(1900, 260, 110, 110, palette::cream, palette::gold, 8);
+        // Skyline blocks with lit windows.
+        double x = 0;
+        while (x < 2400) {
+            double w = rng.range(120, 260), h = rng.range(300, 700);
+            c.roundRect(x, 1300 - h, w, h + 10, 8, Colour::hex(0x2A2250), palette::ink, 6);
+            for (double wy = 1300 - h + 30; wy < 1260; wy += 60)
+                for (double wx = x + 20; wx + 30 < x + w; wx += 50)
+                    if (rng.chance(0.45)) c.roundRect(wx, wy, 26, 34, 4, palette::gold.withAlpha(0.8));
+            x += w + rng.range(10, 40);
+        }
+        c.savePng(dir + "/back.png");
+    }
+    {
+        Canvas c(2700, 420);
+        c.verticalGradient(0, 30, 2700, 390, palette::purple.darker(0.3), palette::night);
+        c.roundRect(0, 20, 2700, 30, 0, palette::gold, palette::ink, 6);
+        for (int i = 0; i < 14; ++i)
+            c.polygon({i * 200.0, 50, i * 200.0 + 100, 50, i * 200.0 + 20, 420, i * 200.0 - 80, 420},
+                      palette::white.withAlpha(0.05));
+        c.savePng(dir + "/front.png");
+    }
+    out.text("assets/images/custom_stages/stage.hscript", kStageScript);
+    JsonBuilder j;
+    auto list = j.object();
+    j.set(list, "stage", "stage");
+    out.json("assets/images/custom_stages/custom_stages.json", list);
+    // No scripted cutscenes: every cutscene type falls back to the dialogue intro.
+    out.json("assets/images/custom_cutscenes/cutscenes.json", j.object());
+}
+
+} // namespace
+
+void writeMenuPack(const PackWriter& out) {
+    FontFace face(fonts::kSansBold);
+    writeBackgrounds(out);
+    writeTitle(out, face);
+    writeMainMenu(out, face);
+    writeStoryMenu(out, face);
+    writeRecords(out, face);
+    writeWidgets(out, face);
+    writeDialogueArt(out);
+    writeStage(out);
+}
