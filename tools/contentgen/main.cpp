@@ -1,5 +1,6 @@
 // Writes the default content pack into <root>/assets (and <root>/VERSION), where <root> is the
 // folder the game runs in. Every file is made here from code; running it twice gives the same bytes.
+#include "AudioPack.h"
 #include "CharacterPack.h"
 #include "DataPack.h"
 #include "FontPack.h"
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
     const std::pair<const char*, std::function<void(const PackWriter&)>> parts[] = {
         {"data", writeDataPack},    {"fonts", writeFontPack},
         {"glyphs", writeGlyphPack}, {"characters", writeCharacterPack},
-        {"ui", writeUiPack},        {"menus", writeMenuPack}};
+        {"ui", writeUiPack},        {"menus", writeMenuPack},
+        {"audio", writeAudioPack}};
     try {
         for (auto& [name, write] : parts) {
             bool wanted = argc == 2;
