@@ -1,0 +1,18 @@
+#pragma once
+
+#include "runtime/Binding.h"
+
+#include <optional>
+#include <string>
+
+// The game object: records the working directory, starts the engine's game with the first state
+// and puts the frame and memory overlays on top.
+class Main {
+    RT_STATIC_CLASS(Main)
+  public:
+    // The working directory with a trailing "/", recorded first thing in the process; every path
+    // the file facade reads or writes must lie inside it. Empty when it could not be read.
+    static std::optional<std::string> cwd;
+    // Records cwd from the current directory, replacing any earlier record.
+    static void recordCwd();
+};

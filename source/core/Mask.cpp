@@ -1,0 +1,5 @@
+#include "source/core/Mask.h"
+
+RT_REFLECT(Mask, "Mask", "Mask") {
+    b.ctor<>();
+}

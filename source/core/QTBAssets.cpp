@@ -1,0 +1,169 @@
+#include "source/core/QTBAssets.h"
+
+#include "runtime/EnumInfo.h"
+#include "source/core/CaseLookup.h"
+#include "source/core/CoolUtil.h"
+#include "source/core/DiskFile.h"
+#include "source/core/Main.h"
+#include "source/core/PathScope.h"
+
+const rt::EnumInfo& QTBAssets::extensionsEnum() {
+    static const rt::EnumInfo& info =
+        rt::defineEnum("Extensions", "Extensions", {{"None", 0}, {"Json", 0}, {"Hscript", 0}});
+    return info;
+}
+
+std::string QTBAssets::readFailure(const std::string& path) {
+    return "File " + path + " doesn't exist or cannot be read.";
+}
+
+std::string QTBAssets::writeFailure(const std::string& path) {
+    return "Couldn't save to " + path + ". Is it in use?";
+}
+
+std::optional<std::string> QTBAssets::locate(const std::string& path) {
+    // The C library stops at a NUL, so a path holding one would open something else than it says.
+    if (path.find('\0') != std::string::npos) return std::nullopt;
+    if (!Main::cwd) Main::recordCwd(); // never admit everything just because start-up has not run yet
+    if (!Main::cwd) return std::nullopt;
+    auto root = PathScope::resolve(*Main::cwd);
+    auto here = PathScope::currentFolder();
+    if (!root || !here) return std::nullopt;
+    auto resolved = PathScope::resolve(CaseLookup::find(PathScope::absolute(path, *here)));
+    if (!resolved || !PathScope::isWithin(*resolved, *root)) return std::nullopt;
+    return resolved;
+}
+
+bool QTBAssets::isInScope(const std::string& path) {
+    return locate(path).has_value();
+}
+
+std::vector<std::string> QTBAssets::extensionsOf(Extensions extensions) {
+    switch (extensions) {
+    case Extensions::Json:
+        return CoolUtil::texts(CoolUtil::JSON_EXT());
+    case Extensions::Hscript:
+        return CoolUtil::texts(CoolUtil::HSCRIPT_EXT());
+    case Extensions::None:
+        break;
+    }
+    return {};
+}
+
+bool QTBAssets::exists(const std::string& path, Extensions extensions) {
+    if (extensions != Extensions::None) return !existsAmbig({path}, extensionsOf(extensions)).empty();
+    auto disk = locate(path);
+    return disk && DiskFile::exists(*disk);
+}
+
+std::string QTBAssets::existsAmbig(const std::vector<std::string>& bases,
+                                   const std::vector<std::string>& extensions) {
+    for (auto& base : bases)
+        for (auto& extension : extensions) {
+            std::string candidate = base + "." + extension;
+            if (exists(candidate)) return candidate;
+        }
+    return "";
+}
+
+rt::Value QTBAssets::getAmbigAsset(const std::vector<std::string>& bases,
+                                   const std::vector<std::string>& extensions, const rt::Value& kind) {
+    std::string found = existsAmbig(bases, extensions);
+    return found.empty() ? rt::Value() : getAsset(found, kind);
+}
+
+rt::Value QTBAssets::getAsset(const std::string& path, const rt::Value& kind) {
+    const std::string name = kind.toString();
+    if (name == "BINARY") return rt::Value(getBytes(path));
+    if (name == "TEXT") return rt::Value(getText(path));
+    throw rt::Error("Unsure of how to get type " + name);
+}
+
+rt::Value QTBAssets::getAssetWithBackup(const std::string& path, const std::string& backup,
+                                        const rt::Value& kind) {
+    return getAsset(exists(path) ? path : backup, kind);
+}
+
+std::string QTBAssets::readDisk(const std::string& path) {
+    auto disk = locate(path);
+    if (!disk) throw rt::Error(outOfScope);
+    std::string bytes;
+    if (!DiskFile::read(*disk, bytes)) throw rt::Error(readFailure(path));
+    return bytes;
+}
+
+std::string QTBAssets::getText(const std::string& path) {
+    return readDisk(path);
+}
+
+rt::Ref<Bytes> QTBAssets::getBytes(const std::string& path) {
+    return rt::make<Bytes>(readDisk(path));
+}
+
+std::optional<std::string> QTBAssets::getJson(const std::string& base) {
+    rt::Value text = getAmbigAsset({base}, extensionsOf(Extensions::Json), "TEXT");
+    if (text.isNull()) return std::nullopt;
+    return text.asString();
+}
+
+std::optional<std::string> QTBAssets::getHscript(const std::string& base) {
+    rt::Value text = getAmbigAsset({base}, extensionsOf(Extensions::Hscript), "TEXT");
+    if (text.isNull()) return std::nullopt;
+    return text.asString();
+}
+
+void QTBAssets::writeDisk(const std::string& path, std::string_view bytes) {
+    auto disk = locate(path);
+    if (!disk) throw rt::Error(outOfScope);
+    if (!DiskFile::write(*disk, bytes)) throw rt::Error(writeFailure(path));
+}
+
+void QTBAssets::saveContent(const std::string& path, const std::string& text) {
+    writeDisk(path, text);
+}
+
+void QTBAssets::saveBytes(const std::string& path, const Bytes& bytes) {
+    writeDisk(path, bytes.data);
+}
+
+namespace {
+
+QTBAssets::Extensions extensionsFrom(const rt::Value& v) {
+    if (auto* e = v.asEnum(); e && &e->info == &QTBAssets::extensionsEnum())
+        return static_cast<QTBAssets::Extensions>(e->index);
+    if (v.isNull()) return QTBAssets::Extensions::None;
+    throw rt::Error("QTBAssets.exists: expected an Extensions value, got " + v.toString());
+}
+
+rt::Value optionalText(const std::optional<std::string>& text) {
+    return text ? rt::Value(*text) : rt::Value();
+}
+
+[[maybe_unused]] const bool extensionsRegistered = (QTBAssets::extensionsEnum(), true);
+
+} // namespace
+
+RT_REFLECT(QTBAssets, "QTBAssets", "QTBAssets") {
+    b.staticMethod("getText", &QTBAssets::getText)
+        .staticMethod(
+            "getJson", +[](const std::string& base) { return optionalText(QTBAssets::getJson(base)); })
+        .staticMethod(
+            "getHscript", +[](const std::string& base) { return optionalText(QTBAssets::getHscript(base)); })
+        .staticMethod("getAssetWithBackup", &QTBAssets::getAssetWithBackup)
+        .staticMethod("getAsset", &QTBAssets::getAsset)
+        .staticMethod("getAmbigAsset", &QTBAssets::getAmbigAsset)
+        .staticMethod("existsAmbig", &QTBAssets::existsAmbig)
+        .staticMethod("getBytes", &QTBAssets::getBytes)
+        .staticMethodRaw("exists",
+                         [](const rt::Args& args) {
+                             return rt::Value(QTBAssets::exists(args[0].toString(), extensionsFrom(args[1])));
+                         })
+        .staticMethod("isInScope", &QTBAssets::isInScope)
+        .staticMethod("saveContent", &QTBAssets::saveContent)
+        .staticMethodRaw("saveBytes", [](const rt::Args& args) {
+            auto* bytes = args[1].as<Bytes>();
+            if (!bytes) throw rt::Error("QTBAssets.saveBytes: expected Bytes, got " + args[1].toString());
+            QTBAssets::saveBytes(args[0].toString(), *bytes);
+            return rt::Value();
+        });
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "runtime/Binding.h"
+#include "source/core/Bytes.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The one way the game reads its content and the editors save files. Every path is confined to
+// the working directory recorded at start-up; content looked up by base name is found by trying
+// a list of extensions in order.
+class QTBAssets {
+    RT_STATIC_CLASS(QTBAssets)
+  public:
+    // Which extension set an existence test tries.
+    enum class Extensions { None, Json, Hscript };
+    static const rt::EnumInfo& extensionsEnum();
+
+    static bool isInScope(const std::string& path);
+    static bool exists(const std::string& path, Extensions extensions = Extensions::None);
+    // The first base + "." + extension that exists, bases outer, extensions inner; "" when none.
+    static std::string existsAmbig(const std::vector<std::string>& bases,
+                                   const std::vector<std::string>& extensions);
+    // getAsset of that first candidate; null when none exists.
+    static rt::Value getAmbigAsset(const std::vector<std::string>& bases,
+                                   const std::vector<std::string>& extensions, const rt::Value& kind);
+    // By kind: "BINARY", "IMAGE", "MUSIC", "SOUND" or "TEXT".
+    static rt::Value getAsset(const std::string& path, const rt::Value& kind);
+    static rt::Value getAssetWithBackup(const std::string& path, const std::string& backup,
+                                        const rt::Value& kind);
+
+    static std::string getText(const std::string& path);
+    // The text of base.json, else base.jsonc; none when neither exists in scope.
+    static std::optional<std::string> getJson(const std::string& base);
+    // The text of base.hscript, else base.hxs.
+    static std::optional<std::string> getHscript(const std::string& base);
+    static rt::Ref<Bytes> getBytes(const std::string& path);
+
+    static void saveContent(const std::string& path, const std::string& text);
+    static void saveBytes(const std::string& path, const Bytes& bytes);
+
+    static constexpr const char* outOfScope = "Tried to access a file that is out of scope.";
+    static std::string readFailure(const std::string& path);
+    static std::string writeFailure(const std::string& path);
+
+  private:
+    // The resolved disk path that a read or write of path uses; none when it lies outside the
+    // working directory (or the working directory is unknown).
+    static std::optional<std::string> locate(const std::string& path);
+    static std::string readDisk(const std::string& path);
+    static void writeDisk(const std::string& path, std::string_view bytes);
+    static std::vector<std::string> extensionsOf(Extensions extensions);
+};

@@ -1,0 +1,25 @@
+#include "source/progress/OptionsHandler.h"
+
+#include "source/core/CoolUtil.h"
+#include "source/core/QTBAssets.h"
+
+bool OptionsHandler::needToRefresh = true;
+rt::Ref<rt::Record> OptionsHandler::lastOptions;
+
+rt::Ref<rt::Record> OptionsHandler::get_options() {
+    if (needToRefresh || !lastOptions) {
+        auto text = QTBAssets::getJson("assets/data/options");
+        rt::Value parsed = text ? CoolUtil::parseJson(*text) : rt::Value();
+        auto* record = parsed.asRecord();
+        if (text && !record) throw rt::Error("assets/data/options: the options are not a JSON object");
+        lastOptions = record ? rt::Ref<rt::Record>(record) : rt::make<rt::Record>();
+        needToRefresh = false;
+    }
+    return lastOptions;
+}
+
+RT_REFLECT(OptionsHandler, "OptionsHandler", "OptionsHandler") {
+    b.staticProperty("options", &OptionsHandler::get_options)
+        .staticField("needToRefresh", &OptionsHandler::needToRefresh)
+        .staticField("lastOptions", &OptionsHandler::lastOptions);
+}
