@@ -17,7 +17,8 @@ struct State {
     DiscordIpc ipc;
     bool started = false;
     bool ready = false;
-    rt::Value pending; // the latest presence not yet sent
+    // The latest activity not yet sent, as text: values are not shared between threads.
+    std::string pending;
     int nonce = 0;
 };
 
@@ -30,7 +31,7 @@ std::string text(const rt::Value& v) {
     return v.isNull() ? std::string() : v.toString();
 }
 
-rt::Value activityOf(const rt::Value& p) {
+std::string activityOf(const rt::Value& p) {
     auto activity = rt::make<rt::Record>();
     if (!p.get("state").isNull()) activity->set("state", text(p.get("state")));
     if (!p.get("details").isNull()) activity->set("details", text(p.get("details")));
@@ -42,14 +43,13 @@ rt::Value activityOf(const rt::Value& p) {
     if (!p.get("largeImageKey").isNull()) assets->set("large_image", text(p.get("largeImageKey")));
     if (!p.get("largeImageText").isNull()) assets->set("large_text", text(p.get("largeImageText")));
     if (assets->size()) activity->set("assets", rt::Value(assets));
-    return rt::Value(activity);
+    return rt::stringifyJson(rt::Value(activity), false);
 }
 
-void sendActivity(State& s, const rt::Value& p) {
-    auto args = rt::Record::of({{"pid", int32_t(getpid())}, {"activity", activityOf(p)}});
-    auto cmd = rt::Record::of(
-        {{"cmd", "SET_ACTIVITY"}, {"args", rt::Value(args)}, {"nonce", std::to_string(++s.nonce)}});
-    s.ipc.send(DiscordIpc::Frame, rt::stringifyJson(rt::Value(cmd), false));
+void sendActivity(State& s, const std::string& activity) {
+    s.ipc.send(DiscordIpc::Frame, "{\"cmd\":\"SET_ACTIVITY\",\"args\":{\"pid\":" + std::to_string(getpid()) +
+                                      ",\"activity\":" + activity + "},\"nonce\":\"" +
+                                      std::to_string(++s.nonce) + "\"}");
 }
 
 bool connect(State& s) {
@@ -99,8 +99,8 @@ void DiscordRpc::process() {
                     callbacks.push_back([&s, code, why] { s.options.onDisconnected(code, why); });
             } else if (msg.get("evt").asString() == "READY") {
                 s.ready = true;
-                if (!s.pending.isNull()) sendActivity(s, s.pending);
-                s.pending = rt::Value();
+                if (!s.pending.empty()) sendActivity(s, s.pending);
+                s.pending.clear();
                 if (s.options.onReady) callbacks.push_back([&s] { s.options.onReady(); });
             } else if (msg.get("evt").asString() == "ERROR") {
                 rt::Value data = msg.get("data");
@@ -121,12 +121,13 @@ void DiscordRpc::process() {
 }
 
 void DiscordRpc::presence(const rt::Value& record) {
+    std::string activity = activityOf(record);
     State& s = state();
     std::lock_guard<std::mutex> hold(s.lock);
     if (s.ready && s.ipc.isOpen())
-        sendActivity(s, record);
+        sendActivity(s, activity);
     else
-        s.pending = record;
+        s.pending = std::move(activity);
 }
 
 void DiscordRpc::shutdown() {
@@ -134,6 +135,6 @@ void DiscordRpc::shutdown() {
     std::lock_guard<std::mutex> hold(s.lock);
     s.started = false;
     s.ready = false;
-    s.pending = rt::Value();
+    s.pending.clear();
     s.ipc.close();
 }
