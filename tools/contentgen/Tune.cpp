@@ -109,7 +109,7 @@ std::vector<float> Tune::renderInst(bool loop) const {
             s.lead(t0 + i * 2 * st, 1.8 * st, root + 36 + arp[i], sung ? 0.5 : 1.0);
         if (last) s.bell(t0, 3.0, root + 36, 1.0);
     }
-    s.master();
+    s.master(0.7); // leaves room for the encoder's overshoot on drum transients
     return s.samples();
 }
 
