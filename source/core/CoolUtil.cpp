@@ -3,6 +3,7 @@
 #include "runtime/Json.h"
 #include "runtime/NumberText.h"
 #include "source/core/QTBAssets.h"
+#include "source/rules/HelperFunctions.h"
 
 int32_t CoolUtil::fps = 60;
 
@@ -93,5 +94,12 @@ RT_REFLECT(CoolUtil, "CoolUtil", "CoolUtil") {
         .staticMethod("numberArray", &CoolUtil::numberArray, {0})
         .staticMethod("clamp", &CoolUtil::clamp)
         .staticMethod("parseJson", &CoolUtil::parseJson)
-        .staticMethod("stringifyJson", &CoolUtil::stringifyJson, {true});
+        .staticMethod("stringifyJson", &CoolUtil::stringifyJson, {true})
+        // Forwards kept for scripts that reach the scoring helpers through CoolUtil.
+        .staticMethod("truncateFloat", &HelperFunctions::truncateFloat)
+        .staticMethod("erf", &HelperFunctions::erf)
+        .staticMethod("getNotes", &HelperFunctions::getNotes)
+        .staticMethod("getHolds", &HelperFunctions::getHolds)
+        .staticMethod("getMapMaxScore", &HelperFunctions::getMapMaxScore)
+        .staticMethod("wife3", &HelperFunctions::wife3, {1.0});
 }

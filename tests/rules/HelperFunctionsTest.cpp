@@ -71,3 +71,17 @@ TEST(HelperFunctions, NoteCountsOverTheCurrentChart) {
     EXPECT_EQ(HelperFunctions::getNotes(), 0);
     EXPECT_EQ(HelperFunctions::getHolds(), 0);
 }
+
+TEST(HelperFunctions, CoolUtilForwardsByName) {
+    rt::Value coolUtil = rt::Registry::classValue(*rt::Registry::findClass("CoolUtil"));
+    auto call = [&](const char* name, std::initializer_list<rt::Value> args) {
+        return coolUtil.asObject()->callMethod(name, rt::Args(args));
+    };
+    EXPECT_EQ(call("truncateFloat", {97.456, 2}).asFloat(), 97.46);
+    EXPECT_EQ(call("erf", {1.0}).asFloat(), HelperFunctions::erf(1));
+    EXPECT_EQ(call("wife3", {-30.0}).asFloat(), HelperFunctions::wife3(30, 1));
+    PlayState::SONG = rt::Value();
+    EXPECT_EQ(call("getNotes", {}).asInt(), 0);
+    EXPECT_EQ(call("getHolds", {}).asInt(), 0);
+    EXPECT_EQ(call("getMapMaxScore", {}).asInt(), 0);
+}

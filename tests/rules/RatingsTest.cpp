@@ -2,6 +2,7 @@
 #include "runtime/Record.h"
 #include "source/play/PlayState.h"
 #include "source/progress/ModifierState.h"
+#include "source/progress/OptionsHandler.h"
 #include "source/rules/Conductor.h"
 #include "source/rules/ConvertScore.h"
 #include "source/rules/Judge.h"
@@ -25,6 +26,11 @@ class RatingsTest : public ::testing::Test {
         ModifierState::namedModifiers = rt::make<rt::Record>();
         Conductor::safeFrames = 10;
         setCounters({0, 0, 0, 0});
+        setOptions(rt::make<rt::Record>());
+    }
+    static void setOptions(rt::Ref<rt::Record> options) {
+        OptionsHandler::lastOptions = std::move(options);
+        OptionsHandler::needToRefresh = false;
     }
     static void setCounters(Counters c) {
         PlayState::misses = c.misses;
@@ -53,6 +59,17 @@ TEST_F(RatingsTest, LadderUnderPresetEight) {
     for (Rated r : {Rated{4, "sick"}, Rated{9, "good"}, Rated{18, "bad"}, Rated{27, "shit"},
                     Rated{30, "wayoff"}, Rated{36, "wayoff"}, Rated{36.5, "miss"}, Rated{100, "miss"}})
         EXPECT_EQ(Ratings::CalculateRating(r.offset, 0), r.rating) << r.offset;
+}
+
+TEST_F(RatingsTest, IgnoreVileTurnsTheWayoffWindowIntoMisses) {
+    setOptions(rt::Record::of({{"ignoreVile", true}}));
+    for (Rated r : {Rated{166, "shit"}, Rated{166.5, "miss"}, Rated{203, "miss"}, Rated{-180, "miss"}})
+        EXPECT_EQ(Ratings::CalculateRating(r.offset, 166), r.rating) << r.offset;
+    EXPECT_EQ(ConvertScore::convertScore(180), -5);
+    Judge::setJudge(8);
+    EXPECT_EQ(Ratings::CalculateRating(30, 0), "miss");
+    setOptions(rt::Record::of({{"ignoreVile", "yes"}})); // only true counts
+    EXPECT_EQ(Ratings::CalculateRating(30, 0), "wayoff");
 }
 
 TEST_F(RatingsTest, ScorePointsFollowTheRating) {

@@ -1,6 +1,7 @@
 #include "source/rules/Song.h"
 #include "runtime/Error.h"
 #include "runtime/Record.h"
+#include "source/progress/OptionsHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,14 @@ TEST(SongLoader, FailuresNameTheFile) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(errorOf(c.chart, c.folder), c.error) << c.chart;
+}
+
+TEST(SongLoader, StressTankmenReplacesThePixelPlayer) {
+    OptionsHandler::lastOptions = rt::Record::of({{"stressTankmen", true}});
+    OptionsHandler::needToRefresh = false;
+    EXPECT_EQ(Song::loadFromJson("kept", "kept").get("player1").asString(), "morv-pixel");
+    EXPECT_TRUE(Song::loadFromJson("tutorial", "").get("player1").isNull()) << "only bf-pixel is replaced";
+    OptionsHandler::lastOptions = rt::make<rt::Record>();
 }
 
 TEST(SongLoader, ParseJSONshitGivesTheSongMemberAsIs) {
