@@ -15,4 +15,9 @@ class Main {
     static std::optional<std::string> cwd;
     // Records cwd from the current directory, replacing any earlier record.
     static void recordCwd();
+    // The update and draw rate for the option fpsCap: a positive number, truncated and held to
+    // what the engine can run; anything else gives the engine's 60.
+    static int32_t frameRate(const rt::Value& fpsCap);
+    static constexpr int32_t defaultFrameRate = 60;
+    static constexpr int32_t maxFrameRate = 1000;
 };
