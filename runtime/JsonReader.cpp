@@ -45,18 +45,49 @@ bool equalsNoCase(std::string_view w, const char* lower) {
     return true;
 }
 
-// "-?[0-9]+" and "-?[0-9]*\.[0-9]+": the only bare words read as numbers (so 1e5 stays text).
-enum class NumberForm { None, Integer, Decimal };
-NumberForm numberForm(std::string_view w) {
-    size_t i = !w.empty() && w[0] == '-';
-    size_t digits = i;
-    while (i < w.size() && isDigit(w[i]))
-        ++i;
-    if (i == w.size()) return i > digits ? NumberForm::Integer : NumberForm::None;
-    if (w[i] != '.' || i + 1 == w.size()) return NumberForm::None;
-    for (++i; i < w.size(); ++i)
-        if (!isDigit(w[i])) return NumberForm::None;
-    return NumberForm::Decimal;
+bool endsWord(const char* p, const char* end) {
+    return p == end || isDelimiter(*p) || (*p == '/' && p + 1 != end && (p[1] == '/' || p[1] == '*'));
+}
+
+// Where a number of the form "-?[0-9]+" or "-?[0-9]*\.[0-9]+" starting at p ends; null when there is
+// none. Only a whole word of one of these forms is a number, so 1e5 stays text.
+const char* numberEnd(const char* p, const char* end, bool& decimal) {
+    if (p != end && *p == '-') ++p;
+    const char* digits = p;
+    while (p != end && isDigit(*p))
+        ++p;
+    if (p != end && *p == '.') {
+        const char* fraction = ++p;
+        while (p != end && isDigit(*p))
+            ++p;
+        decimal = true;
+        return p > fraction ? p : nullptr;
+    }
+    return p > digits ? p : nullptr;
+}
+
+// Exact when the significant digits fit a double's mantissa and the power of ten is exact too:
+// one correctly rounded division then gives the correctly rounded value.
+bool fastDecimal(std::string_view w, double& out) {
+    static const double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    bool neg = w[0] == '-', afterPoint = false;
+    uint64_t mantissa = 0;
+    int digits = 0, fraction = 0;
+    for (size_t i = neg; i < w.size(); ++i) {
+        if (w[i] == '.') {
+            afterPoint = true;
+            continue;
+        }
+        fraction += afterPoint;
+        if (mantissa == 0 && w[i] == '0') continue;
+        if (++digits > 15) return false;
+        mantissa = mantissa * 10 + uint64_t(w[i] - '0');
+    }
+    if (fraction > 22) return false;
+    double d = double(mantissa) / powers[fraction];
+    out = neg ? -d : d;
+    return true;
 }
 
 double toDouble(std::string_view w) {
@@ -129,7 +160,7 @@ Value JsonReader::value(int depth) {
     case ',':
         fail(p_, "Expected a value but got '" + symbolAt(p_) + "' instead.");
     default:
-        return word(bareWord());
+        return word();
     }
 }
 
@@ -160,7 +191,8 @@ Value JsonReader::object(int depth) {
 }
 
 Value JsonReader::array(int depth) {
-    auto array = make<Array>();
+    // Items gather on a shared stack so each array is allocated once, at its final size.
+    const size_t first = items_.size();
     ++p_;
     for (;;) {
         skipSpace();
@@ -172,10 +204,14 @@ Value JsonReader::array(int depth) {
         }
         if (c == ']') {
             ++p_;
-            return Value(array);
+            std::vector<Value> items(std::make_move_iterator(items_.begin() + ptrdiff_t(first)),
+                                     std::make_move_iterator(items_.end()));
+            items_.resize(first);
+            return Value(make<Array>(std::move(items)));
         }
         if (c == '}' || c == ':') fail(p_, "Expected ']' but got '" + symbolAt(p_) + "' instead.");
-        array->push(value(depth));
+        Value item = value(depth);
+        items_.push_back(std::move(item));
     }
 }
 
@@ -258,21 +294,23 @@ void JsonReader::escape() {
 
 std::string_view JsonReader::bareWord() {
     const char* start = p_;
-    while (p_ != end_ && !isDelimiter(*p_) &&
-           !(*p_ == '/' && p_ + 1 != end_ && (p_[1] == '/' || p_[1] == '*')))
+    while (!endsWord(p_, end_))
         ++p_;
     return std::string_view(start, size_t(p_ - start));
 }
 
-Value JsonReader::word(std::string_view w) const {
-    switch (numberForm(w)) {
-    case NumberForm::Integer:
-        return integer(w);
-    case NumberForm::Decimal:
-        return Value(toDouble(w));
-    case NumberForm::None:
-        break;
+Value JsonReader::word() {
+    bool decimal = false;
+    const char* start = p_;
+    const char* number = numberEnd(p_, end_, decimal);
+    if (number && endsWord(number, end_)) {
+        p_ = number;
+        std::string_view w(start, size_t(number - start));
+        double d;
+        if (!decimal) return integer(w);
+        return Value(fastDecimal(w, d) ? d : toDouble(w));
     }
+    std::string_view w = bareWord();
     if (equalsNoCase(w, "true")) return Value(true);
     if (equalsNoCase(w, "false")) return Value(false);
     if (equalsNoCase(w, "null")) return Value();
@@ -282,7 +320,13 @@ Value JsonReader::word(std::string_view w) const {
 void JsonReader::skipSpace() {
     while (p_ != end_) {
         if (isSpace(*p_)) {
-            ++p_;
+            // Indentation comes in long runs of spaces: step over them eight at a time.
+            uint64_t chunk;
+            do {
+                ++p_;
+                while (end_ - p_ >= 8 && (std::memcpy(&chunk, p_, 8), chunk == 0x2020202020202020ull))
+                    p_ += 8;
+            } while (p_ != end_ && isSpace(*p_));
         } else if (*p_ == '/' && p_ + 1 != end_ && p_[1] == '/') {
             auto* eol = static_cast<const char*>(std::memchr(p_, '\n', size_t(end_ - p_)));
             p_ = eol ? eol : end_;

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 
@@ -21,7 +22,8 @@ class JsonReader {
     // The text between quotes; a view into the input unless escapes had to be decoded into scratch_.
     std::string_view quoted();
     std::string_view bareWord();
-    Value word(std::string_view w) const;
+    // A bare word: a number by its form, true, false or null in any case, or else text.
+    Value word();
     void escape();
     void skipSpace();
     [[noreturn]] void fail(const char* at, const std::string& description) const;
@@ -33,6 +35,7 @@ class JsonReader {
     const char* end_;
     const std::string& source_;
     std::string scratch_;
+    std::vector<Value> items_;
 };
 
 } // namespace rt
