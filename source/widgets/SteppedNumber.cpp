@@ -1,8 +1,7 @@
 #include "source/widgets/SteppedNumber.h"
 
 #include "runtime/NumberText.h"
-
-#include <cmath>
+#include "source/rules/HelperFunctions.h"
 
 void SteppedNumber::start(double defaultValue, double step, double lower, double upper) {
     set_value(defaultValue);
@@ -38,5 +37,5 @@ std::string SteppedNumber::plainText(double x) {
 }
 
 std::string SteppedNumber::roundedText(double x) {
-    return plainText(rt::floatToInt(std::floor(x * 1000 + 0.5)) / 1000.0);
+    return plainText(HelperFunctions::truncateFloat(x, 3));
 }
