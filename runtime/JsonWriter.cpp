@@ -35,7 +35,8 @@ std::vector<const Member*> dataFields(const ClassInfo& info) {
 
 std::string JsonWriter::write(const Value& v) {
     Object* o = v.kind() == Value::Kind::Object ? v.asObject() : nullptr;
-    // Only containers are documents; a lone scalar or string would not read back as a record.
+    // Records, lists (top-level lists read back as lists) and reflected instances are documents.
+    // Strings are refused like the other scalars: no caller writes one as a whole file.
     if (!o || !(v.isRecord() || v.isArray() || o->classInfo()))
         throw Error("Provided object is not an object.");
     out_.clear();
