@@ -43,6 +43,8 @@ class Object {
     virtual Value callMethod(std::string_view name, const Args& args);
 
     virtual void destroy() { destroyed_ = true; }
+    // Only StringObj says yes; lets Value tag text without a dynamic_cast.
+    virtual bool isText() const noexcept { return false; }
     bool isDestroyed() const noexcept { return destroyed_; }
 
   private:

@@ -27,7 +27,7 @@ Value::Value(std::string&& s) : kind_(Kind::String) {
 Value::Value(Object* o) noexcept : kind_(o ? Kind::Object : Kind::Null) {
     u_.obj = o;
     if (o) {
-        if (dynamic_cast<StringObj*>(o)) kind_ = Kind::String;
+        if (o->isText()) kind_ = Kind::String;
         o->retain();
     }
 }

@@ -25,6 +25,7 @@ class StringObj final : public Object {
     explicit StringObj(std::string s) : text(std::move(s)) {}
     std::string toString() const override { return text; }
     bool equals(const Object& other) const override;
+    bool isText() const noexcept override { return true; }
     const std::string text;
 };
 
