@@ -1,0 +1,95 @@
+#include "script/ScriptFunction.h"
+
+#include "script/Interp.h"
+#include "script/ScriptClass.h"
+#include "script/ScriptError.h"
+
+#include "runtime/Error.h"
+
+#include <alloca.h>
+#include <new>
+
+namespace script {
+
+namespace {
+
+// Frame slots live on the native stack; this ends their lifetimes however the call ends.
+struct Slots {
+    rt::Value* data;
+    int count;
+    Slots(void* memory, int n) : data(static_cast<rt::Value*>(memory)), count(n) {
+        for (int i = 0; i < n; ++i)
+            new (data + i) rt::Value();
+    }
+    ~Slots() {
+        for (int i = 0; i < count; ++i)
+            data[i].~Value();
+    }
+};
+
+// Counted across interpreters: it guards the one native stack they share.
+thread_local int callDepth = 0;
+
+struct DepthGuard {
+    ~DepthGuard() { --callDepth; }
+};
+
+} // namespace
+
+rt::Value invoke(Interp& in, const CallTarget& t, const rt::Value* args, size_t count) {
+    const FunctionProto& p = *t.proto;
+    if (++callDepth > in.maxCallDepth) {
+        --callDepth;
+        throw ScriptError::at(t.program->origin, p.line,
+                              "Stack overflow: more than " + std::to_string(in.maxCallDepth) +
+                                  " nested calls");
+    }
+    DepthGuard depth;
+    Slots slots(alloca(sizeof(rt::Value) * size_t(p.slotCount ? p.slotCount : 1)), p.slotCount);
+    Frame f{slots.data, &in, t.program, &p, t.fn, t.self, t.state, t.owner, Ctl::None, {}};
+    size_t params = p.params.size();
+    for (size_t i = 0; i < params; ++i) {
+        rt::Value& slot = slots.data[p.params[i]->slot];
+        if (i < count && !args[i].isNull())
+            slot = args[i];
+        else if (p.defaults[i])
+            slot = p.defaults[i]->eval(f);
+        else if (i < count)
+            slot = args[i];
+    }
+    for (size_t i = 0; i < params; ++i)
+        if (p.params[i]->captured) {
+            rt::Value& slot = slots.data[p.params[i]->slot];
+            slot = rt::Value(rt::make<Cell>(std::move(slot)));
+        }
+    rt::Value last = p.body->eval(f);
+    if (f.ctl == Ctl::Return) return std::move(f.ret);
+    return p.yieldsLast ? last : rt::Value();
+}
+
+ScriptFunction::ScriptFunction(std::shared_ptr<const Program> program, const FunctionProto& proto,
+                               Interp& interp)
+    : program(std::move(program)), proto(proto), interp(&interp) {}
+
+rt::Value ScriptFunction::invokeWith(Interp& in, const rt::Value* args, size_t count) {
+    rt::Ref<rt::Object> keep(this); // the call may drop the last other reference
+    CallTarget t{&proto, program.get(), this, self.asObject(), state, owner.get()};
+    return invoke(in, t, args, count);
+}
+
+rt::Value ScriptFunction::call(const rt::Args& args) {
+    Interp* in = interp.get();
+    if (!in)
+        throw rt::Error("The interpreter of script function " +
+                        (proto.name.empty() ? "<anonymous>" : proto.name) + " is gone");
+    rt::Ref<Interp> keep(in);
+    return invokeWith(*in, args.data, args.count);
+}
+
+bool ScriptFunction::equals(const rt::Object& other) const {
+    auto* o = dynamic_cast<const ScriptFunction*>(&other);
+    return o && &o->proto == &proto && !self.isNull() && o->self.equals(self) && upvals.empty() &&
+           o->upvals.empty();
+}
+
+} // namespace script
