@@ -246,7 +246,7 @@ std::vector<NodePtr> ParserCore::parseStatementsUntil(const char* close) {
 
 void ParserCore::endStatement(const Node&) {
     if (accept(";")) return;
-    if (pos_ > 0 && toks_[pos_ - 1].is("}")) return;
+    if (pos_ > 0 && (toks_[pos_ - 1].is("}") || toks_[pos_ - 1].is(";"))) return;
     if (peek().is("}") || peek().kind == Token::Kind::Eof) return;
     error(peek(), "Expected ;");
 }
@@ -1009,7 +1009,7 @@ NodePtr ParserCore::parseDeclaration() {
     const Token& t = peek();
     auto nothing = [&] { return make<ConstNode>(t); };
     if (acceptIdent("package")) {
-        if (!peek().is(";")) parsePath();
+        package_ = peek().is(";") ? "" : parsePath();
         expect(";");
         return nothing();
     }
@@ -1047,7 +1047,7 @@ NodePtr ParserCore::parseClass() {
     auto decl = std::make_unique<ClassDecl>();
     decl->line = kw.line;
     decl->name = expectIdent("a class name");
-    decl->fullName = decl->name;
+    decl->fullName = package_.empty() ? decl->name : package_ + "." + decl->name;
     if (peek().is("<")) skipTypeParams();
     if (acceptIdent("extends")) {
         decl->superName = parsePath();

@@ -96,6 +96,7 @@ class ParserCore {
     LocalInfo* yield_ = nullptr; // the array of the comprehension being parsed
     bool noBar_ = false;         // `|` separates switch patterns
     int depth_ = 0;
+    std::string package_;
 };
 
 } // namespace script
