@@ -361,6 +361,14 @@ NodePtr ParserCore::parseUnary() {
     const Token& t = peek();
     if (t.is("-") || t.is("!") || t.is("~")) {
         next();
+        const Token& lit = peek();
+        if (t.is("-") && lit.kind == Token::Kind::Float && lit.floatValue == 2147483648.0 &&
+            program_->source.find_first_of(".eE", size_t(lit.begin)) >= size_t(lit.end)) {
+            next(); // -2147483648 is the smallest Int, not a Float
+            auto n = make<ConstNode>(t);
+            n->value = rt::Value(INT32_MIN);
+            return finish(std::move(n));
+        }
         NodePtr operand = parseUnary();
         if (t.is("-")) {
             if (auto* c = dynamic_cast<ConstNode*>(operand.get()); c && c->value.isNumber()) {
