@@ -82,10 +82,12 @@ void FlxKeyboard::update() {
     textThisFrame_ = false;
 }
 
+// Also on a state switch: the input fields that listened belong to the state that ends.
 void FlxKeyboard::reset() {
     for (auto& k : keys_)
         k.reset();
     text_.clear();
+    textListeners_.clear();
 }
 
 void FlxKeyboard::destroy() {

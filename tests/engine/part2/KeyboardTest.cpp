@@ -112,6 +112,10 @@ TEST_F(Keyboard, TextInputReachesListenersAndLastsOneFrame) {
     FlxG::keys->removeTextListener(listener);
     text("x");
     EXPECT_EQ(got, "hé");
+    FlxG::keys->addTextListener(listener);
+    FlxG::onStateSwitch(); // the listening fields go with their state
+    text("y");
+    EXPECT_EQ(got, "hé");
 }
 
 } // namespace
