@@ -1,4 +1,5 @@
 #include "script/Access.h"
+#include "script/ExactType.h"
 
 #include "script/Methods.h"
 
@@ -9,8 +10,6 @@
 #include "runtime/ObjectMap.h"
 #include "runtime/Record.h"
 #include "runtime/StringMap.h"
-
-#include <typeinfo>
 
 namespace script {
 
@@ -44,16 +43,15 @@ bool hasBuiltinMethod(const rt::Value& obj, std::string_view name) {
 bool isMap(const rt::Value& v) {
     rt::Object* o = v.asObject();
     if (!o || v.isString()) return false;
-    const std::type_info& t = typeid(*o);
-    return t == typeid(rt::StringMap) || t == typeid(rt::IntMap) || t == typeid(rt::ObjectMap);
+    return isExactly<rt::StringMap>(*o) || isExactly<rt::IntMap>(*o) || isExactly<rt::ObjectMap>(*o);
 }
 
 rt::Value readMember(const rt::Value& obj, std::string_view name) {
     if (obj.isString()) {
         if (name == "length") return rt::Value(int32_t(obj.asString().size()));
     } else if (rt::Object* o = obj.asObject()) {
-        if (typeid(*o) == typeid(rt::Record)) return static_cast<rt::Record*>(o)->get(name);
-        if (typeid(*o) == typeid(rt::Array)) {
+        if (isExactly<rt::Record>(*o)) return static_cast<rt::Record*>(o)->get(name);
+        if (isExactly<rt::Array>(*o)) {
             if (name == "length") return rt::Value(static_cast<rt::Array*>(o)->length());
         } else if (!isMap(obj)) {
             return o->getField(name);
@@ -82,7 +80,7 @@ rt::Value callMember(const rt::Value& obj, std::string_view name, const rt::Args
     }
     rt::Object* o = obj.asObject();
     if (!o) throw rt::Error(std::string(obj.typeName()) + " has no method " + std::string(name));
-    if (typeid(*o) == typeid(rt::Array)) {
+    if (isExactly<rt::Array>(*o)) {
         if (arrayMethod(*static_cast<rt::Array*>(o), name, args, out)) return out;
         throw rt::Error("Array has no method " + std::string(name));
     }

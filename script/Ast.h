@@ -44,6 +44,8 @@ struct FunctionProto {
     int line = 0;
     std::vector<LocalInfo*> params;
     std::vector<NodePtr> defaults; // per parameter, null when it has none
+    bool hasDefaults = false;
+    bool hasCapturedParams = false; // known once the body is parsed
     NodePtr body;
     int slotCount = 0;
     std::vector<UpvalDesc> upvals;
@@ -108,6 +110,8 @@ struct Node {
     int32_t begin = 0, end = 0;
     virtual ~Node() = default;
     virtual rt::Value eval(Frame& f) const = 0;
+    // Where the node's value is stored, for reading it without a copy; null when it is computed.
+    virtual const rt::Value* peek(Frame&) const { return nullptr; }
 };
 
 } // namespace script

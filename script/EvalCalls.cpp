@@ -1,5 +1,6 @@
 #include "script/Access.h"
 #include "script/ClassTable.h"
+#include "script/ExactType.h"
 #include "script/Interp.h"
 #include "script/NodeErrors.h"
 #include "script/Nodes.h"
@@ -12,46 +13,55 @@
 #include "runtime/Array.h"
 #include "runtime/Error.h"
 
-#include <typeinfo>
-
 namespace script {
 
 using rt::Value;
 
 namespace {
 
-// Call arguments, on the native stack for the usual few.
+// Call arguments, on the native stack for the usual few; only the values passed are built.
 class ArgList {
   public:
     ArgList(Frame& f, const std::vector<NodePtr>& nodes) : n_(nodes.size()) {
         if (n_ > kSmall) {
-            big_.reserve(n_);
-            for (auto& a : nodes)
-                big_.push_back(a->eval(f));
-            data_ = big_.data();
-        } else {
+            big_ = std::make_unique<Value[]>(n_);
+            data_ = big_.get();
             for (size_t i = 0; i < n_; ++i)
-                small_[i] = nodes[i]->eval(f);
+                data_[i] = nodes[i]->eval(f);
+            return;
         }
+        data_ = reinterpret_cast<Value*>(small_);
+        for (size_t i = 0; i < n_; ++i) {
+            new (data_ + i) Value(nodes[i]->eval(f));
+            built_ = i + 1;
+        }
+    }
+    ArgList(const ArgList&) = delete;
+    ArgList& operator=(const ArgList&) = delete;
+    ~ArgList() {
+        for (size_t i = 0; i < built_; ++i)
+            data_[i].~Value();
     }
     const Value* data() const { return data_; }
     size_t size() const { return n_; }
     rt::Args args() const { return rt::Args(data_, n_); }
 
   private:
-    static constexpr size_t kSmall = 6;
-    Value small_[kSmall];
-    std::vector<Value> big_;
+    static constexpr size_t kSmall = 4;
+    alignas(Value) unsigned char small_[sizeof(Value) * kSmall];
+    std::unique_ptr<Value[]> big_;
     size_t n_;
-    const Value* data_ = small_;
+    size_t built_ = 0; // small values constructed so far, so an argument that throws leaves no garbage
+    Value* data_;
 };
 
 Value callWith(Frame& f, const Node& at, const Value& fn, const ArgList& args) {
     rt::Object* o = fn.asObject();
-    if (o && typeid(*o) == typeid(ScriptFunction)) {
-        auto* sf = static_cast<ScriptFunction*>(o);
+    if (o && isExactly<ScriptFunction>(*o)) {
+        auto* sf = static_cast<ScriptFunction*>(o); // kept alive by fn
         Interp* home = sf->interp.get();
-        return sf->invokeWith(home ? *home : *f.interp, args.data(), args.size());
+        CallTarget t{&sf->proto, sf->program.get(), sf, sf->self.asObject(), sf->state, sf->owner.get()};
+        return invoke(home ? *home : *f.interp, t, args.data(), args.size());
     }
     if (!fn.isFunction()) fail(f, at, std::string("Cannot call a value of type ") + fn.typeName());
     return located(f, at, [&] { return rt::callValue(fn, args.args()); });
@@ -79,7 +89,7 @@ Value MethodCallNode::eval(Frame& f) const {
     }
     ArgList list(f, args);
     rt::Object* o = obj.isString() ? nullptr : obj.asObject();
-    if (o && typeid(*o) == typeid(ScriptInstance)) {
+    if (o && isExactly<ScriptInstance>(*o)) {
         ScriptState& st = *static_cast<ScriptInstance*>(o)->state;
         if (const auto* m = st.cls->findMethod(name)) return callScriptMethod(st, o, *m, list);
     }

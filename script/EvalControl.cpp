@@ -45,12 +45,12 @@ Value IfNode::eval(Frame& f) const {
 }
 
 Value BlockNode::eval(Frame& f) const {
-    Value last;
-    for (auto& item : items) {
-        last = item->eval(f);
+    if (items.empty()) return Value();
+    for (size_t i = 0, n = items.size() - 1; i < n; ++i) {
+        items[i]->eval(f);
         if (f.ctl != Ctl::None) return Value();
     }
-    return last;
+    return items.back()->eval(f); // the value of a block is its last expression's
 }
 
 Value VarNode::eval(Frame& f) const {
@@ -105,7 +105,10 @@ Value ForRangeNode::eval(Frame& f) const {
     if (!a.isNumber() || !b.isNumber()) fail(f, *this, "The bounds of a...b must be numbers");
     int32_t end = b.asInt();
     for (int32_t i = a.asInt(); i < end; ++i) {
-        bind(f, var, Value(i));
+        if (var->captured)
+            bind(f, var, Value(i));
+        else
+            f.slots[var->slot] = Value(i);
         body->eval(f);
         if (leaveLoop(f)) break;
     }

@@ -23,7 +23,8 @@ Value Update::apply(Frame& f, const Value& old, Value& result) const {
         return v;
     }
     case Kind::Op: {
-        Value v = binop(op, old, rhs->eval(f));
+        Value r = rhs->eval(f), v;
+        if (!fastBinop(op, old, r, v)) v = binop(op, old, r);
         result = v;
         return v;
     }
@@ -78,6 +79,10 @@ Value LocalNode::update(Frame& f, const Update& u) const {
 
 Value UpvalNode::eval(Frame& f) const {
     return f.fn->upvals[size_t(index)]->value;
+}
+
+const Value* UpvalNode::peek(Frame& f) const {
+    return &f.fn->upvals[size_t(index)]->value;
 }
 
 Value UpvalNode::update(Frame& f, const Update& u) const {

@@ -11,25 +11,56 @@
 #include "runtime/NumberText.h"
 #include "runtime/ObjectMap.h"
 #include "runtime/Record.h"
+#include "runtime/ScriptProxy.h"
 #include "runtime/StringMap.h"
 
 namespace script {
 
 using rt::Value;
 
+void MemberCache::fill(rt::Object& o, std::string_view name) const {
+    const rt::ClassInfo* info = o.classInfo();
+    if (!info || dynamic_cast<rt::ScriptProxyBase*>(&o)) return;
+    const rt::Member* m = info->findMember(name);
+    if (!m || m->kind == rt::Member::Kind::Method) return;
+    type = &typeid(o);
+    member = m;
+}
+
 Value FieldNode::eval(Frame& f) const {
+    if (objectLocal && !objectLocal->captured) {
+        // Reading a compiled field runs no script code, so the local cannot change under it.
+        rt::Object* o = f.slots[objectLocal->slot].asObject();
+        const rt::Member* m = o ? cache.find(*o) : nullptr;
+        if (m && m->kind == rt::Member::Kind::Field) return m->get(*o);
+    }
     Value obj = object->eval(f);
     if (obj.isNull()) {
         if (safe) return Value();
         fail(f, *this, "Cannot read field " + name + " of null (" + expressionText(f, *object) + ")");
     }
-    return located(f, *this, [&] { return readMember(obj, name); });
+    rt::Object* o = obj.isString() ? nullptr : obj.asObject();
+    if (const rt::Member* m = o ? cache.find(*o) : nullptr)
+        return located(f, *this, [&] { return m->get(*o); });
+    Value v = located(f, *this, [&] { return readMember(obj, name); });
+    if (o) cache.fill(*o, name);
+    return v;
 }
 
 Value FieldNode::update(Frame& f, const Update& u) const {
     Value obj = object->eval(f);
     if (obj.isNull())
         fail(f, *this, "Cannot set field " + name + " of null (" + expressionText(f, *object) + ")");
+    rt::Object* o = obj.isString() ? nullptr : obj.asObject();
+    const rt::Member* m = o ? cache.find(*o) : nullptr;
+    if (m && m->set)
+        return located(f, *this, [&] {
+            Value result;
+            Value next = u.apply(f, u.needsOld() ? m->get(*o) : Value(), result);
+            m->set(*o, next);
+            return result;
+        });
+    if (o && !m) cache.fill(*o, name);
     return located(f, *this, [&] {
         Value result;
         Value next = u.apply(f, u.needsOld() ? readMember(obj, name) : Value(), result);
@@ -114,33 +145,24 @@ Value UnaryNode::eval(Frame& f) const {
              ")");
 }
 
+void Operand::bind(const Node* n) {
+    node = n;
+    if (auto* c = dynamic_cast<const ConstNode*>(n)) constant = &c->value;
+    if (auto* l = dynamic_cast<const LocalNode*>(n)) local = l->info;
+}
+
+bool Operand::pure() const {
+    return constant || local || dynamic_cast<const GlobalNode*>(node) || dynamic_cast<const UpvalNode*>(node);
+}
+
 Value BinaryNode::eval(Frame& f) const {
-    Value a = left->eval(f);
-    Value b = right->eval(f);
-    if (a.isInt() && b.isInt()) {
-        int32_t x = a.asInt(), y = b.asInt();
-        switch (op) {
-        case BinOp::Add:
-            return Value(int32_t(uint32_t(x) + uint32_t(y)));
-        case BinOp::Sub:
-            return Value(int32_t(uint32_t(x) - uint32_t(y)));
-        case BinOp::Lt:
-            return Value(x < y);
-        case BinOp::Le:
-            return Value(x <= y);
-        case BinOp::Gt:
-            return Value(x > y);
-        case BinOp::Ge:
-            return Value(x >= y);
-        case BinOp::Eq:
-            return Value(x == y);
-        case BinOp::Ne:
-            return Value(x != y);
-        default:
-            break;
-        }
-    }
-    return located(f, *this, [&] { return binop(op, a, b); });
+    Value scratchA, scratchB;
+    const Value& a = inPlace ? lhs.get(f, scratchA) : (scratchA = left->eval(f));
+    const Value& b = rhs.get(f, scratchB);
+    Value out;
+    if (fastBinop(op, a, b, out)) return out;
+    Value x = a, y = b; // the general path may run script code (toString) that replaces a variable
+    return located(f, *this, [&] { return binop(op, x, y); });
 }
 
 Value LogicalNode::eval(Frame& f) const {

@@ -7,26 +7,27 @@
 
 namespace script {
 
-int GlobalRef::indexIn(Frame& f) const {
+Variables::Entry& GlobalRef::entryIn(Frame& f) const {
     Interp& in = *f.interp;
     if (serial != in.serial()) {
-        index = in.variables.indexFor(name);
+        entry = &in.variables.entryFor(name);
         serial = in.serial();
     }
-    return index;
+    return *entry;
 }
 
 rt::Value GlobalRef::get(Frame& f, const Node& at) const {
-    int i = indexIn(f);
-    Variables& vars = f.interp->variables;
-    if (vars.present(i)) return vars.at(i);
+    Variables::Entry& e = entryIn(f);
+    if (e.present) return e.value;
     rt::Value type = lookupType(name);
     if (type.isNull()) fail(f, at, "Unknown variable " + name);
     return type;
 }
 
 void GlobalRef::set(Frame& f, rt::Value v) const {
-    f.interp->variables.setAt(indexIn(f), std::move(v));
+    Variables::Entry& e = entryIn(f);
+    e.value = std::move(v);
+    e.present = true;
 }
 
 } // namespace script

@@ -1,3 +1,4 @@
+#include "script/ExactType.h"
 #include "script/Methods.h"
 
 #include "script/ValueIterator.h"
@@ -7,16 +8,14 @@
 #include "runtime/Record.h"
 #include "runtime/StringMap.h"
 
-#include <typeinfo>
-
 namespace script {
 
 namespace {
 
 template <class F> auto withMap(rt::Object& m, F&& f) {
-    if (typeid(m) == typeid(rt::StringMap))
+    if (isExactly<rt::StringMap>(m))
         return f(static_cast<rt::StringMap&>(m), [](const rt::Value& k) { return k.toString(); });
-    if (typeid(m) == typeid(rt::IntMap))
+    if (isExactly<rt::IntMap>(m))
         return f(static_cast<rt::IntMap&>(m), [](const rt::Value& k) { return k.asInt(); });
     return f(static_cast<rt::ObjectMap&>(m), [](const rt::Value& k) { return k; });
 }

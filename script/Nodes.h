@@ -5,6 +5,8 @@
 #include "script/Operators.h"
 #include "script/ScriptClass.h"
 
+#include <typeinfo>
+
 namespace script {
 
 struct Update;
@@ -30,6 +32,22 @@ struct Update {
     rt::Value apply(Frame& f, const rt::Value& old, rt::Value& result) const;
 };
 
+// An operand read in place when it is a constant or a local, without a call or a copy.
+struct Operand {
+    const Node* node = nullptr;
+    const rt::Value* constant = nullptr;
+    const LocalInfo* local = nullptr;
+    void bind(const Node* n);
+    const rt::Value& get(Frame& f, rt::Value& scratch) const {
+        if (constant) return *constant;
+        if (local && !local->captured) return f.slots[local->slot];
+        if (const rt::Value* p = node->peek(f)) return *p;
+        return scratch = node->eval(f);
+    }
+    // Has no side effects, so an operand read in place before it stays valid.
+    bool pure() const;
+};
+
 struct ConstNode final : Node {
     rt::Value value;
     rt::Value eval(Frame&) const override { return value; }
@@ -45,12 +63,14 @@ struct UpvalNode final : LvalueNode {
     int index;
     std::string name;
     rt::Value eval(Frame& f) const override;
+    const rt::Value* peek(Frame& f) const override;
     rt::Value update(Frame& f, const Update& u) const override;
 };
 
 struct GlobalNode final : LvalueNode {
     GlobalRef ref;
     rt::Value eval(Frame& f) const override;
+    const rt::Value* peek(Frame& f) const override { return ref.peek(f); }
     rt::Value update(Frame& f, const Update& u) const override;
 };
 
@@ -79,10 +99,22 @@ struct ThisNode final : Node {
     rt::Value eval(Frame& f) const override;
 };
 
+// The reflected field last found on an object of one compiled class, so repeated access skips the
+// lookup by name. Classes are cached only when their objects keep rt::Object's reflection-based
+// field access (script proxies do not).
+struct MemberCache {
+    mutable const std::type_info* type = nullptr;
+    mutable const rt::Member* member = nullptr;
+    const rt::Member* find(const rt::Object& o) const { return &typeid(o) == type ? member : nullptr; }
+    void fill(rt::Object& o, std::string_view name) const;
+};
+
 struct FieldNode final : LvalueNode {
     NodePtr object;
     std::string name;
     bool safe = false; // ?.
+    MemberCache cache;
+    const LocalInfo* objectLocal = nullptr; // the object is a local: a plain field read needs no copy of it
     rt::Value eval(Frame& f) const override;
     rt::Value update(Frame& f, const Update& u) const override;
 };
@@ -118,6 +150,8 @@ struct UnaryNode final : Node {
 struct BinaryNode final : Node {
     BinOp op;
     NodePtr left, right;
+    Operand lhs, rhs;     // bound to left and right once they are final
+    bool inPlace = false; // the right operand cannot change what the left one reads
     rt::Value eval(Frame& f) const override;
 };
 

@@ -330,6 +330,9 @@ NodePtr ParserCore::parseBinary(int level) {
             b->op = op->op;
             b->left = std::move(left);
             b->right = std::move(right);
+            b->lhs.bind(b->left.get());
+            b->rhs.bind(b->right.get());
+            b->inPlace = b->rhs.pure();
             n = std::move(b);
             break;
         }
@@ -420,6 +423,7 @@ NodePtr ParserCore::parsePostfix(NodePtr e) {
                 auto n = make<FieldNode>(t);
                 n->begin = e->begin;
                 n->object = std::move(e);
+                if (auto* l = dynamic_cast<LocalNode*>(n->object.get())) n->objectLocal = l->info;
                 n->name = std::move(name);
                 n->safe = safe;
                 e = finish(std::move(n));
@@ -703,6 +707,10 @@ std::unique_ptr<FunctionProto> ParserCore::parseFunctionRest(std::string name, b
     } else {
         if (accept(":")) parseType();
         proto->body = parseExpr();
+    }
+    for (size_t i = 0; i < proto->params.size(); ++i) {
+        proto->hasDefaults = proto->hasDefaults || proto->defaults[i];
+        proto->hasCapturedParams = proto->hasCapturedParams || proto->params[i]->captured;
     }
     yield_ = savedYield;
     scope_ = s.parent;

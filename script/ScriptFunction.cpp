@@ -6,6 +6,7 @@
 
 #include "runtime/Error.h"
 
+#include <algorithm>
 #include <alloca.h>
 #include <new>
 
@@ -13,12 +14,17 @@ namespace script {
 
 namespace {
 
-// Frame slots live on the native stack; this ends their lifetimes however the call ends.
+// Frame slots live on the native stack; parameters (the first slots) start as the arguments. The
+// destructor ends their lifetimes however the call ends.
 struct Slots {
     rt::Value* data;
     int count;
-    Slots(void* memory, int n) : data(static_cast<rt::Value*>(memory)), count(n) {
-        for (int i = 0; i < n; ++i)
+    Slots(void* memory, int n, const rt::Value* args, size_t argCount, size_t params)
+        : data(static_cast<rt::Value*>(memory)), count(n) {
+        size_t given = std::min(argCount, params);
+        for (size_t i = 0; i < given; ++i)
+            new (data + i) rt::Value(args[i]);
+        for (int i = int(given); i < n; ++i)
             new (data + i) rt::Value();
     }
     ~Slots() {
@@ -45,23 +51,16 @@ rt::Value invoke(Interp& in, const CallTarget& t, const rt::Value* args, size_t 
                                   " nested calls");
     }
     DepthGuard depth;
-    Slots slots(alloca(sizeof(rt::Value) * size_t(p.slotCount ? p.slotCount : 1)), p.slotCount);
-    Frame f{slots.data, &in, t.program, &p, t.fn, t.self, t.state, t.owner, Ctl::None, {}};
     size_t params = p.params.size();
-    for (size_t i = 0; i < params; ++i) {
-        rt::Value& slot = slots.data[p.params[i]->slot];
-        if (i < count && !args[i].isNull())
-            slot = args[i];
-        else if (p.defaults[i])
-            slot = p.defaults[i]->eval(f);
-        else if (i < count)
-            slot = args[i];
-    }
-    for (size_t i = 0; i < params; ++i)
-        if (p.params[i]->captured) {
-            rt::Value& slot = slots.data[p.params[i]->slot];
-            slot = rt::Value(rt::make<Cell>(std::move(slot)));
-        }
+    Slots slots(alloca(sizeof(rt::Value) * size_t(p.slotCount ? p.slotCount : 1)), p.slotCount, args, count,
+                params);
+    Frame f{slots.data, &in, t.program, &p, t.fn, t.self, t.state, t.owner, Ctl::None, {}};
+    if (p.hasDefaults)
+        for (size_t i = 0; i < params; ++i)
+            if (p.defaults[i] && slots.data[i].isNull()) slots.data[i] = p.defaults[i]->eval(f);
+    if (p.hasCapturedParams)
+        for (size_t i = 0; i < params; ++i)
+            if (p.params[i]->captured) slots.data[i] = rt::Value(rt::make<Cell>(std::move(slots.data[i])));
     rt::Value last = p.body->eval(f);
     if (f.ctl == Ctl::Return) return std::move(f.ret);
     return p.yieldsLast ? last : rt::Value();

@@ -1,12 +1,11 @@
 #include "script/ScriptState.h"
+#include "script/ExactType.h"
 
 #include "script/Interp.h"
 #include "script/ScriptFunction.h"
 #include "script/ScriptInstance.h"
 
 #include "runtime/Error.h"
-
-#include <typeinfo>
 
 namespace script {
 
@@ -90,7 +89,7 @@ void ScriptState::setScriptField(rt::Object&, std::string_view name, const rt::V
 
 ScriptState* stateOf(rt::Object* o) {
     if (!o) return nullptr;
-    if (typeid(*o) == typeid(ScriptInstance)) return static_cast<ScriptInstance*>(o)->state.get();
+    if (isExactly<ScriptInstance>(*o)) return static_cast<ScriptInstance*>(o)->state.get();
     if (auto* proxy = dynamic_cast<rt::ScriptProxyBase*>(o))
         return dynamic_cast<ScriptState*>(&proxy->overrides());
     return nullptr;

@@ -2,53 +2,47 @@
 
 namespace script {
 
-int Variables::find(std::string_view name) const {
+const Variables::Entry* Variables::find(std::string_view name) const {
     auto it = index_.find(name);
-    return it == index_.end() ? -1 : it->second;
+    return it == index_.end() ? nullptr : it->second;
 }
 
-int Variables::indexFor(std::string_view name) {
-    int i = find(name);
-    if (i >= 0) return i;
-    i = int(values_.size());
-    index_.emplace(std::string(name), i);
-    names_.emplace_back(name);
-    values_.emplace_back();
-    present_.push_back(false);
-    return i;
-}
-
-void Variables::setAt(int index, rt::Value value) {
-    values_[size_t(index)] = std::move(value);
-    present_[size_t(index)] = true;
+Variables::Entry& Variables::entryFor(std::string_view name) {
+    auto it = index_.find(name);
+    if (it != index_.end()) return *it->second;
+    Entry& e = entries_.emplace_back(Entry{std::string(name), rt::Value(), false});
+    index_.emplace(e.name, &e);
+    return e;
 }
 
 void Variables::set(std::string_view name, rt::Value value) {
-    setAt(indexFor(name), std::move(value));
+    Entry& e = entryFor(name);
+    e.value = std::move(value);
+    e.present = true;
 }
 
 rt::Value Variables::get(std::string_view name) const {
-    int i = find(name);
-    return i >= 0 && present_[size_t(i)] ? values_[size_t(i)] : rt::Value();
+    const Entry* e = find(name);
+    return e && e->present ? e->value : rt::Value();
 }
 
 bool Variables::exists(std::string_view name) const {
-    int i = find(name);
-    return i >= 0 && present_[size_t(i)];
+    const Entry* e = find(name);
+    return e && e->present;
 }
 
 bool Variables::remove(std::string_view name) {
-    int i = find(name);
-    if (i < 0 || !present_[size_t(i)]) return false;
-    values_[size_t(i)] = rt::Value();
-    present_[size_t(i)] = false;
+    auto it = index_.find(name);
+    if (it == index_.end() || !it->second->present) return false;
+    it->second->value = rt::Value();
+    it->second->present = false;
     return true;
 }
 
 std::vector<std::string> Variables::keys() const {
     std::vector<std::string> out;
-    for (size_t i = 0; i < names_.size(); ++i)
-        if (present_[i]) out.push_back(names_[i]);
+    for (auto& e : entries_)
+        if (e.present) out.push_back(e.name);
     return out;
 }
 

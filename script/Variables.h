@@ -2,6 +2,7 @@
 
 #include "runtime/Value.h"
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -9,32 +10,33 @@
 
 namespace script {
 
-// The interpreter's variable table: names a script reads as globals and the host binds. Entries keep
-// their index for the interpreter's lifetime, so resolved names find them without hashing.
+// The interpreter's variable table: names a script reads as globals and the host binds. Entries stay
+// at their address for the interpreter's lifetime, so resolved names reach them without hashing.
 class Variables {
   public:
+    struct Entry {
+        std::string name;
+        rt::Value value;
+        bool present = false;
+    };
+
     void set(std::string_view name, rt::Value value);
     rt::Value get(std::string_view name) const; // null when absent
     bool exists(std::string_view name) const;
     bool remove(std::string_view name);
     std::vector<std::string> keys() const; // in the order names were first set
 
-    // Index of a name, adding an absent entry for it when needed.
-    int indexFor(std::string_view name);
-    bool present(int index) const { return present_[size_t(index)]; }
-    const rt::Value& at(int index) const { return values_[size_t(index)]; }
-    void setAt(int index, rt::Value value);
+    // The entry of a name, added absent when needed.
+    Entry& entryFor(std::string_view name);
 
   private:
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>()(s); }
     };
-    int find(std::string_view name) const;
-    std::unordered_map<std::string, int, Hash, std::equal_to<>> index_;
-    std::vector<std::string> names_;
-    std::vector<rt::Value> values_;
-    std::vector<bool> present_;
+    const Entry* find(std::string_view name) const;
+    std::unordered_map<std::string, Entry*, Hash, std::equal_to<>> index_;
+    std::deque<Entry> entries_;
 };
 
 } // namespace script

@@ -5,6 +5,7 @@
 #include "script/ClassTable.h"
 
 #include "runtime/Binding.h"
+#include "runtime/Record.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,29 @@ tick(); tick();
 trace(tick());
 )"),
               "3\n");
+}
+
+TEST(Classes, OneFieldSiteServesObjectsOfEveryKind) {
+    // The site caches the compiled field it found; other kinds of object must still get their own.
+    rt::Ref<script::InterpEx> in;
+    runTraced("class Mover extends Actor { public function new() super(7); }\n"
+              "class Plain { public var x = 'plain'; public function new() {} }\n"
+              "function readX(o) return o.x;\nfunction bump(o) { o.x += 1; return o.x; }",
+              &in);
+    auto actor = rt::make<Actor>(1.0);
+    Value record(rt::Record::of({{"x", Value(int32_t(2))}}));
+    Value mover = in->instanceExClass("Mover", {});
+    Value plain = in->instanceExClass("Plain", {});
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(in->callFunction("readX", {Value(actor)}).asFloat(), 1.0 + round);
+        EXPECT_EQ(in->callFunction("readX", {record}).asInt(), 2 + round);
+        EXPECT_EQ(in->callFunction("readX", {mover}).asFloat(), 7.0 + round);
+        EXPECT_EQ(in->callFunction("readX", {plain}).toString(), round ? "plain1" : "plain");
+        in->callFunction("bump", {Value(actor)});
+        in->callFunction("bump", {record});
+        in->callFunction("bump", {mover});
+        in->callFunction("bump", {plain});
+    }
 }
 
 TEST(Classes, ExtendingAnUnknownOrClosedClassFails) {

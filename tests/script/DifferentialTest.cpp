@@ -77,6 +77,7 @@ const char* const kSnippets[] = {
     "var arr = [[1, 2], [3]]; arr[1].push(4); arr[0][0] = 9; return arr;",
     "var name = 'w'; var k = 3; return 'v=$name ${k * 2} $$k';",
     "var s = 'x'; s += 1; s += 2.5; return s;",
+    "var x = 1; var y = x + (x = 5); var a = [1, 2]; var i = 0; a[i++] += 10; return [y, x, a[0], i];",
 };
 
 std::string normalise(const std::string& text) {
