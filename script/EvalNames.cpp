@@ -71,6 +71,14 @@ Value LocalNode::update(Frame& f, const Update& u) const {
         *p = Value(int32_t(uint32_t(p->asInt()) + uint32_t(u.delta)));
         return u.postfix ? before : *p;
     }
+    if (u.kind == Update::Kind::Op) {
+        Value old = *p; // read before the right side runs, which may assign the local
+        Value r = u.rhs->eval(f), next;
+        if (!fastBinop(u.op, old, r, next)) next = located(f, *this, [&] { return binop(u.op, old, r); });
+        p = info->captured ? cellValue(slot) : &slot;
+        *p = next;
+        return next;
+    }
     Value result;
     Value next = located(f, *this, [&] { return u.apply(f, u.needsOld() ? *p : Value(), result); });
     *p = std::move(next);

@@ -48,6 +48,16 @@ Value FieldNode::eval(Frame& f) const {
 }
 
 Value FieldNode::update(Frame& f, const Update& u) const {
+    if (objectLocal && !objectLocal->captured && u.kind == Update::Kind::Set) {
+        rt::Object* o = f.slots[objectLocal->slot].asObject();
+        const rt::Member* m = o ? cache.find(*o) : nullptr;
+        if (m && m->kind == rt::Member::Kind::Field && m->set) {
+            rt::Ref<rt::Object> keep(o); // the right side may assign the local
+            Value v = u.rhs->eval(f);
+            located(f, *this, [&] { m->set(*o, v); });
+            return v;
+        }
+    }
     Value obj = object->eval(f);
     if (obj.isNull())
         fail(f, *this, "Cannot set field " + name + " of null (" + expressionText(f, *object) + ")");
@@ -149,10 +159,11 @@ void Operand::bind(const Node* n) {
     node = n;
     if (auto* c = dynamic_cast<const ConstNode*>(n)) constant = &c->value;
     if (auto* l = dynamic_cast<const LocalNode*>(n)) local = l->info;
+    peekable = dynamic_cast<const GlobalNode*>(n) || dynamic_cast<const UpvalNode*>(n);
 }
 
 bool Operand::pure() const {
-    return constant || local || dynamic_cast<const GlobalNode*>(node) || dynamic_cast<const UpvalNode*>(node);
+    return constant || local || peekable;
 }
 
 Value BinaryNode::eval(Frame& f) const {

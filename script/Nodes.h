@@ -37,11 +37,13 @@ struct Operand {
     const Node* node = nullptr;
     const rt::Value* constant = nullptr;
     const LocalInfo* local = nullptr;
+    bool peekable = false; // a global or a capture
     void bind(const Node* n);
     const rt::Value& get(Frame& f, rt::Value& scratch) const {
         if (constant) return *constant;
         if (local && !local->captured) return f.slots[local->slot];
-        if (const rt::Value* p = node->peek(f)) return *p;
+        if (peekable)
+            if (const rt::Value* p = node->peek(f)) return *p;
         return scratch = node->eval(f);
     }
     // Has no side effects, so an operand read in place before it stays valid.
