@@ -19,7 +19,7 @@ class Interp : public rt::Object {
 
     Variables variables;
     // Deeper script calls fail with a clear error instead of overflowing the native stack.
-    int maxCallDepth = 200;
+    int maxCallDepth = 1000;
     using TraceSink = std::function<void(const std::string& origin, int line, const std::string& text)>;
     TraceSink traceSink; // default: standard output
 

@@ -9,7 +9,7 @@ namespace script {
 
 namespace {
 
-constexpr int kMaxDepth = 200;
+constexpr int kMaxDepth = 500; // nested statements, expressions, types and operator chains
 constexpr int kLevels = 10;
 
 struct OpInfo {
@@ -303,8 +303,14 @@ NodePtr ParserCore::parseTernary() {
 
 NodePtr ParserCore::parseBinary(int level) {
     if (level == kLevels) return parseUnary();
-    DepthGuard guard(depth_, peek(), program_->origin);
     NodePtr left = parseBinary(level + 1);
+    // Each operator of a chain deepens the tree that evaluation recurses through.
+    int chainStart = depth_;
+    struct Restore {
+        int& depth;
+        int saved;
+        ~Restore() { depth = saved; }
+    } restore{depth_, chainStart};
     for (;;) {
         const Token& t = peek();
         if (level == 4 && t.isIdent("is")) {
@@ -321,6 +327,8 @@ NodePtr ParserCore::parseBinary(int level) {
             for (const OpInfo& o : kOps)
                 if (o.level == level && t.text == o.text) op = &o;
         if (!op || (noBar_ && t.text == "|")) return left;
+        if (++depth_ > kMaxDepth)
+            throw ScriptError::at(program_->origin, t.line, "Expression nested too deeply");
         next();
         NodePtr right = parseBinary(level + 1);
         NodePtr n;
@@ -469,7 +477,6 @@ std::vector<NodePtr> ParserCore::parseArgs() {
 }
 
 NodePtr ParserCore::parsePrimary() {
-    DepthGuard guard(depth_, peek(), program_->origin);
     const Token& t = peek();
     switch (t.kind) {
     case Token::Kind::Int:

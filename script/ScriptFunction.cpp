@@ -33,8 +33,11 @@ struct Slots {
     }
 };
 
-// Counted across interpreters: it guards the one native stack they share.
+// Counted across interpreters: it guards the one native stack they share. Calls fail when they nest
+// too deeply or when they use too much of the stack (deep expressions take stack too).
 thread_local int callDepth = 0;
+thread_local const char* stackBase = nullptr;
+constexpr size_t kMaxStackBytes = size_t(2) << 20;
 
 struct DepthGuard {
     ~DepthGuard() { --callDepth; }
@@ -44,12 +47,13 @@ struct DepthGuard {
 
 rt::Value invoke(Interp& in, const CallTarget& t, const rt::Value* args, size_t count) {
     const FunctionProto& p = *t.proto;
-    if (++callDepth > in.maxCallDepth) {
-        --callDepth;
+    const char* here = static_cast<const char*>(__builtin_frame_address(0));
+    if (callDepth == 0) stackBase = here;
+    if (callDepth >= in.maxCallDepth || size_t(stackBase - here) > kMaxStackBytes)
         throw ScriptError::at(t.program->origin, p.line,
-                              "Stack overflow: more than " + std::to_string(in.maxCallDepth) +
-                                  " nested calls");
-    }
+                              "Stack overflow: more than " +
+                                  std::to_string(std::min(callDepth, in.maxCallDepth)) + " nested calls");
+    ++callDepth;
     DepthGuard depth;
     size_t params = p.params.size();
     Slots slots(alloca(sizeof(rt::Value) * size_t(p.slotCount ? p.slotCount : 1)), p.slotCount, args, count,

@@ -39,12 +39,21 @@ INSTANTIATE_TEST_SUITE_P(Script, Errors, testing::ValuesIn(kCases),
 
 TEST(ScriptSafety, DeepRecursionIsAnErrorNotACrash) {
     std::string message = errorOf("function f(n) return f(n + 1);\nf(0);");
-    EXPECT_NE(message.find("Stack overflow: more than 200 nested calls"), std::string::npos) << message;
+    EXPECT_EQ(message.rfind("test.hx:1: Stack overflow: more than ", 0), 0u) << message;
+    // Deep expressions in every frame use the stack faster than the call count alone shows.
+    std::string deep = "function g(n) return n <= 0 ? 0 : (((((((((((((((g(n - 1)))))))))))))))) + 1;\n";
+    message = errorOf(deep + "g(100000);");
+    EXPECT_NE(message.find("Stack overflow"), std::string::npos) << message;
+    EXPECT_EQ(runTraced(deep + "trace(g(300));"), "300\n"); // legitimate recursion still works
 }
 
 TEST(ScriptSafety, DeepNestingIsAParseError) {
     std::string deep(5000, '(');
     EXPECT_NE(errorOf("var x = " + deep + "1;").find("nested too deeply"), std::string::npos);
+    std::string chain = "var y = 1";
+    for (int i = 0; i < 20000; ++i)
+        chain += " + 1";
+    EXPECT_NE(errorOf(chain + ";").find("nested too deeply"), std::string::npos);
     std::string blocks;
     for (int i = 0; i < 3000; ++i)
         blocks += "{";
