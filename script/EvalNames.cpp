@@ -71,6 +71,11 @@ Value LocalNode::update(Frame& f, const Update& u) const {
         *p = Value(int32_t(uint32_t(p->asInt()) + uint32_t(u.delta)));
         return u.postfix ? before : *p;
     }
+    if (u.kind == Update::Kind::Set) {
+        Value next = u.rhs->eval(f);
+        *(info->captured ? cellValue(slot) : &slot) = next;
+        return next;
+    }
     if (u.kind == Update::Kind::Op) {
         Value old = *p; // read before the right side runs, which may assign the local
         Value r = u.rhs->eval(f), next;
