@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libepoxy-dev
   libopenal-dev libvorbis-dev libpugixml-dev libpcre2-dev rapidjson-dev
-  xvfb xauth libgl1-mesa-dri libglx-mesa0 mesa-utils zenity
+  xvfb xauth libgl1-mesa-dri libglx-mesa0 mesa-utils zenity xdg-utils
   fonts-dejavu-core sox lua5.4 haxe
   libcairo2-dev fonts-freefont-ttf
 )
