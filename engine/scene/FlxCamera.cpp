@@ -7,6 +7,7 @@
 #include "engine/fx/FlxRandom.h"
 #include "engine/render/QuadColor.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShaderFilter.h"
 #include "engine/scene/FlxCameraFrontEnd.h"
 #include "runtime/EnumInfo.h"
 
@@ -276,6 +277,12 @@ void FlxCamera::render() {
     drawList_.clear();
 }
 
+FlxShader* FlxCamera::filterShader() const {
+    for (auto& f : filters)
+        if (auto* filter = f.as<ShaderFilter>(); filter && filter->shader) return filter->shader.get();
+    return nullptr;
+}
+
 RT_REFLECT(FlxCamera, "FlxCamera", "flixel.FlxCamera") {
     b.parent<FlxBasic>()
         .ctor<double, double, int32_t, int32_t, double>({0.0, 0.0, 0, 0, 0.0})
@@ -312,6 +319,8 @@ RT_REFLECT(FlxCamera, "FlxCamera", "flixel.FlxCamera") {
         .method("fade", &FlxCamera::fade, {int32_t(0xFF000000), 1.0, false, rt::Value(), false})
         .method("shake", &FlxCamera::shake, {0.05, 0.5, rt::Value(), true, FlxAxes::XY})
         .method("stopFX", &FlxCamera::stopFX)
+        .field("filters", &FlxCamera::filters)
+        .method("setFilters", &FlxCamera::setFilters)
         .method("fill", &FlxCamera::fill, {true, 1.0})
         .method("containsPoint", &FlxCamera::containsPoint)
         .staticField("defaultZoom", &FlxCamera::defaultZoom)

@@ -64,6 +64,10 @@ class FlxCamera : public FlxBasic {
     void fade(int32_t color, double duration, bool fadeIn, rt::Value onComplete, bool force);
     void shake(double intensity, double duration, rt::Value onComplete, bool force, int32_t axes);
     void stopFX();
+    // Filters drawn over the composite; the first ShaderFilter's shader is the one applied.
+    std::vector<rt::Value> filters;
+    void setFilters(std::vector<rt::Value> list) { filters = std::move(list); }
+    FlxShader* filterShader() const;
     // Covers the whole view with a colour over what is drawn so far.
     void fill(int32_t color, bool blendAlpha, double fxAlpha);
 

@@ -92,6 +92,7 @@ void FlxCameraFrontEnd::render(DrawList& screen) {
         DrawKey key;
         key.texture = &c->canvas();
         key.premultiplied = true;
+        key.shader = c->filterShader();
         key.smooth = c->antialiasing || c->angle != 0;
         screen.push(key, q);
     }

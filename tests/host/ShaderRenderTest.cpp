@@ -63,3 +63,29 @@ TEST(ShaderRender, ASpriteDrawsThroughTheScriptedShader) {
     EXPECT_EQ(pixelAt(*canvas, 30, 30), 0xFF000000u);
     game = nullptr;
 }
+
+TEST(ShaderRender, ACameraDrawsThroughAShaderFilter) {
+    InFolder here(kFixture);
+    FlxG::headless = false;
+    WindowAttributes attributes;
+    attributes.hidden = true;
+    Window window(attributes);
+    auto game = rt::make<FlxGame>(1280, 720, rt::Value(rt::make<FlxState>()));
+    game->step(1.0 / 60);
+
+    std::string out;
+    auto in = tracingInterp(out);
+    testing::internal::CaptureStdout();
+    run(*in, "var h = new ShaderHandler('tint');"
+             "var s = new FlxSprite(10, 10);"
+             "s.makeGraphic(40, 40, 0xFFFFFFFF);"
+             "FlxG.state.add(s);"
+             "FlxG.camera.setFilters([new ShaderFilter(h.getHaxeVar('shader', 'shader'))]);");
+    testing::internal::GetCapturedStdout();
+    game->step(1.0 / 60);
+    game->draw(false);
+    auto screen = Renderer::get().readPixels(nullptr);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(pixelAt(*screen, 30, 30), 0xFFFF0000u);
+    game = nullptr;
+}
