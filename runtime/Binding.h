@@ -3,6 +3,7 @@
 #include "runtime/ClassInfo.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
+#include "runtime/ScriptProxy.h"
 
 #include <tuple>
 #include <utility>
@@ -14,7 +15,8 @@ template <class T> class ClassBuilder;
 namespace detail {
 
 // Argument i of a call: the passed value, else its default, else null.
-inline const Value& argOrDefault(const Args& args, size_t i, size_t arity, const std::vector<Value>& defaults) {
+inline const Value& argOrDefault(const Args& args, size_t i, size_t arity,
+                                 const std::vector<Value>& defaults) {
     static const Value none;
     size_t firstDefault = arity - defaults.size();
     if (i < args.size() && !(args[i].isNull() && i >= firstDefault)) return args[i];
@@ -70,13 +72,26 @@ template <class T> class ClassBuilder {
         info_.construct = [defaults](const Args& args) -> Ref<Object> {
             auto fn = &makeT<A...>;
             return Ref<Object>(
-                detail::invokeWith<Ref<Object>, A...>(fn, args, defaults, std::index_sequence_for<A...>()).asObject());
+                detail::invokeWith<Ref<Object>, A...>(fn, args, defaults, std::index_sequence_for<A...>())
+                    .asObject());
         };
         return *this;
     }
     // Constructor from the raw argument list.
     ClassBuilder& ctorRaw(std::function<Ref<Object>(const Args&)> f) {
         info_.construct = std::move(f);
+        return *this;
+    }
+
+    // Lets scripts extend the class: P is its ScriptProxy subclass, A its constructor's parameters.
+    template <class P, class... A> ClassBuilder& extensible(std::vector<Value> defaults = {}) {
+        static_assert(std::is_base_of_v<T, P> && std::is_base_of_v<ScriptProxyBase, P>);
+        info_.scriptProxy = [defaults](Ref<ScriptOverrides> overrides, const Args& args) -> Ref<Object> {
+            auto fn = [&overrides](A... a) { return Ref<Object>(new P(overrides, std::move(a)...)); };
+            return Ref<Object>(
+                detail::invokeWith<Ref<Object>, A...>(fn, args, defaults, std::index_sequence_for<A...>())
+                    .asObject());
+        };
         return *this;
     }
 
@@ -100,8 +115,10 @@ template <class T> class ClassBuilder {
     }
     // A method that takes the argument list as it is (variadic script calls).
     ClassBuilder& methodRaw(std::string name, std::function<Value(T&, const Args&)> f) {
-        info_.members.push_back(Member{std::move(name), Member::Kind::Method, {}, {},
-                                       [f](Object& o, const Args& a) { return f(static_cast<T&>(o), a); }});
+        info_.members.push_back(
+            Member{std::move(name), Member::Kind::Method, {}, {}, [f](Object& o, const Args& a) {
+                       return f(static_cast<T&>(o), a);
+                   }});
         return *this;
     }
 
@@ -140,12 +157,8 @@ template <class T> class ClassBuilder {
     template <class... A> static Ref<Object> makeT(A... a) { return Ref<Object>(new T(std::move(a)...)); }
 
     template <class S> struct FirstArg;
-    template <class R, class A> struct FirstArg<R (*)(A)> {
-        using type = A;
-    };
-    template <class R, class C, class A> struct FirstArg<R (C::*)(A)> {
-        using type = A;
-    };
+    template <class R, class A> struct FirstArg<R (*)(A)> { using type = A; };
+    template <class R, class C, class A> struct FirstArg<R (C::*)(A)> { using type = A; };
     template <class S> using firstArg = typename FirstArg<S>::type;
 
     // Member functions, const member functions, and plain functions taking T& first.
@@ -195,10 +208,11 @@ template <class T> class ClassBuilder {
             StaticMember{"get_" + name, Member::Kind::Method, {}, {}, [get](const Args&) { return get(); }});
         if (m.set) {
             auto set = m.set;
-            info_.statics.push_back(StaticMember{"set_" + name, Member::Kind::Method, {}, {}, [set](const Args& a) {
-                                                     set(a[0]);
-                                                     return a[0];
-                                                 }});
+            info_.statics.push_back(
+                StaticMember{"set_" + name, Member::Kind::Method, {}, {}, [set](const Args& a) {
+                                 set(a[0]);
+                                 return a[0];
+                             }});
         }
     }
 
@@ -211,22 +225,24 @@ template <class T> class ClassBuilder {
 #define RT_CAT(a, b) RT_CAT_(a, b)
 
 // In the class body of a reflected Object subclass.
-#define RT_CLASS(T)                                                                                         \
-  public:                                                                                                   \
-    static void rtDefine(::rt::ClassBuilder<T>& b);                                                         \
-    const ::rt::ClassInfo* classInfo() const override { return &::rt::classOf<T>(); }
+#define RT_CLASS(T)                                                                                          \
+  public:                                                                                                    \
+    static void rtDefine(::rt::ClassBuilder<T>& b);                                                          \
+    const ::rt::ClassInfo* classInfo() const override {                                                      \
+        return &::rt::classOf<T>();                                                                          \
+    }
 
 // In the class body of a static-only service class.
-#define RT_STATIC_CLASS(T)                                                                                  \
-  public:                                                                                                   \
+#define RT_STATIC_CLASS(T)                                                                                   \
+  public:                                                                                                    \
     static void rtDefine(::rt::ClassBuilder<T>& b);
 
 // In one source file: registers T under its names; the braces that follow fill in the builder `b`.
-#define RT_REFLECT(T, SHORT, FULL)                                                                          \
-    static const bool RT_CAT(rtRegistered_, __LINE__) = ::rt::Registry::addClass(&::rt::classOf<T>());     \
-    static void RT_CAT(rtDefineBody_, __LINE__)(::rt::ClassBuilder<T> & b);                                 \
-    void T::rtDefine(::rt::ClassBuilder<T>& b) {                                                            \
-        b.names(SHORT, FULL);                                                                               \
-        RT_CAT(rtDefineBody_, __LINE__)(b);                                                                 \
-    }                                                                                                       \
+#define RT_REFLECT(T, SHORT, FULL)                                                                           \
+    static const bool RT_CAT(rtRegistered_, __LINE__) = ::rt::Registry::addClass(&::rt::classOf<T>());       \
+    static void RT_CAT(rtDefineBody_, __LINE__)(::rt::ClassBuilder<T> & b);                                  \
+    void T::rtDefine(::rt::ClassBuilder<T>& b) {                                                             \
+        b.names(SHORT, FULL);                                                                                \
+        RT_CAT(rtDefineBody_, __LINE__)(b);                                                                  \
+    }                                                                                                        \
     static void RT_CAT(rtDefineBody_, __LINE__)(::rt::ClassBuilder<T> & b)

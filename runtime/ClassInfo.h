@@ -10,6 +10,8 @@
 
 namespace rt {
 
+class ScriptOverrides;
+
 // One reflected member of a class. Fields and properties read and write; methods call.
 struct Member {
     enum class Kind { Field, Property, Method };
@@ -39,6 +41,8 @@ class ClassInfo {
     std::function<Ref<Object>(const Args&)> construct; // empty: cannot be created by name
     std::vector<Member> members;
     std::vector<StaticMember> statics;
+    // Set by extensible(): makes the compiled object for an instance of a script subclass.
+    std::function<Ref<Object>(Ref<ScriptOverrides>, const Args&)> scriptProxy;
 
     // Instance member by name, searching parents; null when none.
     const Member* findMember(std::string_view memberName) const;

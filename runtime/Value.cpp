@@ -37,16 +37,8 @@ Value Value::fromInt64(int64_t v) {
     return Value(double(v));
 }
 
-int32_t Value::asInt() const noexcept {
-    if (kind_ == Kind::Int) return u_.i;
-    if (kind_ == Kind::Float) return floatToInt(u_.d);
-    return 0;
-}
-
-double Value::asFloat() const noexcept {
-    if (kind_ == Kind::Int) return u_.i;
-    if (kind_ == Kind::Float) return u_.d;
-    return std::numeric_limits<double>::quiet_NaN();
+int32_t Value::floatAsInt() const noexcept {
+    return kind_ == Kind::Float ? floatToInt(u_.d) : 0;
 }
 
 const std::string& Value::asString() const {
@@ -54,26 +46,54 @@ const std::string& Value::asString() const {
     return kind_ == Kind::String ? static_cast<StringObj*>(u_.obj)->text : empty;
 }
 
-bool Value::isArray() const { return as<Array>() != nullptr; }
-bool Value::isRecord() const { return as<Record>() != nullptr; }
-bool Value::isFunction() const { return as<Function>() != nullptr; }
-Array* Value::asArray() const { return as<Array>(); }
-Record* Value::asRecord() const { return as<Record>(); }
-Function* Value::asFunction() const { return as<Function>(); }
-StringMap* Value::asStringMap() const { return as<StringMap>(); }
-IntMap* Value::asIntMap() const { return as<IntMap>(); }
-ObjectMap* Value::asObjectMap() const { return as<ObjectMap>(); }
-EnumValue* Value::asEnum() const { return as<EnumValue>(); }
-ClassValue* Value::asClass() const { return as<ClassValue>(); }
+bool Value::isArray() const {
+    return as<Array>() != nullptr;
+}
+bool Value::isRecord() const {
+    return as<Record>() != nullptr;
+}
+bool Value::isFunction() const {
+    return as<Function>() != nullptr;
+}
+Array* Value::asArray() const {
+    return as<Array>();
+}
+Record* Value::asRecord() const {
+    return as<Record>();
+}
+Function* Value::asFunction() const {
+    return as<Function>();
+}
+StringMap* Value::asStringMap() const {
+    return as<StringMap>();
+}
+IntMap* Value::asIntMap() const {
+    return as<IntMap>();
+}
+ObjectMap* Value::asObjectMap() const {
+    return as<ObjectMap>();
+}
+EnumValue* Value::asEnum() const {
+    return as<EnumValue>();
+}
+ClassValue* Value::asClass() const {
+    return as<ClassValue>();
+}
 
 std::string Value::toString() const {
     switch (kind_) {
-    case Kind::Null: return "null";
-    case Kind::Bool: return u_.b ? "true" : "false";
-    case Kind::Int: return std::to_string(u_.i);
-    case Kind::Float: return floatToString(u_.d);
-    case Kind::String: return static_cast<StringObj*>(u_.obj)->text;
-    case Kind::Object: return u_.obj->toString();
+    case Kind::Null:
+        return "null";
+    case Kind::Bool:
+        return u_.b ? "true" : "false";
+    case Kind::Int:
+        return std::to_string(u_.i);
+    case Kind::Float:
+        return floatToString(u_.d);
+    case Kind::String:
+        return static_cast<StringObj*>(u_.obj)->text;
+    case Kind::Object:
+        return u_.obj->toString();
     }
     return "null";
 }
@@ -85,11 +105,16 @@ bool Value::equals(const Value& o) const {
     }
     if (kind_ != o.kind_) return false;
     switch (kind_) {
-    case Kind::Null: return true;
-    case Kind::Bool: return u_.b == o.u_.b;
-    case Kind::String: return asString() == o.asString();
-    case Kind::Object: return u_.obj == o.u_.obj || u_.obj->equals(*o.u_.obj);
-    default: return false;
+    case Kind::Null:
+        return true;
+    case Kind::Bool:
+        return u_.b == o.u_.b;
+    case Kind::String:
+        return asString() == o.asString();
+    case Kind::Object:
+        return u_.obj == o.u_.obj || u_.obj->equals(*o.u_.obj);
+    default:
+        return false;
     }
 }
 
@@ -100,12 +125,18 @@ Value Value::get(std::string_view field) const {
 
 const char* Value::typeName() const {
     switch (kind_) {
-    case Kind::Null: return "null";
-    case Kind::Bool: return "Bool";
-    case Kind::Int: return "Int";
-    case Kind::Float: return "Float";
-    case Kind::String: return "String";
-    case Kind::Object: break;
+    case Kind::Null:
+        return "null";
+    case Kind::Bool:
+        return "Bool";
+    case Kind::Int:
+        return "Int";
+    case Kind::Float:
+        return "Float";
+    case Kind::String:
+        return "String";
+    case Kind::Object:
+        break;
     }
     if (isArray()) return "Array";
     if (isRecord()) return "Object";

@@ -84,8 +84,13 @@ class Value {
 
     bool asBool() const noexcept { return kind_ == Kind::Bool && u_.b; }
     // Int as is, Float by the 32-bit truncation rule, anything else 0.
-    int32_t asInt() const noexcept;
-    double asFloat() const noexcept; // Int or Float, anything else NaN
+    int32_t asInt() const noexcept { return kind_ == Kind::Int ? u_.i : floatAsInt(); }
+    // Int or Float, anything else NaN. Inline: the interpreter's arithmetic runs through it.
+    double asFloat() const noexcept {
+        return kind_ == Kind::Int     ? double(u_.i)
+               : kind_ == Kind::Float ? u_.d
+                                      : std::numeric_limits<double>::quiet_NaN();
+    }
     const std::string& asString() const; // empty for a non-string
     Object* asObject() const noexcept { return holdsObject() ? u_.obj : nullptr; }
     Array* asArray() const;
@@ -114,6 +119,7 @@ class Value {
     const char* typeName() const;
 
   private:
+    int32_t floatAsInt() const noexcept;
     bool holdsObject() const noexcept { return kind_ == Kind::String || kind_ == Kind::Object; }
     Kind kind_;
     union {

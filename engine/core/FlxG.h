@@ -19,6 +19,7 @@ class FlxState;
 class FlxCamera;
 class FlxCameraFrontEnd;
 class FlxBitmapFrontEnd;
+class FlxRect;
 union SDL_Event;
 
 // The engine's global services, as scripts see them (FlxG.width, FlxG.switchState, ...).
@@ -46,6 +47,11 @@ class FlxG {
     static FlxCameraFrontEnd* cameras;
     static FlxCamera* camera;
     static FlxBitmapFrontEnd* bitmap;
+    static FlxRect* worldBounds;
+    static int worldDivisions;
+    // The only render method here: batched quads (tiles).
+    static bool renderTile;
+    static bool renderBlit;
 
     static int get_updateFramerate();
     static void set_updateFramerate(int fps);
@@ -59,6 +65,11 @@ class FlxG {
     // A new instance of the current state's class, by its registered name.
     static void resetState();
     static void resizeGame(int w, int h);
+    // Post-processing is not supported: the effect is returned untouched and nothing changes.
+    static rt::Value addPostProcess(rt::Value effect) { return effect; }
+    static void removePostProcess(rt::Value) {}
+    // Hitbox overlap between objects or groups; notify(a, b) for each pair, processed by process(a, b).
+    static bool overlap(rt::Value a, rt::Value b, rt::Value notify, rt::Value process);
     static void resizeWindow(int w, int h);
 
     // Owned and defined by the services half (engine/core/FlxGServices.cpp).

@@ -13,10 +13,15 @@ void VarTween::tween(rt::Object* target, const rt::Value& values, double seconds
         if (!to.isNumber()) throw rt::Error("The field \"" + path + "\" must be tweened to a number.");
         fields_.push_back(Field{path, nullptr, {}, to.asFloat(), 0});
     }
+    resolve(); // a wrong name fails here, where the script asked for it
 }
 
-// Paths resolve when the tween begins, so a field set up after the tween was made still counts.
+// Start values are read again when the tween begins, after its delay.
 void VarTween::begin() {
+    resolve();
+}
+
+void VarTween::resolve() {
     for (auto& f : fields_) {
         rt::Ref<rt::Object> owner = object;
         std::string rest = f.path;

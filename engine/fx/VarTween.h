@@ -22,6 +22,8 @@ class VarTween : public FlxTween {
     void apply() override;
 
   private:
+    // Finds each path's owner and reads its start value; throws naming a missing path.
+    void resolve();
     struct Field {
         std::string path;
         rt::Ref<rt::Object> owner; // the object holding the last path segment

@@ -1,6 +1,7 @@
 #include "source/rules/RuleFlags.h"
 
-#include "runtime/Registry.h"
+#include "engine/core/FlxG.h"
+#include "engine/save/FlxSave.h"
 #include "source/progress/OptionsHandler.h"
 
 bool RuleFlags::option(std::string_view name) {
@@ -9,8 +10,6 @@ bool RuleFlags::option(std::string_view name) {
 }
 
 bool RuleFlags::saveKey(std::string_view name) {
-    // FlxG.save read by name, as a script would: the save object may not be bound yet.
-    const rt::ClassInfo* flxG = rt::Registry::findClass("FlxG");
-    const rt::StaticMember* save = flxG ? flxG->findStatic("save") : nullptr;
-    return save && save->get && save->get().get("data").get(name).truthy();
+    // Before the engine's services start there is no save object to read.
+    return FlxG::save && FlxG::save->data && FlxG::save->data->get(name).truthy();
 }

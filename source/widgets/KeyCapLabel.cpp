@@ -20,8 +20,7 @@ std::string KeyCapLabel::shown(const std::string& label, bool showBoundKey, cons
     return name;
 }
 
-KeyCapLabel::Size KeyCapLabel::capSize(double labelWidth, double pictureWidth, double pictureHeight) {
-    Size size{capWidth, pictureWidth > 0 ? capWidth * pictureHeight / pictureWidth : capWidth};
-    if (labelWidth > size.width / 1.5) size = {std::trunc(labelWidth + 3 * labelX), capWidth};
-    return size;
+std::optional<int32_t> KeyCapLabel::widenedWidth(double labelWidth, double capWidth) {
+    if (labelWidth > capWidth / 1.5) return int32_t(std::trunc(labelWidth + 3 * labelX));
+    return std::nullopt;
 }

@@ -1,4 +1,6 @@
 #include "source/rules/Ratings.h"
+#include "engine/core/FlxG.h"
+#include "engine/save/FlxSave.h"
 #include "runtime/Record.h"
 #include "source/play/PlayState.h"
 #include "source/progress/ModifierState.h"
@@ -20,18 +22,26 @@ struct Counters {
 
 class RatingsTest : public ::testing::Test {
   protected:
-    void SetUp() override { setCounters({0, 0, 0, 0}); }
+    void SetUp() override {
+        setCounters({0, 0, 0, 0});
+        FlxG::save = save_.get();
+    }
     void TearDown() override {
         Judge::resetJudge();
         ModifierState::namedModifiers = rt::make<rt::Record>();
         Conductor::safeFrames = 10;
         setCounters({0, 0, 0, 0});
         setOptions(rt::make<rt::Record>());
+        FlxG::save = nullptr;
+    }
+    void setSaveKeys(bool botplay, bool npsDisplay) {
+        save_->data = rt::Record::of({{"botplay", botplay}, {"npsDisplay", npsDisplay}});
     }
     static void setOptions(rt::Ref<rt::Record> options) {
         OptionsHandler::lastOptions = std::move(options);
         OptionsHandler::needToRefresh = false;
     }
+    rt::Ref<FlxSave> save_ = rt::make<FlxSave>();
     static void setCounters(Counters c) {
         PlayState::misses = c.misses;
         PlayState::shits = c.shits;
@@ -143,6 +153,21 @@ TEST_F(RatingsTest, ScoreLine) {
     Conductor::safeFrames = 5;
     EXPECT_EQ(Ratings::CalculateRanking(1200, 1000, 0, 97.5),
               "Score:1200 (1000) | Combo Breaks:3 | Accuracy:97.5 % | (SDCB) AA.");
+}
+
+TEST_F(RatingsTest, SaveKeysChangeTheScoreLineAndRank) {
+    setCounters({1, 0, 0, 0});
+    setSaveKeys(false, true);
+    EXPECT_EQ(Ratings::CalculateRanking(100, 100, 7, 50),
+              "NPS: 7 | Score:100 | Combo Breaks:1 | Accuracy:50 % | (SDCB) D");
+    setSaveKeys(true, true);
+    EXPECT_EQ(Ratings::CalculateRanking(100, 100, 7, 50), "NPS: 7");
+    EXPECT_EQ(Ratings::GenerateLetterRank(50), "BotPlay");
+    EXPECT_EQ(Ratings::GenerateLetterRank(0), "N/A") << "no accuracy wins over the bot";
+    setSaveKeys(true, false);
+    EXPECT_EQ(Ratings::CalculateRanking(100, 100, 7, 50), "");
+    FlxG::save = nullptr; // before the services start, every key is off
+    EXPECT_EQ(Ratings::CalculateRanking(0, 0, 0, 0), "Score:0 | Combo Breaks:1 | Accuracy:0 % | N/A");
 }
 
 TEST_F(RatingsTest, ReachableByName) {

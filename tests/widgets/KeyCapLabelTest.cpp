@@ -45,20 +45,12 @@ TEST(KeyCapLabel, ShowsTheFirstBindingOfTheControl) {
 }
 
 TEST(KeyCapLabel, WideLabelsWidenTheCap) {
-    struct Case {
-        double label, pictureW, pictureH, w, h;
-    };
-    for (const auto& c : {
-             Case{30, 100, 100, 50, 50},
-             Case{33, 100, 50, 50, 25},
-             Case{40, 100, 100, 91, 50},
-             Case{40.7, 100, 50, 91, 50},
-         }) {
-        SCOPED_TRACE(c.label);
-        auto s = KeyCapLabel::capSize(c.label, c.pictureW, c.pictureH);
-        EXPECT_EQ(s.width, c.w);
-        EXPECT_EQ(s.height, c.h);
-    }
+    EXPECT_EQ(KeyCapLabel::widenedWidth(30, 50), std::nullopt);
+    EXPECT_EQ(KeyCapLabel::widenedWidth(33.3, 50), std::nullopt);
+    EXPECT_EQ(KeyCapLabel::widenedWidth(40, 50), 91);
+    EXPECT_EQ(KeyCapLabel::widenedWidth(40.7, 50), 91);
+    // An already widened cap is measured as it stands.
+    EXPECT_EQ(KeyCapLabel::widenedWidth(60, 91), std::nullopt);
 }
 
 } // namespace

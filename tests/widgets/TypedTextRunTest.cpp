@@ -60,8 +60,7 @@ struct Typist : TypedTextRun::Target, TypedTextRun::Dice {
 TEST(TypedTextRun, PlainGlyphsStandRightOfTheCursor) {
     Typist t;
     EXPECT_EQ(t.type("ab", false), (std::vector<double>{0.09, 0.09}));
-    EXPECT_EQ(t.placed,
-              (std::vector<Placed>{{"a", "a", 90, 55, 0}, {"b", "b lowercase", 123, 55, 0}}));
+    EXPECT_EQ(t.placed, (std::vector<Placed>{{"a", "a", 90, 55, 0}, {"b", "b lowercase", 123, 55, 0}}));
 }
 
 TEST(TypedTextRun, BlanksAddOneGapAndLineFeedsStartARow) {

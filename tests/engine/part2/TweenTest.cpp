@@ -133,13 +133,13 @@ TEST_F(Tweens, ColorAndNumTweens) {
 
 TEST_F(Tweens, MissingFieldIsAnErrorNamingIt) {
     auto dot = rt::make<Dot>();
-    FlxTween::tween(dot.get(), rt::Value(rt::Record::of({{"nope", 1.0}})), 1.0, {});
     try {
-        manager.update(0.1);
+        FlxTween::tween(dot.get(), rt::Value(rt::Record::of({{"nope", 1.0}})), 1.0, {});
         FAIL() << "no error";
     } catch (const rt::Error& e) {
         EXPECT_NE(std::string(e.what()).find("nope"), std::string::npos);
     }
+    EXPECT_EQ(manager.get_length(), 0);
 }
 
 } // namespace

@@ -1,0 +1,300 @@
+#include "engine/anim/FlxAnimationController.h"
+
+#include "engine/atlas/FlxFramesCollection.h"
+#include "engine/core/FlxG.h"
+#include "engine/fx/FlxRandom.h"
+#include "engine/scene/FlxSprite.h"
+#include "runtime/NumberText.h"
+
+#include <algorithm>
+
+namespace {
+bool startsWith(const std::string& s, const std::string& p) {
+    return s.size() >= p.size() && s.compare(0, p.size(), p) == 0;
+}
+bool endsWith(const std::string& s, const std::string& p) {
+    return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
+}
+// The number between a prefix and a postfix; 0 when the text there is not a number.
+int32_t numberBetween(const std::string& name, size_t prefixLen, size_t postfixLen) {
+    if (name.size() < prefixLen + postfixLen) return 0;
+    int32_t n = 0;
+    return rt::parseIntPrefix(name.substr(prefixLen, name.size() - prefixLen - postfixLen), n) ? n : 0;
+}
+} // namespace
+
+FlxAnimationController::FlxAnimationController(FlxSprite* sprite) : sprite_(sprite) {}
+
+std::vector<FlxFrame*> FlxAnimationController::allFrames() const {
+    std::vector<FlxFrame*> out;
+    auto* s = sprite_.get();
+    if (!s || !s->get_frames()) return out;
+    for (auto& f : s->get_frames()->frames)
+        out.push_back(f.get());
+    return out;
+}
+
+void FlxAnimationController::store(rt::Ref<FlxAnimation> anim) {
+    auto& slot = animations_[anim->name];
+    if (slot && slot == curAnim_) curAnim_ = anim;
+    slot = anim;
+}
+
+void FlxAnimationController::add(const std::string& name, std::vector<int32_t> frames, double frameRate,
+                                 bool looped, bool flipX, bool flipY) {
+    int32_t count = get_frames();
+    frames.erase(
+        std::remove_if(frames.begin(), frames.end(), [count](int32_t i) { return i < 0 || i >= count; }),
+        frames.end());
+    if (frames.empty()) return;
+    store(rt::make<FlxAnimation>(this, name, std::move(frames), frameRate, looped, flipX, flipY));
+}
+
+void FlxAnimationController::addByPrefix(const std::string& name, const std::string& prefix, double frameRate,
+                                         bool looped, bool flipX, bool flipY) {
+    auto all = allFrames();
+    std::vector<std::pair<FlxFrame*, int32_t>> matches;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (startsWith(all[i]->name, prefix)) matches.emplace_back(all[i], int32_t(i));
+    if (matches.empty()) return;
+    // Names like "idle0003.png" end in a postfix after the number; the first match fixes its length.
+    const std::string& first = matches.front().first->name;
+    size_t dot = first.find('.', prefix.size());
+    size_t postfixLen = dot == std::string::npos ? 0 : first.size() - dot;
+    std::stable_sort(matches.begin(), matches.end(), [&](const auto& a, const auto& b) {
+        return numberBetween(a.first->name, prefix.size(), postfixLen) <
+               numberBetween(b.first->name, prefix.size(), postfixLen);
+    });
+    std::vector<int32_t> indices;
+    for (auto& m : matches)
+        indices.push_back(m.second);
+    store(rt::make<FlxAnimation>(this, name, std::move(indices), frameRate, looped, flipX, flipY));
+}
+
+void FlxAnimationController::addByIndices(const std::string& name, const std::string& prefix,
+                                          std::vector<int32_t> indices, const std::string& postfix,
+                                          double frameRate, bool looped, bool flipX, bool flipY) {
+    auto all = allFrames();
+    std::vector<int32_t> picked;
+    for (int32_t want : indices)
+        for (size_t i = 0; i < all.size(); ++i) {
+            const std::string& n = all[i]->name;
+            if (!startsWith(n, prefix) || !endsWith(n, postfix) || n.size() < prefix.size() + postfix.size())
+                continue;
+            int32_t num = 0;
+            if (rt::parseIntPrefix(n.substr(prefix.size(), n.size() - prefix.size() - postfix.size()), num) &&
+                num == want) {
+                picked.push_back(int32_t(i));
+                break;
+            }
+        }
+    if (picked.empty()) return;
+    store(rt::make<FlxAnimation>(this, name, std::move(picked), frameRate, looped, flipX, flipY));
+}
+
+void FlxAnimationController::addByStringIndices(const std::string& name, const std::string& prefix,
+                                                std::vector<std::string> indices, const std::string& postfix,
+                                                double frameRate, bool looped, bool flipX, bool flipY) {
+    std::vector<std::string> names;
+    for (auto& i : indices)
+        names.push_back(prefix + i + postfix);
+    addByNames(name, names, frameRate, looped, flipX, flipY);
+}
+
+void FlxAnimationController::addByNames(const std::string& name, std::vector<std::string> frameNames,
+                                        double frameRate, bool looped, bool flipX, bool flipY) {
+    auto* s = sprite_.get();
+    if (!s || !s->get_frames()) return;
+    std::vector<int32_t> picked;
+    for (auto& n : frameNames) {
+        int32_t i = s->get_frames()->getIndexByName(n);
+        if (i >= 0) picked.push_back(i);
+    }
+    if (picked.empty()) return;
+    store(rt::make<FlxAnimation>(this, name, std::move(picked), frameRate, looped, flipX, flipY));
+}
+
+void FlxAnimationController::play(const std::string& name, bool force, bool reversed, int32_t frame) {
+    std::string target = name;
+    if (target.empty()) {
+        if (!curAnim_) return;
+        target = curAnim_->name;
+    }
+    auto it = animations_.find(target);
+    if (it == animations_.end()) return;
+    if (curAnim_ && curAnim_ != it->second) curAnim_->stop();
+    curAnim_ = it->second;
+    curAnim_->play(force, reversed, frame);
+}
+
+void FlxAnimationController::pause() {
+    if (curAnim_) curAnim_->pause();
+}
+void FlxAnimationController::resume() {
+    if (curAnim_) curAnim_->resume();
+}
+void FlxAnimationController::stop() {
+    if (curAnim_) curAnim_->stop();
+}
+void FlxAnimationController::reset() {
+    if (curAnim_) curAnim_->reset();
+}
+void FlxAnimationController::finish() {
+    if (curAnim_) curAnim_->finish();
+}
+
+void FlxAnimationController::remove(const std::string& name) {
+    auto it = animations_.find(name);
+    if (it == animations_.end()) return;
+    if (it->second == curAnim_) curAnim_ = nullptr;
+    animations_.erase(it);
+}
+
+void FlxAnimationController::rename(const std::string& oldName, const std::string& newName) {
+    auto it = animations_.find(oldName);
+    if (it == animations_.end()) return;
+    auto anim = it->second;
+    animations_.erase(it);
+    anim->name = newName;
+    animations_[newName] = anim;
+}
+
+FlxAnimation* FlxAnimationController::getByName(const std::string& name) const {
+    auto it = animations_.find(name);
+    return it == animations_.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string> FlxAnimationController::getNameList() const {
+    std::vector<std::string> out;
+    for (auto& [n, a] : animations_)
+        out.push_back(n);
+    return out;
+}
+
+void FlxAnimationController::randomFrame() {
+    if (curAnim_) curAnim_->stop();
+    curAnim_ = nullptr;
+    int32_t n = get_frames();
+    if (n > 0) set_frameIndex(FlxG::random ? FlxG::random->intRange(0, n - 1, rt::Value()) : 0);
+}
+
+void FlxAnimationController::copyFrom(FlxAnimationController* other) {
+    if (!other) return;
+    animations_.clear();
+    curAnim_ = nullptr;
+    for (auto& [n, a] : other->animations_)
+        animations_[n] = a->clone(this);
+    if (other->curAnim_) {
+        auto* mine = getByName(other->curAnim_->name);
+        if (mine) play(mine->name, true, other->curAnim_->reversed, other->curAnim_->get_curFrame());
+    }
+    frameIndex_ = other->frameIndex_;
+}
+
+void FlxAnimationController::update(double elapsed) {
+    if (curAnim_) curAnim_->update(elapsed);
+}
+
+void FlxAnimationController::destroy() {
+    animations_.clear();
+    curAnim_ = nullptr;
+    callback = finishCallback = rt::Value();
+    rt::Object::destroy();
+}
+
+FlxAnimation* FlxAnimationController::set_curAnim(FlxAnimation* anim) {
+    if (curAnim_.get() != anim) {
+        if (curAnim_) curAnim_->stop();
+        curAnim_ = anim;
+        if (anim) anim->play(false, false, 0);
+    }
+    return anim;
+}
+
+int32_t FlxAnimationController::set_frameIndex(int32_t index) {
+    int32_t n = get_frames();
+    if (n <= 0) return index;
+    frameIndex_ = std::clamp(index, 0, n - 1);
+    if (auto* s = sprite_.get()) s->showFrame(frameIndex_);
+    return index;
+}
+
+std::string FlxAnimationController::get_frameName() const {
+    auto* s = sprite_.get();
+    auto* f = s && s->get_frames() ? s->get_frames()->getByIndex(frameIndex_) : nullptr;
+    return f ? f->name : std::string();
+}
+
+std::string FlxAnimationController::set_frameName(const std::string& name) {
+    auto* s = sprite_.get();
+    if (s && s->get_frames()) {
+        int32_t i = s->get_frames()->getIndexByName(name);
+        if (i >= 0) {
+            if (curAnim_) curAnim_->stop();
+            curAnim_ = nullptr;
+            set_frameIndex(i);
+        }
+    }
+    return name;
+}
+
+int32_t FlxAnimationController::get_frames() const {
+    auto* s = sprite_.get();
+    return s && s->get_frames() ? s->get_frames()->get_numFrames() : 0;
+}
+
+bool FlxAnimationController::set_paused(bool value) {
+    if (curAnim_) curAnim_->paused = value;
+    return value;
+}
+
+bool FlxAnimationController::set_finished(bool value) {
+    if (value && curAnim_) curAnim_->finish();
+    return value;
+}
+
+void FlxAnimationController::frameChanged(FlxAnimation& anim) {
+    if (&anim != curAnim_.get()) return;
+    set_frameIndex(anim.get_curIndex());
+    if (!callback.isNull())
+        rt::callValue(callback,
+                      {rt::Value(anim.name), rt::Value(anim.get_curFrame()), rt::Value(anim.get_curIndex())});
+}
+
+void FlxAnimationController::animationFinished(FlxAnimation& anim) {
+    if (&anim == curAnim_.get() && !finishCallback.isNull())
+        rt::callValue(finishCallback, {rt::Value(anim.name)});
+}
+
+RT_REFLECT(FlxAnimationController, "FlxAnimationController", "flixel.animation.FlxAnimationController") {
+    using C = FlxAnimationController;
+    b.field("callback", &C::callback)
+        .field("finishCallback", &C::finishCallback)
+        .property("curAnim", &C::get_curAnim, &C::set_curAnim)
+        .property("name", &C::get_name, &C::set_name)
+        .property("frameIndex", &C::get_frameIndex, &C::set_frameIndex)
+        .property("frameName", &C::get_frameName, &C::set_frameName)
+        .property("frames", &C::get_frames)
+        .property("paused", &C::get_paused, &C::set_paused)
+        .property("finished", &C::get_finished, &C::set_finished)
+        .method("add", &C::add, {30.0, true, false, false})
+        .method("addByPrefix", &C::addByPrefix, {30.0, true, false, false})
+        .method("addByIndices", &C::addByIndices, {30.0, true, false, false})
+        .method("addByStringIndices", &C::addByStringIndices, {30.0, true, false, false})
+        .method("addByNames", &C::addByNames, {30.0, true, false, false})
+        .method("play", &C::play, {false, false, 0})
+        .method("pause", &C::pause)
+        .method("resume", &C::resume)
+        .method("stop", &C::stop)
+        .method("reset", &C::reset)
+        .method("finish", &C::finish)
+        .method("remove", &C::remove)
+        .method("rename", &C::rename)
+        .method("exists", &C::exists)
+        .method("getByName", &C::getByName)
+        .method("getNameList", &C::getNameList)
+        .method("randomFrame", &C::randomFrame)
+        .method("copyFrom", &C::copyFrom)
+        .method("update", &C::update)
+        .method("destroy", &C::destroy);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/atlas/FlxFramesCollection.h"
+
+// Frames read from an atlas description beside an image.
+class FlxAtlasFrames : public FlxFramesCollection {
+    RT_CLASS(FlxAtlasFrames)
+  public:
+    using FlxFramesCollection::FlxFramesCollection;
+
+    // Sprite-sheet XML (TextureAtlas of SubTexture entries, trimmed and rotated ones too). The
+    // source is a path, a bitmap or a graphic; the description is XML text or the path of a file.
+    static rt::Ref<FlxAtlasFrames> fromSparrow(rt::Value source, const std::string& description);
+    // Packer text: one "name = x y width height" line per frame.
+    static rt::Ref<FlxAtlasFrames> fromSpriteSheetPacker(rt::Value source, const std::string& description);
+
+    // The description text itself, or the contents of the file it names.
+    static std::string readDescription(const std::string& description);
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/atlas/FlxFrame.h"
+
+#include <unordered_map>
+
+// The frames of one graphic, in file order, also by name.
+class FlxFramesCollection : public rt::Object {
+    RT_CLASS(FlxFramesCollection)
+  public:
+    explicit FlxFramesCollection(FlxGraphic* parent) : parent(parent) {}
+
+    rt::Ref<FlxGraphic> parent;
+    std::vector<rt::Ref<FlxFrame>> frames;
+
+    int32_t get_numFrames() const { return int32_t(frames.size()); }
+    FlxFrame* getByName(const std::string& name) const;
+    FlxFrame* getByIndex(int32_t index) const;
+    int32_t getIndexByName(const std::string& name) const;
+    // Adds a frame; region as stored, the untrimmed size, and where the region sits in it.
+    FlxFrame* addAtlasFrame(const FlxRect& region, double sourceW, double sourceH, double offsetX,
+                            double offsetY, const std::string& name, int32_t angle);
+    void destroy() override;
+
+    // One frame covering the whole graphic.
+    static rt::Ref<FlxFramesCollection> fromGraphic(FlxGraphic* graphic);
+    // A grid of equal frames, row by row (animated loadGraphic).
+    static rt::Ref<FlxFramesCollection> fromGrid(FlxGraphic* graphic, int32_t frameWidth,
+                                                 int32_t frameHeight);
+
+  private:
+    std::unordered_map<std::string, size_t> byName_;
+};

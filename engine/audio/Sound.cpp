@@ -1,0 +1,29 @@
+#include "engine/audio/Sound.h"
+
+#include "engine/audio/OggDecoder.h"
+#include "runtime/Error.h"
+
+#include <fstream>
+#include <iterator>
+
+rt::Ref<Sound> Sound::fromFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw rt::Error(path + ": cannot open the sound file");
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw rt::Error(path + ": cannot read the sound file");
+    return fromBytes(std::move(bytes), path);
+}
+
+rt::Ref<Sound> Sound::fromBytes(std::vector<uint8_t> bytes, const std::string& name) {
+    auto shared = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    OggDecoder probe(shared, name);
+    return rt::Ref<Sound>(new Sound(name, shared, probe.channels(), probe.sampleRate(), probe.frames()));
+}
+
+RT_REFLECT(Sound, "Sound", "openfl.media.Sound") {
+    b.field("name", &Sound::name)
+        .field("channels", &Sound::channels)
+        .field("sampleRate", &Sound::sampleRate)
+        .property("length",
+                  &Sound::get_length); // no fromFile: scripts read files only through the game's facade
+}

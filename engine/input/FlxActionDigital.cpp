@@ -1,0 +1,92 @@
+#include "engine/input/FlxActionDigital.h"
+
+#include "engine/input/FlxInputFrontEnd.h"
+#include "runtime/Array.h"
+
+#include <algorithm>
+
+FlxActionDigital::FlxActionDigital(std::string name, rt::Value callback)
+    : name(std::move(name)), callback(std::move(callback)) {}
+
+FlxActionDigital* FlxActionDigital::addKey(int32_t key, int32_t trigger) {
+    return add(rt::make<FlxActionInputDigitalKeyboard>(key, trigger).get());
+}
+
+FlxActionDigital* FlxActionDigital::addGamepad(int32_t inputID, int32_t trigger, int32_t gamepadID) {
+    return add(rt::make<FlxActionInputDigitalGamepad>(inputID, trigger, gamepadID).get());
+}
+
+FlxActionDigital* FlxActionDigital::addMouse(int32_t buttonID, int32_t trigger) {
+    return add(rt::make<FlxActionInputDigitalMouse>(buttonID, trigger).get());
+}
+
+FlxActionDigital* FlxActionDigital::add(FlxActionInput* input) {
+    if (input && std::none_of(inputs.begin(), inputs.end(), [&](auto& i) { return i.get() == input; })) {
+        inputs.emplace_back(input);
+        checkedTick_ = ~uint64_t(0);
+    }
+    return this;
+}
+
+FlxActionDigital* FlxActionDigital::remove(FlxActionInput* input, bool destroy) {
+    auto it = std::find_if(inputs.begin(), inputs.end(), [&](auto& i) { return i.get() == input; });
+    if (it != inputs.end()) {
+        rt::Ref<FlxActionInput> keep = *it;
+        inputs.erase(it);
+        checkedTick_ = ~uint64_t(0);
+        if (destroy) keep->destroy();
+    }
+    return this;
+}
+
+void FlxActionDigital::removeAll(bool destroy) {
+    auto old = std::move(inputs);
+    inputs.clear();
+    checkedTick_ = ~uint64_t(0);
+    if (destroy)
+        for (auto& i : old)
+            i->destroy();
+}
+
+bool FlxActionDigital::check() {
+    uint64_t tick = FlxInputFrontEnd::tick();
+    if (tick != checkedTick_) {
+        checkedTick_ = tick;
+        triggered_ = std::any_of(inputs.begin(), inputs.end(), [](auto& i) { return i->check(); });
+    }
+    return triggered_;
+}
+
+void FlxActionDigital::update() {
+    if (check() && !callback.isNull()) rt::callValue(callback, {rt::Value(this)});
+}
+
+void FlxActionDigital::destroy() {
+    removeAll(false);
+    callback = rt::Value();
+    rt::Object::destroy();
+}
+
+rt::Value FlxActionDigital::get_inputs() const {
+    auto a = rt::make<rt::Array>();
+    for (auto& i : inputs)
+        a->push(rt::Value(i));
+    return rt::Value(a);
+}
+
+RT_REFLECT(FlxActionDigital, "FlxActionDigital", "flixel.input.actions.FlxActionDigital") {
+    b.ctor<std::string, rt::Value>({std::string(), rt::Value()})
+        .field("name", &FlxActionDigital::name)
+        .field("callback", &FlxActionDigital::callback)
+        .property("inputs", &FlxActionDigital::get_inputs)
+        .property("triggered", &FlxActionDigital::get_triggered)
+        .method("addKey", &FlxActionDigital::addKey)
+        .method("addGamepad", &FlxActionDigital::addGamepad, {FlxActionInput::FIRST_ACTIVE})
+        .method("addMouse", &FlxActionDigital::addMouse)
+        .method("add", &FlxActionDigital::add)
+        .method("remove", &FlxActionDigital::remove, {false})
+        .method("removeAll", &FlxActionDigital::removeAll, {true})
+        .method("check", &FlxActionDigital::check)
+        .method("update", &FlxActionDigital::update)
+        .method("destroy", &FlxActionDigital::destroy);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/input/FlxInputManager.h"
+
+#include <vector>
+
+// FlxG.inputs: every input manager, updated at the start of each frame.
+class FlxInputFrontEnd : public rt::Object {
+    RT_CLASS(FlxInputFrontEnd)
+  public:
+    std::vector<rt::Ref<FlxInputManager>> list;
+
+    FlxInputManager* add(FlxInputManager* input);
+    bool remove(FlxInputManager* input);
+    FlxInputManager* replace(FlxInputManager* oldInput, FlxInputManager* newInput);
+    void reset();
+    // Moves the frame clock on, then updates every manager.
+    void update();
+
+    // The input frame clock: actions work themselves out once per value.
+    static uint64_t tick();
+
+    rt::Value get_list() const;
+};

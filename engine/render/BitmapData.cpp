@@ -1,0 +1,204 @@
+#include "engine/render/BitmapData.h"
+
+#include "engine/render/Renderer.h"
+#include "runtime/Error.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+uint32_t blendOver(uint32_t dst, uint32_t src) {
+    uint32_t sa = src >> 24;
+    if (sa == 255) return src;
+    if (sa == 0) return dst;
+    uint32_t da = dst >> 24;
+    // Straight alpha: out = (src*sa + dst*da*(1-sa)) / outA.
+    uint32_t outA = sa + da * (255 - sa) / 255;
+    if (outA == 0) return 0;
+    auto mix = [&](int shift) {
+        uint32_t s = (src >> shift) & 0xFF, d = (dst >> shift) & 0xFF;
+        return ((s * sa * 255 + d * da * (255 - sa)) / (outA * 255)) & 0xFF;
+    };
+    return (outA << 24) | (mix(16) << 16) | (mix(8) << 8) | mix(0);
+}
+
+BitmapData::BitmapData(int32_t width, int32_t height, bool transparent, int32_t fillColor)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), transparent_(transparent) {
+    uint32_t fill = uint32_t(fillColor);
+    if (!transparent) fill |= 0xFF000000u;
+    pixels_.assign(size_t(width_) * size_t(height_), fill);
+}
+
+BitmapData::~BitmapData() {
+    if (gpu) Renderer::get().releaseTexture(*this);
+}
+
+BitmapData& BitmapData::white() {
+    static BitmapData* pixel = [] {
+        auto* b = new BitmapData(1, 1, true, -1);
+        b->retain();
+        return b;
+    }();
+    return *pixel;
+}
+
+rt::Ref<BitmapData> BitmapData::fromSurface(SDL_Surface* surface) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) throw rt::Error(std::string("Could not convert image: ") + SDL_GetError());
+    auto out = rt::make<BitmapData>(argb->w, argb->h, true, 0);
+    for (int y = 0; y < argb->h; ++y)
+        std::memcpy(out->pixels_.data() + size_t(y) * size_t(argb->w),
+                    static_cast<const uint8_t*>(argb->pixels) + size_t(y) * size_t(argb->pitch),
+                    size_t(argb->w) * 4);
+    SDL_FreeSurface(argb);
+    return out;
+}
+
+rt::Ref<BitmapData> BitmapData::fromFile(const std::string& path) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) throw rt::Error("Could not read image " + path + ": " + IMG_GetError());
+    auto out = fromSurface(s);
+    SDL_FreeSurface(s);
+    return out;
+}
+
+rt::Ref<BitmapData> BitmapData::fromBytes(const std::vector<uint8_t>& bytes, const std::string& name) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!s) throw rt::Error("Could not decode image " + name + ": " + IMG_GetError());
+    auto out = fromSurface(s);
+    SDL_FreeSurface(s);
+    return out;
+}
+
+int32_t BitmapData::getPixel32(int32_t x, int32_t y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    return int32_t(pixels_[size_t(y) * size_t(width_) + size_t(x)]);
+}
+
+void BitmapData::setPixel32(int32_t x, int32_t y, int32_t color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    uint32_t c = uint32_t(color);
+    if (!transparent_) c |= 0xFF000000u;
+    pixels_[size_t(y) * size_t(width_) + size_t(x)] = c;
+    touch();
+}
+
+void BitmapData::setPixel(int32_t x, int32_t y, int32_t color) {
+    uint32_t old = uint32_t(getPixel32(x, y));
+    setPixel32(x, y, int32_t((old & 0xFF000000u) | (uint32_t(color) & 0xFFFFFF)));
+}
+
+namespace {
+struct Span {
+    int x0, y0, x1, y1;
+};
+Span clipTo(const FlxRect* r, int w, int h) {
+    if (!r) return {0, 0, w, h};
+    int x0 = std::max(0, int(r->x)), y0 = std::max(0, int(r->y));
+    int x1 = std::min(w, int(r->x + r->width)), y1 = std::min(h, int(r->y + r->height));
+    return {x0, y0, std::max(x0, x1), std::max(y0, y1)};
+}
+} // namespace
+
+void BitmapData::fillRect(FlxRect* rect, int32_t color) {
+    uint32_t c = uint32_t(color);
+    if (!transparent_) c |= 0xFF000000u;
+    Span s = clipTo(rect, width_, height_);
+    for (int y = s.y0; y < s.y1; ++y)
+        std::fill_n(pixels_.begin() + long(y) * width_ + s.x0, s.x1 - s.x0, c);
+    touch();
+}
+
+void BitmapData::copyPixels(BitmapData* source, FlxRect* sourceRect, FlxPoint* destPoint,
+                            BitmapData* alphaBitmap, FlxPoint* alphaPoint, bool mergeAlpha) {
+    if (!source) return;
+    Span s = clipTo(sourceRect, source->width_, source->height_);
+    int dx = destPoint ? int(destPoint->x) : 0, dy = destPoint ? int(destPoint->y) : 0;
+    // The rectangle's own origin, before clipping, anchors the destination and the mask.
+    int rx = sourceRect ? int(sourceRect->x) : 0, ry = sourceRect ? int(sourceRect->y) : 0;
+    int ax = alphaPoint ? int(alphaPoint->x) : 0, ay = alphaPoint ? int(alphaPoint->y) : 0;
+    std::vector<uint32_t> copy;
+    const uint32_t* src = source->pixels_.data();
+    if (source == this) {
+        copy = pixels_;
+        src = copy.data();
+    }
+    for (int y = s.y0; y < s.y1; ++y) {
+        int ty = dy + (y - ry);
+        if (ty < 0 || ty >= height_) continue;
+        for (int x = s.x0; x < s.x1; ++x) {
+            int tx = dx + (x - rx);
+            if (tx < 0 || tx >= width_) continue;
+            uint32_t p = src[size_t(y) * size_t(source->width_) + size_t(x)];
+            if (alphaBitmap) {
+                uint32_t m = uint32_t(alphaBitmap->getPixel32(ax + (x - rx), ay + (y - ry))) >> 24;
+                p = ((((p >> 24) * m) / 255) << 24) | (p & 0xFFFFFF);
+            }
+            uint32_t& d = pixels_[size_t(ty) * size_t(width_) + size_t(tx)];
+            d = mergeAlpha ? blendOver(d, p) : p;
+            if (!transparent_) d |= 0xFF000000u;
+        }
+    }
+    touch();
+}
+
+void BitmapData::colorTransform(FlxRect* rect, ColorTransform* transform) {
+    if (!transform) return;
+    Span s = clipTo(rect, width_, height_);
+    for (int y = s.y0; y < s.y1; ++y)
+        for (int x = s.x0; x < s.x1; ++x) {
+            uint32_t& p = pixels_[size_t(y) * size_t(width_) + size_t(x)];
+            p = transform->apply(p);
+        }
+    touch();
+}
+
+void BitmapData::drawOver(const BitmapData& source, int32_t dx, int32_t dy, const ColorTransform* transform) {
+    for (int y = 0; y < source.height_; ++y) {
+        int ty = dy + y;
+        if (ty < 0 || ty >= height_) continue;
+        for (int x = 0; x < source.width_; ++x) {
+            int tx = dx + x;
+            if (tx < 0 || tx >= width_) continue;
+            uint32_t p = source.pixels_[size_t(y) * size_t(source.width_) + size_t(x)];
+            if (transform) p = transform->apply(p);
+            uint32_t& d = pixels_[size_t(ty) * size_t(width_) + size_t(tx)];
+            d = blendOver(d, p);
+        }
+    }
+    touch();
+}
+
+rt::Ref<BitmapData> BitmapData::clone() const {
+    auto out = rt::make<BitmapData>(width_, height_, transparent_, 0);
+    out->pixels_ = pixels_;
+    return out;
+}
+
+void BitmapData::dispose() {
+    pixels_.clear();
+    width_ = height_ = 0;
+    touch();
+}
+
+RT_REFLECT(BitmapData, "BitmapData", "openfl.display.BitmapData") {
+    b.ctor<int32_t, int32_t, bool, int32_t>({true, -1})
+        .property("width", &BitmapData::get_width)
+        .property("height", &BitmapData::get_height)
+        .property("rect", &BitmapData::get_rect)
+        .method("getPixel32", &BitmapData::getPixel32)
+        .method("setPixel32", &BitmapData::setPixel32)
+        .method("getPixel", &BitmapData::getPixel)
+        .method("setPixel", &BitmapData::setPixel)
+        .method("fillRect", &BitmapData::fillRect)
+        .method("copyPixels", &BitmapData::copyPixels, {rt::Value(), rt::Value(), false})
+        .method("colorTransform", &BitmapData::colorTransform)
+        .method("clone", &BitmapData::clone)
+        .method("dispose", &BitmapData::dispose)
+        .method("lock", &BitmapData::lock)
+        .method("unlock", &BitmapData::unlock)
+        .staticMethod("fromFile", &BitmapData::fromFile);
+}

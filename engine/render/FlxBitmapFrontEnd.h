@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/FlxGraphic.h"
+
+#include <map>
+
+// FlxG.bitmap: the cache of graphics by key.
+class FlxBitmapFrontEnd : public rt::Object {
+    RT_CLASS(FlxBitmapFrontEnd)
+  public:
+    // A graphic for a path or asset id, a BitmapData or an FlxGraphic; cached unless unique.
+    FlxGraphic* add(rt::Value source, bool unique = false, const std::string& key = "");
+    FlxGraphic* create(int32_t width, int32_t height, int32_t color, bool unique = false,
+                       const std::string& key = "");
+    FlxGraphic* get(const std::string& key) const;
+    bool checkCache(const std::string& key) const { return get(key) != nullptr; }
+    FlxGraphic* addGraphic(FlxGraphic* graphic);
+    void remove(FlxGraphic* graphic);
+    void removeByKey(const std::string& key);
+    // Drops every graphic that is not persistent (on state switches).
+    void clearCache();
+    std::string getUniqueKey(const std::string& base = "pixels") const;
+    std::string findKeyForBitmap(BitmapData* bitmap) const;
+
+    // Reads an image by path: an embedded engine asset of that id first, then the file.
+    static rt::Ref<BitmapData> loadBitmap(const std::string& path);
+
+  private:
+    std::map<std::string, rt::Ref<FlxGraphic>> cache_;
+};

@@ -1,0 +1,380 @@
+#include "engine/render/GLRenderer.h"
+
+#include "engine/render/FlxShader.h"
+#include "runtime/Error.h"
+#include "runtime/Log.h"
+
+#include <SDL2/SDL.h>
+
+#include <unordered_map>
+
+struct BitmapData::GpuTexture {
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    GLuint depthStencil = 0;
+    int width = 0;
+    int height = 0;
+};
+
+namespace {
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aMul;
+layout(location = 3) in vec4 aOff;
+uniform vec4 uProjection; // scale x, y and offset x, y to clip space
+out vec2 openfl_TextureCoordv;
+out vec4 vMul;
+out vec4 vOff;
+out float openfl_Alphav;
+void main() {
+    openfl_TextureCoordv = aUv;
+    vMul = aMul;
+    vOff = aOff / 255.0;
+    openfl_Alphav = aMul.a;
+    gl_Position = vec4(aPos * uProjection.xy + uProjection.zw, 0.0, 1.0);
+}
+)";
+
+// Straight-alpha texels go through the colour transform and leave premultiplied; canvases are
+// premultiplied already and only scale.
+const char* kFragmentPrelude = R"(#version 330 core
+in vec2 openfl_TextureCoordv;
+in vec4 vMul;
+in vec4 vOff;
+in float openfl_Alphav;
+uniform sampler2D bitmap;
+uniform bool uPremultiplied;
+out vec4 fragColor;
+vec4 engine_transform(vec4 t) {
+    if (uPremultiplied) return t * vMul.a;
+    vec4 c = clamp(t * vMul + vOff, 0.0, 1.0);
+    return vec4(c.rgb * c.a, c.a);
+}
+#define flixel_texture2D(s, uv) engine_transform(texture(s, uv))
+#define texture2D texture
+#define gl_FragColor fragColor
+)";
+
+const char* kBaseFragment = R"(
+void main() { gl_FragColor = flixel_texture2D(bitmap, openfl_TextureCoordv); }
+)";
+
+GLuint compileStage(GLenum type, const std::string& source) {
+    GLuint s = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(s, 1, &text, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        glDeleteShader(s);
+        throw rt::Error(std::string("Shader does not compile: ") + log);
+    }
+    return s;
+}
+
+struct ShaderEntry {
+    uint64_t version = 0;
+    GLuint program = 0;
+    GLint projection = -1, premultiplied = -1;
+    bool failed = false;
+};
+std::unordered_map<FlxShader*, ShaderEntry>& shaderCache() {
+    static std::unordered_map<FlxShader*, ShaderEntry> cache;
+    return cache;
+}
+} // namespace
+
+GLRenderer::GLRenderer(SDL_Window* window) : window_(window) {
+    base_ = compile(kBaseFragment);
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ebo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+    auto stride = GLsizei(sizeof(QuadVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(QuadVertex, mul)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_SHORT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(QuadVertex, off)));
+    glGenSamplers(2, samplers_);
+    for (int i = 0; i < 2; ++i) {
+        GLint filter = i ? GL_LINEAR : GL_NEAREST;
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_MIN_FILTER, filter);
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_MAG_FILTER, filter);
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+}
+
+GLRenderer::~GLRenderer() {
+    // Images outlive the context; they forget their textures, which die with it.
+    for (auto* image : uploaded_) {
+        delete image->gpu;
+        image->gpu = nullptr;
+    }
+    for (auto& [shader, entry] : shaderCache())
+        if (entry.program) glDeleteProgram(entry.program);
+    shaderCache().clear();
+    glDeleteProgram(base_.id);
+    glDeleteSamplers(2, samplers_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &ebo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+GLRenderer::Program GLRenderer::compile(const char* fragmentSource) {
+    GLuint vs = compileStage(GL_VERTEX_SHADER, kVertex);
+    GLuint fs = 0;
+    try {
+        fs = compileStage(GL_FRAGMENT_SHADER, std::string(kFragmentPrelude) + fragmentSource);
+    } catch (...) {
+        glDeleteShader(vs);
+        throw;
+    }
+    Program p;
+    p.id = glCreateProgram();
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    glLinkProgram(p.id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetProgramInfoLog(p.id, sizeof log, nullptr, log);
+        glDeleteProgram(p.id);
+        throw rt::Error(std::string("Shader does not link: ") + log);
+    }
+    p.projection = glGetUniformLocation(p.id, "uProjection");
+    p.premultiplied = glGetUniformLocation(p.id, "uPremultiplied");
+    glUseProgram(p.id);
+    glUniform1i(glGetUniformLocation(p.id, "bitmap"), 0);
+    return p;
+}
+
+const GLRenderer::Program& GLRenderer::programFor(FlxShader* shader) {
+    if (!shader || shader->glFragmentSource.empty()) return base_;
+    auto& e = shaderCache()[shader];
+    if (e.version != shader->version) {
+        if (e.program) glDeleteProgram(e.program);
+        e = ShaderEntry{};
+        e.version = shader->version;
+        try {
+            Program p = compile(shader->glFragmentSource.c_str());
+            e.program = p.id;
+            e.projection = p.projection;
+            e.premultiplied = p.premultiplied;
+        } catch (const rt::Error& err) {
+            // A broken script shader draws as the plain one rather than stopping the game.
+            RT_LOG(err.what());
+            e.failed = true;
+        }
+    }
+    if (e.failed) return base_;
+    static Program view;
+    view = Program{e.program, e.projection, e.premultiplied};
+    glUseProgram(e.program);
+    for (auto& [name, values] : shader->uniforms) {
+        GLint loc = glGetUniformLocation(e.program, name.c_str());
+        if (loc < 0 || values.empty()) continue;
+        switch (values.size()) {
+        case 1:
+            glUniform1f(loc, values[0]);
+            break;
+        case 2:
+            glUniform2f(loc, values[0], values[1]);
+            break;
+        case 3:
+            glUniform3f(loc, values[0], values[1], values[2]);
+            break;
+        default:
+            glUniform4f(loc, values[0], values[1], values[2], values[3]);
+            break;
+        }
+    }
+    return view;
+}
+
+void GLRenderer::bindTexture(BitmapData& image, bool smooth) {
+    if (!image.gpu) {
+        image.gpu = new BitmapData::GpuTexture();
+        glGenTextures(1, &image.gpu->texture);
+        uploaded_.insert(&image);
+        image.gpuVersion = 0;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, image.gpu->texture);
+    // Canvases are drawn by the GPU; everything else is uploaded when its pixels changed.
+    if (!image.gpu->framebuffer && image.gpuVersion != image.version()) {
+        int w = image.get_width(), h = image.get_height();
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        if (w == image.gpu->width && h == image.gpu->height)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, image.data());
+        else
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                         image.data());
+        image.gpu->width = w;
+        image.gpu->height = h;
+        image.gpuVersion = image.version();
+    }
+    glBindSampler(0, samplers_[smooth ? 1 : 0]);
+}
+
+void GLRenderer::ensureCanvas(BitmapData& canvas) {
+    int w = canvas.get_width(), h = canvas.get_height();
+    if (canvas.gpu && canvas.gpu->framebuffer && canvas.gpu->width == w && canvas.gpu->height == h) return;
+    if (canvas.gpu) releaseTexture(canvas);
+    auto* g = new BitmapData::GpuTexture();
+    canvas.gpu = g;
+    uploaded_.insert(&canvas);
+    g->width = w;
+    g->height = h;
+    glGenTextures(1, &g->texture);
+    glBindTexture(GL_TEXTURE_2D, g->texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenRenderbuffers(1, &g->depthStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, g->depthStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glGenFramebuffers(1, &g->framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, g->framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g->texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, g->depthStencil);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw rt::Error("Camera framebuffer of " + std::to_string(w) + "x" + std::to_string(h) +
+                        " is incomplete");
+}
+
+void GLRenderer::releaseTexture(BitmapData& image) {
+    if (!image.gpu) return;
+    auto* g = image.gpu;
+    if (g->framebuffer) glDeleteFramebuffers(1, &g->framebuffer);
+    if (g->depthStencil) glDeleteRenderbuffers(1, &g->depthStencil);
+    glDeleteTextures(1, &g->texture);
+    delete g;
+    image.gpu = nullptr;
+    uploaded_.erase(&image);
+}
+
+void GLRenderer::setBlend(BlendMode mode) {
+    // Sources are premultiplied by the shader.
+    glBlendEquation(GL_FUNC_ADD);
+    switch (mode) {
+    case BlendMode::Normal:
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case BlendMode::Add:
+        glBlendFunc(GL_ONE, GL_ONE);
+        break;
+    case BlendMode::Multiply:
+        glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case BlendMode::Screen:
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+        break;
+    case BlendMode::Subtract:
+        glBlendEquation(GL_FUNC_REVERSE_SUBTRACT);
+        glBlendFunc(GL_ONE, GL_ONE);
+        break;
+    }
+}
+
+void GLRenderer::drawList(const DrawList& list, float width, float height, bool flipY) {
+    if (list.empty()) return;
+    size_t quads = list.quadCount();
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices().size() * sizeof(QuadVertex)),
+                 list.vertices().data(), GL_STREAM_DRAW);
+    if (quads > indexCapacity_) {
+        indexCapacity_ = std::max(quads, indexCapacity_ * 2);
+        std::vector<uint32_t> idx(indexCapacity_ * 6);
+        for (size_t q = 0; q < indexCapacity_; ++q) {
+            uint32_t b = uint32_t(q * 4);
+            uint32_t* o = &idx[q * 6];
+            o[0] = b, o[1] = b + 1, o[2] = b + 2, o[3] = b + 2, o[4] = b + 3, o[5] = b;
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * 4), idx.data(), GL_STATIC_DRAW);
+    }
+    // Framebuffers are drawn upside down so that sampling them later reads top row first.
+    float sy = flipY ? 2.0f / height : -2.0f / height;
+    for (auto& batch : list.batches()) {
+        const Program& p = programFor(batch.key.shader);
+        glUseProgram(p.id);
+        glUniform4f(p.projection, 2.0f / width, sy, -1.0f, flipY ? -1.0f : 1.0f);
+        glUniform1i(p.premultiplied, batch.key.premultiplied ? 1 : 0);
+        bindTexture(*batch.key.texture, batch.key.smooth);
+        setBlend(batch.key.blend);
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.quadCount * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(batch.firstQuad * 6 * sizeof(uint32_t)));
+        ++drawCalls;
+    }
+}
+
+void GLRenderer::renderToCanvas(BitmapData& canvas, int32_t clearColor, const DrawList& list) {
+    ensureCanvas(canvas);
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas.gpu->framebuffer);
+    glViewport(0, 0, canvas.get_width(), canvas.get_height());
+    uint32_t c = uint32_t(clearColor);
+    float a = float(c >> 24) / 255.0f;
+    glClearColor(float((c >> 16) & 0xFF) / 255.0f * a, float((c >> 8) & 0xFF) / 255.0f * a,
+                 float(c & 0xFF) / 255.0f * a, a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    drawList(list, float(canvas.get_width()), float(canvas.get_height()), true);
+}
+
+void GLRenderer::renderToScreen(int viewX, int viewY, int viewW, int viewH, int gameW, int gameH,
+                                const DrawList& list) {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, w, h);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glViewport(viewX, h - viewY - viewH, viewW, viewH);
+    drawList(list, float(gameW), float(gameH), false);
+    glViewport(0, 0, w, h);
+}
+
+void GLRenderer::present() {
+    SDL_GL_SwapWindow(window_);
+    drawCalls = 0;
+}
+
+rt::Ref<BitmapData> GLRenderer::readPixels(BitmapData* canvas) {
+    int w = 0, h = 0;
+    if (canvas) {
+        if (!canvas->gpu || !canvas->gpu->framebuffer) return nullptr;
+        glBindFramebuffer(GL_FRAMEBUFFER, canvas->gpu->framebuffer);
+        w = canvas->get_width();
+        h = canvas->get_height();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+    }
+    std::vector<uint32_t> raw(size_t(w) * size_t(h));
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, raw.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    auto out = rt::make<BitmapData>(w, h, true, 0);
+    // The window's rows come bottom first; a canvas is stored top first already.
+    for (int y = 0; y < h; ++y) {
+        int src = canvas ? y : h - 1 - y;
+        std::copy_n(raw.data() + size_t(src) * size_t(w), w, out->data() + size_t(y) * size_t(w));
+    }
+    out->touch();
+    return out;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "runtime/Error.h"
+
+#include <string>
+#include <string_view>
+
+namespace script {
+
+// An error that already names its place in a script, or a value thrown by a script's `throw`.
+// Either passes through enclosing calls unchanged; any other rt::Error is given the place of the
+// call that raised it.
+class ScriptError : public rt::Error {
+  public:
+    static ScriptError thrown(rt::Value value) { return ScriptError(std::move(value), true); }
+    static ScriptError at(std::string_view origin, int line, const std::string& message) {
+        return ScriptError(rt::Value(std::string(origin) + ":" + std::to_string(line) + ": " + message),
+                           false);
+    }
+    bool isThrow() const noexcept { return thrown_; }
+
+  private:
+    ScriptError(rt::Value value, bool thrown) : rt::Error(std::move(value)), thrown_(thrown) {}
+    bool thrown_;
+};
+
+} // namespace script

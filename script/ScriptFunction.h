@@ -1,0 +1,43 @@
+#pragma once
+
+#include "script/Ast.h"
+
+#include "runtime/Function.h"
+#include "script/Interp.h"
+
+#include <memory>
+
+namespace script {
+
+// Everything a call of script code needs besides its arguments.
+struct CallTarget {
+    const FunctionProto* proto;
+    const Program* program;
+    ScriptFunction* fn = nullptr;
+    rt::Object* self = nullptr;
+    ScriptState* state = nullptr;
+    ScriptClass* owner = nullptr;
+};
+
+rt::Value invoke(Interp& in, const CallTarget& target, const rt::Value* args, size_t count);
+
+// A script closure or a method bound to its object; native code (timers, tweens, signals) calls it
+// like any function. It keeps its program alive, but not its interpreter.
+class ScriptFunction final : public rt::Function {
+  public:
+    ScriptFunction(std::shared_ptr<const Program> program, const FunctionProto& proto, Interp& interp);
+    rt::Value call(const rt::Args& args) override;
+    rt::Value invokeWith(Interp& in, const rt::Value* args, size_t count);
+    // Two reads of the same method of the same object compare equal.
+    bool equals(const rt::Object& other) const override;
+
+    std::shared_ptr<const Program> program;
+    const FunctionProto& proto;
+    rt::Weak<Interp> interp;
+    std::vector<rt::Ref<Cell>> upvals;
+    rt::Value self;
+    ScriptState* state = nullptr; // kept alive through self
+    rt::Ref<ScriptClass> owner;
+};
+
+} // namespace script

@@ -1,0 +1,49 @@
+#include "script/Variables.h"
+
+namespace script {
+
+const Variables::Entry* Variables::find(std::string_view name) const {
+    auto it = index_.find(name);
+    return it == index_.end() ? nullptr : it->second;
+}
+
+Variables::Entry& Variables::entryFor(std::string_view name) {
+    auto it = index_.find(name);
+    if (it != index_.end()) return *it->second;
+    Entry& e = entries_.emplace_back(Entry{std::string(name), rt::Value(), false});
+    index_.emplace(e.name, &e);
+    return e;
+}
+
+void Variables::set(std::string_view name, rt::Value value) {
+    Entry& e = entryFor(name);
+    e.value = std::move(value);
+    e.present = true;
+}
+
+rt::Value Variables::get(std::string_view name) const {
+    const Entry* e = find(name);
+    return e && e->present ? e->value : rt::Value();
+}
+
+bool Variables::exists(std::string_view name) const {
+    const Entry* e = find(name);
+    return e && e->present;
+}
+
+bool Variables::remove(std::string_view name) {
+    auto it = index_.find(name);
+    if (it == index_.end() || !it->second->present) return false;
+    it->second->value = rt::Value();
+    it->second->present = false;
+    return true;
+}
+
+std::vector<std::string> Variables::keys() const {
+    std::vector<std::string> out;
+    for (auto& e : entries_)
+        if (e.present) out.push_back(e.name);
+    return out;
+}
+
+} // namespace script

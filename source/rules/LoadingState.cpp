@@ -1,0 +1,23 @@
+#include "source/rules/LoadingState.h"
+
+#include "engine/core/FlxG.h"
+#include "source/editors/ChartingState.h"
+
+void LoadingState::loadAndSwitchState(FlxState* target) {
+    // The caller's editor is dropped: the loading state makes its own.
+    if (dynamic_cast<ChartingState*>(target))
+        FlxG::switchState(new LoadingState(0));
+    else
+        FlxG::switchState(target);
+}
+
+void LoadingState::create() {
+    FlxG::switchState(new ChartingState());
+}
+
+RT_REFLECT(LoadingState, "LoadingState", "LoadingState") {
+    b.parent<FlxState>()
+        .ctor<int32_t>({0})
+        .staticMethod("loadAndSwitchState", &LoadingState::loadAndSwitchState)
+        .method("create", &LoadingState::create);
+}

@@ -1,0 +1,35 @@
+#include "source/rules/MusicBeatSubstate.h"
+
+#include "source/rules/Conductor.h"
+#include "source/rules/StepTime.h"
+
+#include <cmath>
+
+void MusicBeatSubstate::update(double elapsed) {
+    int32_t oldStep = curStep;
+    updateCurStep();
+    curBeat = int32_t(std::floor(curStep * 0.25));
+    if (curStep != oldStep && curStep > 0 && curStep % 4 == 0) beatHit();
+    FlxSubState::update(elapsed);
+}
+
+void MusicBeatSubstate::stepHit() {
+    if (curStep % 4 == 0) beatHit();
+}
+
+void MusicBeatSubstate::updateCurStep() {
+    curStep = StepTime::stepAt(Conductor::songPosition, StepTime::Boundary::AfterChange);
+}
+
+RT_REFLECT(MusicBeatSubstate, "MusicBeatSubstate", "MusicBeatSubstate") {
+    b.parent<FlxSubState>()
+        .ctor<>()
+        .field("lastBeat", &MusicBeatSubstate::lastBeat)
+        .field("lastStep", &MusicBeatSubstate::lastStep)
+        .field("curStep", &MusicBeatSubstate::curStep)
+        .field("curBeat", &MusicBeatSubstate::curBeat)
+        .method("update", &MusicBeatSubstate::update)
+        .method("stepHit", &MusicBeatSubstate::stepHit)
+        .method("beatHit", &MusicBeatSubstate::beatHit)
+        .method("updateCurStep", &MusicBeatSubstate::updateCurStep);
+}

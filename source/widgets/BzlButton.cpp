@@ -1,0 +1,44 @@
+#include "source/widgets/BzlButton.h"
+
+#include "runtime/Log.h"
+#include "source/widgets/KeyCapLabel.h"
+
+const BoundKeys* BzlButton::boundKeys = nullptr;
+
+namespace {
+std::string shownLabel(const std::string& label, bool showBoundKey) {
+    if (!showBoundKey) return label;
+    if (!BzlButton::boundKeys) {
+        RT_LOG("key cap \"" + label + "\": no player controls to read the bound key from; showing the label");
+        return label;
+    }
+    return KeyCapLabel::shown(label, true, *BzlButton::boundKeys);
+}
+} // namespace
+
+BzlButton::BzlButton(double x, double y, Platform, const std::string& label, bool showBoundKey)
+    : FlxTypedSpriteGroup(x, y) {
+    buttonImage = rt::make<FlxSprite>(0, 0);
+    std::string shown = shownLabel(label, showBoundKey);
+    buttonImage->loadGraphic(rt::Value(capImage));
+    buttonImage->setGraphicSize(int32_t(KeyCapLabel::capWidth), 0);
+    buttonImage->updateHitbox();
+
+    text = rt::make<FlxText>(KeyCapLabel::labelX, 7, 0, shown, 20);
+    text->setFormat("", 16, int32_t(0xFFFFFFFF), rt::Value(), borderStyleValue(FlxTextBorderStyle::OUTLINE),
+                    int32_t(0xFF000000), true);
+    if (auto wide = KeyCapLabel::widenedWidth(text->width, buttonImage->width)) {
+        buttonImage->setGraphicSize(*wide, int32_t(KeyCapLabel::capWidth));
+        buttonImage->updateHitbox();
+    }
+    text->set_borderSize(2);
+    add(buttonImage.get());
+    add(text.get());
+}
+
+RT_REFLECT(BzlButton, "BzlButton", "BzlButton") {
+    b.parent<FlxTypedSpriteGroup>()
+        .ctor<double, double, Platform, std::string, bool>()
+        .field("buttonImage", &BzlButton::buttonImage)
+        .field("text", &BzlButton::text);
+}

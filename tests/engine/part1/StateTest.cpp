@@ -1,0 +1,214 @@
+#include "HeadlessGame.h"
+
+#include "engine/core/FlxSubState.h"
+#include "engine/core/FlxTransitionableState.h"
+#include "engine/scene/FlxSprite.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Counts its hooks; registered so the game can make a new one by name.
+class CountingState : public FlxState {
+    RT_CLASS(CountingState)
+  public:
+    static int created;
+    static int destroyed;
+    int updates = 0;
+    void create() override { ++created; }
+    void update(double elapsed) override {
+        ++updates;
+        FlxState::update(elapsed);
+    }
+    void destroy() override {
+        ++destroyed;
+        FlxState::destroy();
+    }
+};
+int CountingState::created = 0;
+int CountingState::destroyed = 0;
+
+class CountingSub : public FlxSubState {
+  public:
+    int updates = 0, creates = 0;
+    void create() override { ++creates; }
+    void update(double elapsed) override {
+        ++updates;
+        FlxSubState::update(elapsed);
+    }
+};
+
+} // namespace
+
+RT_REFLECT(CountingState, "CountingState", "tests.CountingState") {
+    b.parent<FlxState>().ctor<>();
+}
+
+namespace {
+
+struct StateTest : ::testing::Test {
+    void SetUp() override { CountingState::created = CountingState::destroyed = 0; }
+};
+
+TEST_F(StateTest, SwitchIsDeferredAndTheLastRequestWins) {
+    auto* first = new CountingState();
+    HeadlessGame g(first);
+    EXPECT_EQ(FlxG::state, first);
+    auto second = rt::make<CountingState>(), third = rt::make<CountingState>();
+    FlxG::switchState(second.get());
+    FlxG::switchState(third.get());
+    EXPECT_EQ(FlxG::state, first) << "nothing changes before the next frame";
+    EXPECT_EQ(CountingState::created, 1);
+    g.step();
+    EXPECT_EQ(FlxG::state, third.get());
+    EXPECT_EQ(CountingState::created, 2);
+    EXPECT_EQ(CountingState::destroyed, 1);
+    EXPECT_EQ(second->updates, 0);
+    EXPECT_EQ(third->updates, 1) << "the new state updates in the frame it starts";
+}
+
+TEST_F(StateTest, ResetStateMakesANewInstanceOfTheSameClass) {
+    auto* first = new CountingState();
+    HeadlessGame g(first);
+    FlxG::resetState();
+    g.step();
+    ASSERT_NE(FlxG::state, first);
+    EXPECT_NE(dynamic_cast<CountingState*>(FlxG::state), nullptr);
+    EXPECT_EQ(CountingState::created, 2);
+}
+
+TEST_F(StateTest, SubstateHoldsTheParentUnlessPersistentUpdate) {
+    auto* parent = new CountingState();
+    HeadlessGame g(parent);
+    auto sub = rt::make<CountingSub>();
+    int opened = 0, closed = 0;
+    sub->openCallback =
+        rt::Value(rt::makeFunction("o", [&](const rt::Args&) { return ++opened, rt::Value(); }));
+    sub->closeCallback =
+        rt::Value(rt::makeFunction("c", [&](const rt::Args&) { return ++closed, rt::Value(); }));
+    parent->openSubState(sub.get());
+    EXPECT_EQ(parent->subState, nullptr) << "opening waits for the parent's next update";
+    int before = parent->updates;
+    g.step();
+    EXPECT_EQ(parent->subState.get(), sub.get());
+    EXPECT_EQ(sub->creates, 1);
+    EXPECT_EQ(opened, 1);
+    g.step(3);
+    EXPECT_EQ(parent->updates, before + 1) << "only the frame that opened it";
+    EXPECT_EQ(sub->updates, 4);
+    parent->persistentUpdate = true;
+    g.step(2);
+    EXPECT_EQ(parent->updates, before + 3);
+    sub->close();
+    g.step();
+    EXPECT_EQ(parent->subState, nullptr);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(sub->isDestroyed());
+}
+
+TEST_F(StateTest, PersistentDrawDecidesWhetherTheParentDrawsUnderASubstate) {
+    auto* parent = new FlxState();
+    HeadlessGame g(parent);
+    auto s = rt::make<FlxSprite>(10, 10);
+    s->makeGraphic(8, 8);
+    parent->add(s.get());
+    parent->openSubState(rt::make<FlxSubState>().get());
+    g.step();
+    FlxG::camera->drawList().clear();
+    parent->draw();
+    EXPECT_EQ(FlxG::camera->drawList().quadCount(), 1u);
+    FlxG::camera->drawList().clear();
+    parent->persistentDraw = false;
+    parent->draw();
+    EXPECT_EQ(FlxG::camera->drawList().quadCount(), 0u);
+}
+
+struct TransitionTest : StateTest {
+    void TearDown() override {
+        FlxTransitionableState::defaultTransIn = nullptr;
+        FlxTransitionableState::defaultTransOut = nullptr;
+    }
+};
+
+TEST_F(TransitionTest, OutroPlaysBeforeTheSwitchHappens) {
+    auto out = rt::make<TransitionData>("fade", int32_t(0xFF000000), 0.5);
+    auto* first = new FlxTransitionableState(nullptr, out.get());
+    HeadlessGame g(first);
+    auto next = rt::make<CountingState>();
+    FlxG::switchState(next.get());
+    int frames = 0;
+    while (FlxG::state == first && frames < 120) {
+        g.step();
+        ++frames;
+    }
+    EXPECT_EQ(FlxG::state, next.get());
+    // 0.5 s of outro at 60 frames a second, then one frame for the switch itself.
+    EXPECT_GE(frames, 30);
+    EXPECT_LE(frames, 33);
+}
+
+TEST_F(TransitionTest, DefaultsApplyAndSkipNextTransInSkipsOnce) {
+    FlxTransitionableState::defaultTransIn = rt::make<TransitionData>("tiles", int32_t(0xFF000000), 0.25);
+    auto* first = new FlxTransitionableState();
+    HeadlessGame g(first);
+    ASSERT_TRUE(first->get_hasTransIn());
+    g.step();
+    auto* intro = dynamic_cast<Transition*>(first->subState.get());
+    ASSERT_NE(intro, nullptr) << "the intro covers the new state";
+    EXPECT_GT(intro->coverage(), 0.8);
+    g.step(20);
+    EXPECT_EQ(first->subState, nullptr) << "the intro closes when it is done";
+
+    FlxTransitionableState::skipNextTransIn = true;
+    auto second = rt::make<FlxTransitionableState>();
+    FlxG::switchState(second.get());
+    g.step(2);
+    EXPECT_EQ(second->subState, nullptr);
+    EXPECT_FALSE(FlxTransitionableState::skipNextTransIn);
+}
+
+TEST(CameraTest, FollowLocksOnWithLerp) {
+    HeadlessGame g(new FlxState());
+    auto target = rt::make<FlxObject>(1000, 800, 1, 1);
+    auto& cam = *FlxG::camera;
+    cam.follow(target.get(), rt::Value(), 0.04);
+    cam.update(1.0 / 60);
+    // Lock-on: the target's centre sits in the middle, a quarter of its height above.
+    double goalX = 1000 - (1280 - 1) / 2.0, goalY = 800 - ((720 - 1) / 2.0 - 0.25);
+    EXPECT_NEAR(cam.scroll->x, goalX * 0.04, 1e-9);
+    EXPECT_NEAR(cam.scroll->y, goalY * 0.04, 1e-9);
+    for (int i = 0; i < 600; ++i)
+        cam.update(1.0 / 60);
+    EXPECT_NEAR(cam.scroll->x, goalX, 0.01);
+    cam.follow(target.get(), rt::Value(), 1);
+    target->x = 0;
+    cam.update(1.0 / 60);
+    EXPECT_NEAR(cam.scroll->x, -639.5, 1e-9) << "a lerp of 1 follows at once";
+}
+
+TEST(CameraTest, FadeAndFlashRunTheirCourse) {
+    HeadlessGame g(new FlxState());
+    auto& cam = *FlxG::camera;
+    bool faded = false;
+    cam.fade(int32_t(0xFF000000), 0.5, false,
+             rt::Value(rt::makeFunction("f",
+                                        [&](const rt::Args&) {
+                                            faded = true;
+                                            return rt::Value();
+                                        })),
+             false);
+    g.step(29);
+    EXPECT_FALSE(faded);
+    g.step(2);
+    EXPECT_TRUE(faded);
+    cam.render();
+    cam.fill(0, true, 1);
+    EXPECT_EQ(cam.drawList().quadCount(), 1u);
+    EXPECT_NO_THROW(cam.flash(-1, 0.1, rt::Value(), false));
+    FlxG::cameras->reset();
+    EXPECT_EQ(FlxG::cameras->list.size(), 1u);
+    EXPECT_EQ(FlxCamera::defaultCameras.size(), 1u);
+    EXPECT_EQ(FlxG::camera, FlxG::cameras->list[0].get());
+}
+
+} // namespace

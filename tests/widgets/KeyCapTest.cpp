@@ -1,0 +1,101 @@
+#include "WidgetGame.h"
+
+#include "source/widgets/NumberDisplay.h"
+#include "source/widgets/Tooltip.h"
+
+#include "runtime/Registry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct KeyCapTest : ::testing::Test {
+    WidgetGame g;
+};
+
+// Q is bound first to "left-tab"; pad 0 has the left shoulder on it.
+struct OneBinding : BoundKeys {
+    bool pad = false;
+    bool knowsControl(const std::string& c) const override { return c == "left-tab"; }
+    bool hasGamepad() const override { return pad; }
+    std::vector<int> keysFor(const std::string&) const override { return {81, 69}; }
+    std::vector<int> buttonsFor(const std::string&, int) const override { return {4}; }
+    std::string keyName(int k) const override { return k == 81 ? "Q" : "E"; }
+    std::string buttonName(int) const override { return "LEFT_SHOULDER"; }
+};
+
+TEST_F(KeyCapTest, CapFitsItsLabel) {
+    // The fixture's cap picture is 80x64: 50 wide it stands 40 high.
+    auto narrow = rt::make<BzlButton>(10, 20, Platform::Keyboard, "A", false);
+    EXPECT_EQ(narrow->text->get_text(), "A");
+    EXPECT_EQ(narrow->buttonImage->width, 50);
+    EXPECT_EQ(narrow->buttonImage->height, 40);
+    EXPECT_EQ(narrow->buttonImage->x, 10);
+    EXPECT_EQ(narrow->text->x, 27);
+    EXPECT_EQ(narrow->text->y, 27);
+    EXPECT_EQ(narrow->text->get_size(), 16);
+    EXPECT_EQ(narrow->text->get_borderSize(), 2);
+
+    auto wide = rt::make<BzlButton>(0, 0, Platform::Xbox, "BACKSPACE", false);
+    ASSERT_GT(wide->text->width, 50 / 1.5);
+    // Measured before the label's border thickens to 2.
+    EXPECT_NEAR(wide->buttonImage->width, wide->text->width + 51, 3);
+    EXPECT_EQ(wide->buttonImage->width, std::trunc(wide->buttonImage->width));
+    EXPECT_EQ(wide->buttonImage->height, 50);
+}
+
+TEST_F(KeyCapTest, CapShowsTheBoundKey) {
+    OneBinding keys;
+    BzlButton::boundKeys = &keys;
+    testing::internal::CaptureStdout();
+    auto key = rt::make<BzlButton>(0, 0, Platform::Keyboard, "left-tab", true);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find(": Q\n"), std::string::npos);
+    EXPECT_EQ(key->text->get_text(), "Q");
+    keys.pad = true;
+    EXPECT_EQ(rt::make<BzlButton>(0, 0, Platform::Keyboard, "left-tab", true)->text->get_text(),
+              "LEFT_SHOULDER");
+    BzlButton::boundKeys = nullptr;
+    EXPECT_EQ(rt::make<BzlButton>(0, 0, Platform::Keyboard, "left-tab", true)->text->get_text(), "left-tab");
+}
+
+TEST_F(KeyCapTest, TooltipTextStartsRightOfTheCap) {
+    auto plain = rt::make<Tooltip>(100, 30, "A", "Next page");
+    EXPECT_EQ(plain->text->x, 100 + 50 + 10);
+    EXPECT_EQ(plain->text->y, 30);
+    EXPECT_EQ(plain->text->get_text(), "Next page");
+    EXPECT_EQ(plain->keycap->text->get_text(), "A");
+
+    auto wide = rt::make<Tooltip>(100, 30, "BACKSPACE", "Back");
+    EXPECT_EQ(wide->text->x, 100 + wide->keycap->buttonImage->width + 10);
+
+    auto byName = rt::Registry::findClass("Tooltip")->createInstance({0.0, 0.0, "A", "Hint", rt::Value()});
+    EXPECT_EQ(dynamic_cast<Tooltip*>(byName.get())->keycap->text->get_text(), "A");
+}
+
+TEST_F(KeyCapTest, NumberDisplayShowsItsSteps) {
+    auto n = rt::make<NumberDisplay>(0, 0, 5.0, 1.0, 0.0, 10.0);
+    EXPECT_EQ(n->get_text(), "5");
+    EXPECT_EQ(n->get_alignment(), "right");
+    EXPECT_EQ(n->borderStyle(), FlxTextBorderStyle::OUTLINE);
+    for (int i = 0; i < 6; ++i)
+        n->changeAmount(true);
+    EXPECT_EQ(n->get_text(), "10");
+    EXPECT_EQ(n->changedBy, 5);
+
+    auto* cls = rt::Registry::findClass("NumberDisplay");
+    ASSERT_NE(cls, nullptr);
+    auto byName = cls->createInstance({0.0, 0.0, 2.5, 0.5});
+    EXPECT_EQ(byName->getField("changedBy").asInt(), 2);
+    EXPECT_TRUE(std::isinf(byName->getField("upperBound").asFloat()));
+    byName->setField("lowerBound", 0.0);
+    byName->setField("value", -3.0); // through set_value: clamped and counted
+    EXPECT_EQ(byName->getField("value").asFloat(), 0);
+    EXPECT_EQ(byName->getField("changedBy").asInt(), -5);
+    EXPECT_EQ(dynamic_cast<NumberDisplay*>(byName.get())->get_text(), "0");
+    byName->callMethod("changeAmount", {true});
+    EXPECT_EQ(dynamic_cast<NumberDisplay*>(byName.get())->get_text(), "0.5");
+}
+
+} // namespace
