@@ -7,18 +7,39 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-// Headless input services and a fresh save object; keys and pads arrive as synthesised SDL events,
-// the path real events take.
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+// Headless input services with the engine's save object bound in a folder of the test's own; keys
+// and pads arrive as synthesised SDL events, the path real events take.
 struct InputHarness : ::testing::Test {
+    static constexpr const char* saveName = "save0";
+
     void SetUp() override {
+        saveRoot = std::filesystem::temp_directory_path() /
+                   ("quovel-input-" + std::to_string(getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(saveRoot);
+        setenv("XDG_DATA_HOME", saveRoot.c_str(), 1);
         FlxG::headless = true;
         FlxG::initServices();
-        save = rt::make<FlxSave>();
-        FlxG::save = save.get();
+        save = FlxG::save;
+        ASSERT_TRUE(save->bind(saveName, ""));
     }
     void TearDown() override {
-        FlxG::save = nullptr;
         FlxG::shutdownServices();
+        std::filesystem::remove_all(saveRoot);
+    }
+
+    // What a later run of the game reads back from the save file.
+    static rt::Ref<rt::Record> reloadedData() {
+        auto again = rt::make<FlxSave>();
+        again->bind(saveName, "");
+        return again->data;
+    }
+    bool saveFileExists() const {
+        return std::filesystem::exists(FlxSave::folder() + "/" + saveName + ".sol");
     }
 
     // The physical key that the engine reads as this key code.
@@ -54,5 +75,6 @@ struct InputHarness : ::testing::Test {
         frame();
     }
 
-    rt::Ref<FlxSave> save;
+    std::filesystem::path saveRoot;
+    FlxSave* save = nullptr;
 };

@@ -115,7 +115,7 @@ TEST_F(KeyBindingMenuTest, BrowsingWrapsAndEscapeOnlyEndsTheCapture) {
     EXPECT_FALSE(f.leave);
     f = step({});
     EXPECT_FALSE(f.leave);
-    EXPECT_EQ(save->flushes, 0);
+    EXPECT_FALSE(saveFileExists()) << "an empty capture writes nothing";
     f = step({ESCAPE});
     EXPECT_TRUE(f.leave);
 }
