@@ -20,11 +20,6 @@
 
 #include <algorithm>
 
-// Stand-ins until the loop half's FlxG.cpp is in: weak, so its own definitions win.
-__attribute__((weak)) bool FlxG::headless = false;
-__attribute__((weak)) int FlxG::width = 1280;
-__attribute__((weak)) int FlxG::height = 720;
-
 FlxSoundFrontEnd* FlxG::sound = nullptr;
 FlxKeyboard* FlxG::keys = nullptr;
 FlxMouse* FlxG::mouse = nullptr;

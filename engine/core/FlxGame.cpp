@@ -91,7 +91,7 @@ void FlxGame::update() {
     ticks += int32_t(std::lround(step * 1000));
 }
 
-void FlxGame::draw() {
+void FlxGame::draw(bool present) {
     if (state) state->draw();
     screen_.clear();
     FlxG::cameras->render(screen_);
@@ -121,7 +121,7 @@ void FlxGame::draw() {
     double k = std::min(double(ww) / FlxG::width, double(wh) / FlxG::height);
     int vw = int(FlxG::width * k), vh = int(FlxG::height * k);
     Renderer::get().renderToScreen((ww - vw) / 2, (wh - vh) / 2, vw, vh, FlxG::width, FlxG::height, screen_);
-    Renderer::get().present();
+    if (present) Renderer::get().present();
     screen_.clear();
 }
 

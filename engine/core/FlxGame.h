@@ -33,6 +33,8 @@ class FlxGame : public rt::Object {
     }
     bool quitRequested() const { return quit_; }
     void switchStateNow();
+    // Draws the current frame; without present the picture stays in the back buffer to be read.
+    void draw(bool present = true);
     void resetState();
     // Drawn above every camera in game pixels, unaffected by state switches: the frame counter
     // ("FPS: " and the rate) and whatever the game adds (its memory counter).
@@ -42,7 +44,6 @@ class FlxGame : public rt::Object {
 
   private:
     void update();
-    void draw();
     void pollEvents();
     rt::Ref<FlxState> makeState(const rt::Value& value) const;
 

@@ -1,6 +1,12 @@
 #include "source/core/Main.h"
 
+#include "engine/core/FlxG.h"
+#include "engine/core/FlxGame.h"
+#include "engine/scene/FlxTypedGroup.h"
+#include "source/core/MemoryCounter.h"
 #include "source/core/PathScope.h"
+#include "source/core/PlaceholderState.h"
+#include "source/progress/OptionsHandler.h"
 
 std::optional<std::string> Main::cwd;
 
@@ -14,6 +20,23 @@ int32_t Main::frameRate(const rt::Value& fpsCap) {
     return fpsCap.asFloat() >= maxFrameRate ? maxFrameRate : fpsCap.asInt();
 }
 
+rt::Value Main::firstState() {
+    const rt::ClassInfo* title = rt::Registry::findClass("TitleState");
+    return rt::Registry::classValue(title ? *title : rt::classOf<PlaceholderState>());
+}
+
+Main::Main() {
+    if (!cwd) recordCwd();
+    int32_t rate = frameRate(OptionsHandler::get_options()->get("fpsCap"));
+    game = rt::make<FlxGame>(0, 0, firstState(), 1, rate, rate, true, false);
+    memoryCounter = rt::make<MemoryCounter>(10, 3, 0xFFFFFF);
+    game->overlays->add(memoryCounter.get());
+}
+
+Main::~Main() = default;
+
 RT_REFLECT(Main, "Main", "Main") {
-    b.staticProperty("cwd", [] { return Main::cwd ? rt::Value(*Main::cwd) : rt::Value(); });
+    b.field("game", &Main::game).staticProperty("cwd", [] {
+        return Main::cwd ? rt::Value(*Main::cwd) : rt::Value();
+    });
 }

@@ -5,11 +5,21 @@
 #include <optional>
 #include <string>
 
-// The game object: records the working directory, starts the engine's game with the first state
-// and puts the frame and memory overlays on top.
-class Main {
-    RT_STATIC_CLASS(Main)
+class FlxGame;
+class MemoryCounter;
+
+// The game object: starts the engine's game with the first state and puts the frame and memory
+// overlays on top.
+class Main final : public rt::Object {
+    RT_CLASS(Main)
   public:
+    // Reads the options, so the working directory must be recorded before.
+    Main();
+    ~Main() override;
+
+    rt::Ref<FlxGame> game;
+    rt::Ref<MemoryCounter> memoryCounter;
+
     // The working directory with a trailing "/", recorded first thing in the process; every path
     // the file facade reads or writes must lie inside it. Empty when it could not be read.
     static std::optional<std::string> cwd;
@@ -20,4 +30,6 @@ class Main {
     static int32_t frameRate(const rt::Value& fpsCap);
     static constexpr int32_t defaultFrameRate = 60;
     static constexpr int32_t maxFrameRate = 1000;
+    // TitleState once the title screen exists, else the placeholder that says it does not.
+    static rt::Value firstState();
 };

@@ -1,5 +1,7 @@
 #include "source/core/QTBAssets.h"
 
+#include "engine/audio/Sound.h"
+#include "engine/render/BitmapData.h"
 #include "runtime/EnumInfo.h"
 #include "source/core/CaseLookup.h"
 #include "source/core/CoolUtil.h"
@@ -76,6 +78,8 @@ rt::Value QTBAssets::getAsset(const std::string& path, const rt::Value& kind) {
     const std::string name = kind.toString();
     if (name == "BINARY") return rt::Value(getBytes(path));
     if (name == "TEXT") return rt::Value(getText(path));
+    if (name == "IMAGE") return rt::Value(getBitmapData(path, true));
+    if (name == "MUSIC" || name == "SOUND") return rt::Value(getSound(path, true));
     throw rt::Error("Unsure of how to get type " + name);
 }
 
@@ -98,6 +102,30 @@ std::string QTBAssets::getText(const std::string& path) {
 
 rt::Ref<Bytes> QTBAssets::getBytes(const std::string& path) {
     return rt::make<Bytes>(readDisk(path));
+}
+
+namespace {
+
+// The decoders report in their own words; callers are promised the facade's message.
+template <class Decode> auto decodeOrFail(const std::string& path, std::string bytes, Decode decode) {
+    try {
+        return decode(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    } catch (const rt::Error&) {
+        throw rt::Error(QTBAssets::readFailure(path));
+    }
+}
+
+} // namespace
+
+rt::Ref<BitmapData> QTBAssets::getBitmapData(const std::string& path, bool) {
+    return decodeOrFail(path, readDisk(path), [&](const std::vector<uint8_t>& bytes) {
+        return BitmapData::fromBytes(bytes, path);
+    });
+}
+
+rt::Ref<Sound> QTBAssets::getSound(const std::string& path, bool) {
+    return decodeOrFail(path, readDisk(path),
+                        [&](std::vector<uint8_t> bytes) { return Sound::fromBytes(std::move(bytes), path); });
 }
 
 std::optional<std::string> QTBAssets::getJson(const std::string& base) {
@@ -159,6 +187,8 @@ RT_REFLECT(QTBAssets, "QTBAssets", "QTBAssets") {
                              return rt::Value(QTBAssets::exists(args[0].toString(), extensionsFrom(args[1])));
                          })
         .staticMethod("isInScope", &QTBAssets::isInScope)
+        .staticMethod("getBitmapData", &QTBAssets::getBitmapData, {true})
+        .staticMethod("getSound", &QTBAssets::getSound, {true})
         .staticMethod("saveContent", &QTBAssets::saveContent)
         .staticMethodRaw("saveBytes", [](const rt::Args& args) {
             auto* bytes = args[1].as<Bytes>();

@@ -10,6 +10,9 @@
 // The one way the game reads its content and the editors save files. Every path is confined to
 // the working directory recorded at start-up; content looked up by base name is found by trying
 // a list of extensions in order.
+class BitmapData;
+class Sound;
+
 class QTBAssets {
     RT_STATIC_CLASS(QTBAssets)
   public:
@@ -36,6 +39,10 @@ class QTBAssets {
     // The text of base.hscript, else base.hxs.
     static std::optional<std::string> getHscript(const std::string& base);
     static rt::Ref<Bytes> getBytes(const std::string& path);
+    // Decoded afresh from the disk on every call; the cache flag serves registered files only,
+    // and content has none.
+    static rt::Ref<BitmapData> getBitmapData(const std::string& path, bool useCache = true);
+    static rt::Ref<Sound> getSound(const std::string& path, bool useCache = true);
 
     static void saveContent(const std::string& path, const std::string& text);
     static void saveBytes(const std::string& path, const Bytes& bytes);

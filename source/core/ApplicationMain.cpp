@@ -1,0 +1,54 @@
+#include "source/core/ApplicationMain.h"
+
+#include "engine/app/Window.h"
+#include "engine/app/WindowAttributes.h"
+#include "engine/assets/EngineAssets.h"
+#include "engine/core/FlxG.h"
+#include "engine/core/FlxGame.h"
+#include "engine/save/FlxSave.h"
+#include "source/core/Main.h"
+#include "source/core/Paths.h"
+
+#include <memory>
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    int32_t frames = 0;
+};
+
+Options readOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--headless")
+            o.headless = true;
+        else if (args[i] == "--frames" && i + 1 < args.size())
+            o.frames = std::max(0, std::atoi(args[++i].c_str()));
+    }
+    return o;
+}
+
+} // namespace
+
+int ApplicationMain::main(const std::vector<std::string>& args) {
+    FlxSave::company = company;
+    FlxSave::file = file;
+    Paths::registry = [](const std::string& id, const std::string&) {
+        return EngineAssets::find(id) != nullptr;
+    };
+
+    WindowAttributes attributes;
+    attributes.title = name;
+    Options options = readOptions(attributes.applyCommandLine(args));
+    FlxG::headless = options.headless;
+    std::unique_ptr<Window> window;
+    if (!options.headless) window = std::make_unique<Window>(attributes);
+
+    rt::Ref<Main> game = rt::make<Main>();
+    int code = game->game->run(options.frames);
+    FlxG::shutdownServices();
+    return code;
+}
+
+RT_REFLECT(ApplicationMain, "ApplicationMain", "ApplicationMain") {}

@@ -1,0 +1,108 @@
+#include "engine/render/BitmapData.h"
+#include "source/core/DynamicAtlasFrames.h"
+#include "source/core/DynamicSound.h"
+#include "source/core/DynamicSprite.h"
+#include "source/core/FlxTools.h"
+#include "source/core/MetroSprite.h"
+#include "source/core/QTBAssets.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(Loaders, SpritesReadPathsThroughTheFacade) {
+    auto sprite = rt::make<DynamicSprite>(0, 0, "assets/images/pair.png");
+    EXPECT_EQ(sprite->frameWidth, 4);
+    sprite->loadGraphic("assets/images/pair.png", true, 2, 2);
+    EXPECT_EQ(sprite->get_frames()->get_numFrames(), 2);
+    auto bitmap = rt::make<BitmapData>(3, 1);
+    sprite->loadGraphic(rt::Value(bitmap));
+    EXPECT_EQ(sprite->frameWidth, 3);
+    EXPECT_THROW(sprite->loadGraphic("../outside.png"), rt::Error);
+    EXPECT_EQ(sprite->frameWidth, 3); // the engine's loader was not reached
+    // Scripts get the same through reflection.
+    auto byName =
+        rt::Registry::findClass("DynamicSprite")->createInstance({1.0, 2.0, "assets/images/pair.png"});
+    EXPECT_EQ(byName->getField("frameWidth").asInt(), 4);
+    auto plain = rt::make<FlxSprite>();
+    FlxTools::loadGraphicDynamic(plain.get(), "assets/images/pair.png", true, 2, 2);
+    EXPECT_EQ(plain->frameWidth, 2);
+}
+
+TEST(Loaders, EachDiskReadIsAFreshBitmap) {
+    EXPECT_NE(QTBAssets::getBitmapData("assets/images/pair.png").get(),
+              QTBAssets::getBitmapData("assets/images/pair.png").get());
+    EXPECT_EQ(QTBAssets::getBitmapData("assets/images/pair.png")->getPixel32(3, 1), int32_t(0xFF0000FF));
+    // Bytes that do not decode report the facade's message.
+    try {
+        QTBAssets::getBitmapData("assets/images/pair.xml");
+        FAIL();
+    } catch (const rt::Error& e) {
+        EXPECT_STREQ(e.what(), "File assets/images/pair.xml doesn't exist or cannot be read.");
+    }
+}
+
+TEST(Loaders, AtlasDescriptionsAreFilesOrText) {
+    struct Case {
+        rt::Ref<FlxAtlasFrames> frames;
+    };
+    const Case cases[] = {
+        {DynamicAtlasFrames::fromSparrow("assets/images/pair.png", "assets/images/pair.xml")},
+        {DynamicAtlasFrames::fromSparrow("assets/images/pair.png", fileText("assets/images/pair.xml"))},
+        {DynamicAtlasFrames::fromSpriteSheetPacker("assets/images/pair.png", "assets/images/pair.txt")},
+        {DynamicAtlasFrames::fromSparrow(rt::Value(QTBAssets::getBitmapData("assets/images/pair.png")),
+                                         "assets/images/pair.xml")},
+    };
+    for (auto& c : cases) {
+        ASSERT_TRUE(c.frames);
+        EXPECT_EQ(c.frames->get_numFrames(), 2);
+        EXPECT_NE(c.frames->getByName("dance0001"), nullptr);
+    }
+    EXPECT_THROW(DynamicAtlasFrames::fromSparrow("../pair.png", "assets/images/pair.xml"), rt::Error);
+}
+
+TEST(Loaders, SoundsReadPathsThroughTheFacade) {
+    auto sound = rt::make<DynamicSound>();
+    sound->loadEmbedded("assets/sounds/beep.ogg");
+    EXPECT_NEAR(sound->get_length(), 100, 1);
+    EXPECT_THROW(sound->loadEmbedded("../beep.ogg"), rt::Error);
+    auto byName = rt::Registry::findClass("DynamicSound")->createInstance({});
+    byName->callMethod("loadEmbedded", {"assets/sounds/beep.ogg"});
+    EXPECT_NEAR(byName->getField("length").asFloat(), 100, 1);
+}
+
+TEST(MetroSprite, DanceAlternatesOrIdlesInPlace) {
+    auto sprite = rt::make<MetroSprite>();
+    sprite->loadGraphic("assets/images/pair.png", true, 2, 2);
+    for (const char* name : {"danceLeft", "danceRight", "idle"})
+        sprite->animation->add(name, {0, 1}, 24, true, false, false);
+    struct Step {
+        bool inPlace;
+        const char* playing;
+        bool danceDir;
+    };
+    const Step steps[] = {{false, "danceRight", true},
+                          {false, "danceLeft", false},
+                          {true, "idle", true},
+                          {true, "idle", false},
+                          {false, "danceRight", true}};
+    for (auto& s : steps) {
+        sprite->danceInPlace = s.inPlace;
+        if (auto* playing = sprite->animation->get_curAnim()) playing->set_curFrame(1);
+        sprite->dance();
+        EXPECT_EQ(sprite->animation->get_name(), s.playing);
+        EXPECT_EQ(sprite->danceDir, s.danceDir);
+        EXPECT_EQ(sprite->animation->get_curAnim()->get_curFrame(), 0); // forced restart
+    }
+    auto byName = rt::Registry::findClass("plugins.tools.MetroSprite")->createInstance({5.0, 6.0, true});
+    EXPECT_TRUE(byName->getField("danceInPlace").asBool());
+    EXPECT_FALSE(byName->getField("danceDir").asBool());
+}
+
+} // namespace
