@@ -6,6 +6,7 @@
 #include "engine/core/FlxG.h"
 #include "engine/core/FlxGame.h"
 #include "engine/save/FlxSave.h"
+#include "source/core/HscriptHeadless.h"
 #include "source/core/Main.h"
 #include "source/core/Paths.h"
 
@@ -16,6 +17,7 @@ namespace {
 struct Options {
     bool headless = false;
     int32_t frames = 0;
+    std::string script;
 };
 
 Options readOptions(const std::vector<std::string>& args) {
@@ -25,6 +27,8 @@ Options readOptions(const std::vector<std::string>& args) {
             o.headless = true;
         else if (args[i] == "--frames" && i + 1 < args.size())
             o.frames = std::max(0, std::atoi(args[++i].c_str()));
+        else if (args[i] == "--script" && i + 1 < args.size())
+            o.script = args[++i];
     }
     return o;
 }
@@ -42,6 +46,7 @@ int ApplicationMain::main(const std::vector<std::string>& args) {
     attributes.title = name;
     Options options = readOptions(attributes.applyCommandLine(args));
     FlxG::headless = options.headless;
+    if (options.headless && !options.script.empty()) return HscriptHeadless::run(options.script);
     std::unique_ptr<Window> window;
     if (!options.headless) window = std::make_unique<Window>(attributes);
 

@@ -3,6 +3,7 @@
 #include "engine/core/FlxG.h"
 #include "engine/fx/FlxRandom.h"
 #include "runtime/Convert.h"
+#include "source/core/DynamicAtlasFrames.h"
 
 #include <algorithm>
 #include <cctype>
@@ -97,6 +98,18 @@ std::string Paths::soundRandom(const std::string& key, int32_t min, int32_t max,
     return sound(key + std::to_string(FlxG::random->intRange(min, max, rt::Value())), library);
 }
 
+// The identifiers go through the facade rather than to the engine's parsers, which would open
+// any path they are given.
+rt::Ref<FlxAtlasFrames> Paths::getSparrowAtlas(const std::string& key, const rt::Value& library) {
+    return DynamicAtlasFrames::fromSparrow(image(key, library),
+                                           file("images/" + key + ".xml", "TEXT", library));
+}
+
+rt::Ref<FlxAtlasFrames> Paths::getPackerAtlas(const std::string& key, const rt::Value& library) {
+    return DynamicAtlasFrames::fromSpriteSheetPacker(image(key, library),
+                                                     file("images/" + key + ".txt", "TEXT", library));
+}
+
 namespace {
 
 rt::Value optionalText(const std::optional<std::string>& text) {
@@ -131,5 +144,7 @@ RT_REFLECT(Paths, "Paths", "Paths") {
         .staticMethod("voices", &Paths::voices)
         .staticMethod("inst", &Paths::inst)
         .staticMethod("image", &Paths::image, {rt::Value()})
-        .staticMethod("font", &Paths::font);
+        .staticMethod("font", &Paths::font)
+        .staticMethod("getSparrowAtlas", &Paths::getSparrowAtlas, {rt::Value()})
+        .staticMethod("getPackerAtlas", &Paths::getPackerAtlas, {rt::Value()});
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+class FlxAtlasFrames;
+
 // Turns a short asset key into the identifier of an asset in the engine's asset registry: a path
 // under "assets/", or one prefixed by an asset library.
 class Paths {
@@ -35,4 +37,7 @@ class Paths {
     static std::string inst(const std::string& song);
     static std::string image(const std::string& key, const rt::Value& library);
     static std::string font(const std::string& key);
+    // The atlas of images/key.png with its .xml or .txt beside it, read through the file facade.
+    static rt::Ref<FlxAtlasFrames> getSparrowAtlas(const std::string& key, const rt::Value& library);
+    static rt::Ref<FlxAtlasFrames> getPackerAtlas(const std::string& key, const rt::Value& library);
 };

@@ -1,6 +1,7 @@
 #include "source/core/QTBAssets.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/platform/FileDialog.h"
 #include "engine/render/BitmapData.h"
 #include "runtime/EnumInfo.h"
 #include "source/core/CaseLookup.h"
@@ -154,6 +155,34 @@ void QTBAssets::saveBytes(const std::string& path, const Bytes& bytes) {
     writeDisk(path, bytes.data);
 }
 
+rt::Ref<Bytes> QTBAssets::_file;
+
+void QTBAssets::askToSave(const std::string& path, const rt::Value& data) {
+    auto* bytes = data.as<Bytes>();
+    _file = rt::make<Bytes>(bytes ? bytes->data : data.toString());
+    size_t cut = path.find_last_of("/\\");
+    std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+    rt::Ref<Bytes> offered = _file;
+    FileDialog::instance().saveFile("Save", name, [offered](const std::vector<std::string>& chosen) {
+        if (chosen.empty())
+            onSaveCancel(rt::Value());
+        else if (DiskFile::write(chosen.front(), offered->data))
+            onSaveComplete(rt::Value());
+        else
+            onSaveError(rt::Value());
+    });
+}
+
+void QTBAssets::onSaveComplete(const rt::Value&) {
+    _file = nullptr;
+}
+void QTBAssets::onSaveCancel(const rt::Value&) {
+    _file = nullptr;
+}
+void QTBAssets::onSaveError(const rt::Value&) {
+    _file = nullptr;
+}
+
 namespace {
 
 QTBAssets::Extensions extensionsFrom(const rt::Value& v) {
@@ -172,7 +201,8 @@ rt::Value optionalText(const std::optional<std::string>& text) {
 } // namespace
 
 RT_REFLECT(QTBAssets, "QTBAssets", "QTBAssets") {
-    b.staticMethod("getText", &QTBAssets::getText)
+    b.staticField("_file", &QTBAssets::_file)
+        .staticMethod("getText", &QTBAssets::getText)
         .staticMethod(
             "getJson", +[](const std::string& base) { return optionalText(QTBAssets::getJson(base)); })
         .staticMethod(
@@ -190,10 +220,17 @@ RT_REFLECT(QTBAssets, "QTBAssets", "QTBAssets") {
         .staticMethod("getBitmapData", &QTBAssets::getBitmapData, {true})
         .staticMethod("getSound", &QTBAssets::getSound, {true})
         .staticMethod("saveContent", &QTBAssets::saveContent)
-        .staticMethodRaw("saveBytes", [](const rt::Args& args) {
-            auto* bytes = args[1].as<Bytes>();
-            if (!bytes) throw rt::Error("QTBAssets.saveBytes: expected Bytes, got " + args[1].toString());
-            QTBAssets::saveBytes(args[0].toString(), *bytes);
-            return rt::Value();
-        });
+        .staticMethodRaw("saveBytes",
+                         [](const rt::Args& args) {
+                             auto* bytes = args[1].as<Bytes>();
+                             if (!bytes)
+                                 throw rt::Error("QTBAssets.saveBytes: expected Bytes, got " +
+                                                 args[1].toString());
+                             QTBAssets::saveBytes(args[0].toString(), *bytes);
+                             return rt::Value();
+                         })
+        .staticMethod("askToSave", &QTBAssets::askToSave)
+        .staticMethod("onSaveComplete", &QTBAssets::onSaveComplete)
+        .staticMethod("onSaveCancel", &QTBAssets::onSaveCancel)
+        .staticMethod("onSaveError", &QTBAssets::onSaveError);
 }

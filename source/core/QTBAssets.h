@@ -47,6 +47,16 @@ class QTBAssets {
     static void saveContent(const std::string& path, const std::string& text);
     static void saveBytes(const std::string& path, const Bytes& bytes);
 
+    // The data offered in the save dialog while it is open; null otherwise.
+    static rt::Ref<Bytes> _file;
+    // Offers data (text or bytes) in the save dialog under the path's last component; the user
+    // picks the folder, so no scope applies. The answer arrives on the main thread.
+    static void askToSave(const std::string& path, const rt::Value& data);
+    // Each closes the dialog's bookkeeping; none reports anything.
+    static void onSaveComplete(const rt::Value& event);
+    static void onSaveCancel(const rt::Value& event);
+    static void onSaveError(const rt::Value& event);
+
     static constexpr const char* outOfScope = "Tried to access a file that is out of scope.";
     static std::string readFailure(const std::string& path);
     static std::string writeFailure(const std::string& path);

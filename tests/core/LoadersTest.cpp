@@ -4,6 +4,7 @@
 #include "source/core/DynamicSprite.h"
 #include "source/core/FlxTools.h"
 #include "source/core/MetroSprite.h"
+#include "source/core/Paths.h"
 #include "source/core/QTBAssets.h"
 
 #include <fstream>
@@ -59,12 +60,18 @@ TEST(Loaders, AtlasDescriptionsAreFilesOrText) {
         {DynamicAtlasFrames::fromSparrow(rt::Value(QTBAssets::getBitmapData("assets/images/pair.png")),
                                          "assets/images/pair.xml")},
     };
-    for (auto& c : cases) {
+    Paths::currentLevel.reset();
+    for (auto& c : {cases[0], cases[1], cases[2], cases[3], Case{Paths::getSparrowAtlas("pair", rt::Value())},
+                    Case{Paths::getPackerAtlas("pair", rt::Value())}}) {
         ASSERT_TRUE(c.frames);
         EXPECT_EQ(c.frames->get_numFrames(), 2);
         EXPECT_NE(c.frames->getByName("dance0001"), nullptr);
     }
     EXPECT_THROW(DynamicAtlasFrames::fromSparrow("../pair.png", "assets/images/pair.xml"), rt::Error);
+    // A description naming a file outside is not handed to the engine to open.
+    EXPECT_THROW(
+        DynamicAtlasFrames::fromSparrow("assets/images/pair.png", "../core-broken/assets/data/options.json"),
+        rt::Error);
 }
 
 TEST(Loaders, SoundsReadPathsThroughTheFacade) {

@@ -1,5 +1,6 @@
 #include "source/core/QTBAssets.h"
 #include "ScratchFolder.h"
+#include "engine/platform/ScriptedFileDialog.h"
 #include "source/core/CoolUtil.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,47 @@ TEST(QTBAssets, NamesAreFoundIgnoringCaseWhenNotExact) {
     EXPECT_EQ(folder.read("game/assets/Data/new.txt"), "new");
     QTBAssets::saveContent("ASSETS/data/week1.json", "rewritten");
     EXPECT_EQ(folder.read("game/assets/Data/Week1.JSON"), "rewritten");
+}
+
+} // namespace
+
+namespace {
+
+TEST(QTBAssets, SaveDialogOffersTheLastComponentAndWritesWhereTheUserChose) {
+    ScratchFolder folder;
+    auto owned = std::make_unique<ScriptedFileDialog>();
+    ScriptedFileDialog& dialog = *owned;
+    FileDialog::setInstance(std::move(owned));
+    struct Case {
+        std::string path;
+        rt::Value data;
+        std::vector<std::string> answer;
+        std::string offered;
+        std::string written;
+    };
+    const std::string chosen = folder.at("outside/picked.json").string();
+    const Case cases[] = {
+        {"assets/data/song/song-hard.json", "{}", {chosen}, "song-hard.json", "{}"},
+        {"assets\\images\\week1.png",
+         rt::Value(rt::make<Bytes>(std::string("\x89PNG", 4))),
+         {chosen},
+         "week1.png",
+         std::string("\x89PNG", 4)},
+        {"plain.txt", "not written", {}, "plain.txt", ""},
+        {"x.txt", "nowhere", {folder.at("missing/folder/x.txt").string()}, "x.txt", ""},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        auto& c = cases[i];
+        std::filesystem::remove(chosen);
+        dialog.script(c.answer);
+        QTBAssets::askToSave(c.path, c.data);
+        EXPECT_NE(QTBAssets::_file, nullptr);
+        dialog.poll();
+        EXPECT_EQ(QTBAssets::_file, nullptr) << c.path; // every answer closes the dialog
+        EXPECT_EQ(dialog.requests().at(i).suggestedName, c.offered);
+        EXPECT_EQ(folder.read("outside/picked.json"), c.written) << c.path;
+    }
+    FileDialog::setInstance(nullptr);
 }
 
 } // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "source/core/Main.h"
+#include "source/core/PluginManager.h"
+
+#include "script/ParserEx.h"
+
+#include <filesystem>
+#include <string>
+
+// Runs a program in an interpreter and gives the value of its last statement.
+inline rt::Value run(script::Interp& in, const std::string& source) {
+    return in.execute(script::ParserEx().parseString(source, "test.hx"));
+}
+
+// A fresh interpreter from the script host, tracing into out (one line per trace call).
+inline rt::Ref<script::Interp> tracingInterp(std::string& out) {
+    auto in = PluginManager::createSimpleInterp();
+    in->traceSink = [&out](const std::string&, int, const std::string& text) { out += text + "\n"; };
+    return in;
+}
+
+// Makes a folder the working directory and the file facade's scope for one test.
+class InFolder {
+  public:
+    explicit InFolder(const std::filesystem::path& folder) : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+        Main::recordCwd();
+    }
+    ~InFolder() {
+        std::filesystem::current_path(previous_);
+        Main::recordCwd();
+    }
+
+  private:
+    std::filesystem::path previous_;
+};
