@@ -1,5 +1,7 @@
 #include "source/input/NoteKeys.h"
 
+#include "engine/core/FlxG.h"
+#include "engine/save/FlxSave.h"
 #include "runtime/Array.h"
 #include "runtime/Log.h"
 
@@ -53,4 +55,22 @@ NoteKeys NoteKeys::ensure(rt::Record& data) {
         keys->set(directions[i], toArray(codes));
     }
     return out;
+}
+
+namespace {
+rt::Record& savedData() {
+    if (!FlxG::save || !FlxG::save->data)
+        throw rt::Error("The save object is not bound: bind FlxG.save before reading the note keys");
+    return *FlxG::save->data;
+}
+} // namespace
+
+NoteKeys NoteKeys::ensureSaved() {
+    return ensure(savedData());
+}
+
+void NoteKeys::store(size_t direction, const std::vector<int32_t>& codes) {
+    ensure(savedData());
+    savedData().get("keys").asRecord()->set(directions.at(direction), toArray(codes));
+    FlxG::save->flush();
 }

@@ -21,4 +21,8 @@ class NoteKeys {
     // gets the defaults; otherwise each direction that is not an array of numbers gets its own
     // default alone, so one damaged entry does not cost the player the other three.
     static NoteKeys ensure(rt::Record& data);
+    // The same on the data of the bound save object (FlxG.save).
+    static NoteKeys ensureSaved();
+    // Replaces one direction's keys in the save object and flushes it.
+    static void store(size_t direction, const std::vector<int32_t>& codes);
 };

@@ -2,8 +2,11 @@
 
 #include "engine/core/FlxG.h"
 #include "source/editors/ChartingState.h"
+#include "source/input/PlayerSettings.h"
 
 void LoadingState::loadAndSwitchState(FlxState* target) {
+    // A scheme a screen gave player 1 (duo play) ends with that screen.
+    if (PlayerSettings::player1) PlayerSettings::player1->setKeyboardScheme(KeyboardScheme::Solo(false));
     // The caller's editor is dropped: the loading state makes its own.
     if (dynamic_cast<ChartingState*>(target))
         FlxG::switchState(new LoadingState(0));
