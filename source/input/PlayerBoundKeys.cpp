@@ -21,10 +21,11 @@ std::vector<int> PlayerBoundKeys::buttonsFor(const std::string& control, int pad
     return inputsFor(control, Device::Gamepad(pad));
 }
 
+// An input without a name shows as an empty label, not as "null".
 std::string PlayerBoundKeys::keyName(int key) const {
-    return FlxKey::toString(key).toString();
+    return rt::fromValue<std::string>(FlxKey::toString(key));
 }
 
 std::string PlayerBoundKeys::buttonName(int button) const {
-    return FlxGamepadInputID::toString(button).toString();
+    return rt::fromValue<std::string>(FlxGamepadInputID::toString(button));
 }

@@ -1,18 +1,19 @@
 #include "source/widgets/BzlButton.h"
 
 #include "runtime/Log.h"
+#include "source/input/PlayerBoundKeys.h"
+#include "source/input/PlayerSettings.h"
 #include "source/widgets/KeyCapLabel.h"
-
-const BoundKeys* BzlButton::boundKeys = nullptr;
 
 namespace {
 std::string shownLabel(const std::string& label, bool showBoundKey) {
     if (!showBoundKey) return label;
-    if (!BzlButton::boundKeys) {
-        RT_LOG("key cap \"" + label + "\": no player controls to read the bound key from; showing the label");
+    auto& player = PlayerSettings::player1;
+    if (!player || !player->controls) {
+        RT_LOG("key cap \"" + label + "\": the first player has no controls yet; showing the label");
         return label;
     }
-    return KeyCapLabel::shown(label, true, *BzlButton::boundKeys);
+    return KeyCapLabel::shown(label, true, PlayerBoundKeys(player->controls));
 }
 } // namespace
 

@@ -3,7 +3,6 @@
 #include "engine/scene/FlxText.h"
 #include "engine/scene/FlxTypedSpriteGroup.h"
 #include "source/input/Platform.h"
-#include "source/widgets/BoundKeys.h"
 
 // A key cap with a short label: a fixed text, or the name of the key (or pad button) that the first
 // player has bound to a control, so on-screen hints show the player's own binding.
@@ -17,7 +16,4 @@ class BzlButton : public FlxTypedSpriteGroup {
 
     // The platform does not change the picture: every platform shares one cap.
     BzlButton(double x, double y, Platform platform, const std::string& label, bool showBoundKey);
-
-    // Where bound keys are read from: the first player's controls once they exist.
-    static const BoundKeys* boundKeys;
 };

@@ -1,5 +1,9 @@
 #include "WidgetGame.h"
 
+#include "engine/input/FlxGamepadInputID.h"
+#include "engine/input/FlxKey.h"
+#include "source/input/PlayerSettings.h"
+
 #include "source/widgets/NumberDisplay.h"
 #include "source/widgets/Tooltip.h"
 
@@ -13,17 +17,6 @@ namespace {
 
 struct KeyCapTest : ::testing::Test {
     WidgetGame g;
-};
-
-// Q is bound first to "left-tab"; pad 0 has the left shoulder on it.
-struct OneBinding : BoundKeys {
-    bool pad = false;
-    bool knowsControl(const std::string& c) const override { return c == "left-tab"; }
-    bool hasGamepad() const override { return pad; }
-    std::vector<int> keysFor(const std::string&) const override { return {81, 69}; }
-    std::vector<int> buttonsFor(const std::string&, int) const override { return {4}; }
-    std::string keyName(int k) const override { return k == 81 ? "Q" : "E"; }
-    std::string buttonName(int) const override { return "LEFT_SHOULDER"; }
 };
 
 TEST_F(KeyCapTest, CapFitsItsLabel) {
@@ -46,18 +39,34 @@ TEST_F(KeyCapTest, CapFitsItsLabel) {
     EXPECT_EQ(wide->buttonImage->height, 50);
 }
 
-TEST_F(KeyCapTest, CapShowsTheBoundKey) {
-    OneBinding keys;
-    BzlButton::boundKeys = &keys;
+TEST_F(KeyCapTest, CapShowsTheFirstPlayersOwnBinding) {
+    auto shown = [] {
+        return rt::make<BzlButton>(0, 0, Platform::Keyboard, "left-tab", true)->text->get_text();
+    };
+    PlayerSettings::player1 = nullptr;
+    EXPECT_EQ(shown(), "left-tab");
+
+    PlayerSettings::player1 = rt::make<PlayerSettings>(0, KeyboardScheme::None());
+    auto& controls = *PlayerSettings::player1->controls;
+    controls.bindKeys(Control::LEFT_TAB, {FlxKey::fromString("Q"), FlxKey::fromString("E")});
     testing::internal::CaptureStdout();
-    auto key = rt::make<BzlButton>(0, 0, Platform::Keyboard, "left-tab", true);
+    EXPECT_EQ(shown(), "Q");
     EXPECT_NE(testing::internal::GetCapturedStdout().find(": Q\n"), std::string::npos);
-    EXPECT_EQ(key->text->get_text(), "Q");
-    keys.pad = true;
-    EXPECT_EQ(rt::make<BzlButton>(0, 0, Platform::Keyboard, "left-tab", true)->text->get_text(),
-              "LEFT_SHOULDER");
-    BzlButton::boundKeys = nullptr;
-    EXPECT_EQ(rt::make<BzlButton>(0, 0, Platform::Keyboard, "left-tab", true)->text->get_text(), "left-tab");
+
+    controls.replaceBinding(Control::LEFT_TAB, Device::Keys(), FlxKey::fromString("T"),
+                            FlxKey::fromString("Q"));
+    EXPECT_EQ(shown(), "E");
+    // Nothing bound: the keyboard has no name for input 0.
+    EXPECT_EQ(rt::make<BzlButton>(0, 0, Platform::Keyboard, "accept", true)->text->get_text(), "");
+
+    // A player on a pad sees the pad's button, whatever keys are bound.
+    controls.gamepadsAdded.push_back(0);
+    controls.bindButtons(Control::LEFT_TAB, 0, {FlxGamepadInputID::LEFT_SHOULDER});
+    EXPECT_EQ(shown(), "LEFT_SHOULDER");
+
+    auto tip = rt::make<Tooltip>(0, 0, "right-tab", "Next", Platform::Keyboard, true);
+    EXPECT_EQ(tip->keycap->text->get_text(), "A"); // unbound on the pad: the first button's name
+    PlayerSettings::player1 = nullptr;
 }
 
 TEST_F(KeyCapTest, TooltipTextStartsRightOfTheCap) {
