@@ -1,6 +1,8 @@
 #include "source/rules/MusicBeatState.h"
 
 #include "runtime/Log.h"
+#include "source/input/Controls.h"
+#include "source/input/PlayerSettings.h"
 #include "source/rules/Conductor.h"
 #include "source/rules/StepTime.h"
 
@@ -32,6 +34,14 @@ void MusicBeatState::updateCurStep() {
     curStep = StepTime::stepAt(Conductor::songPosition, StepTime::Boundary::AtChange);
 }
 
+Controls* MusicBeatState::get_controls() const {
+    return PlayerSettings::player1 ? PlayerSettings::player1->controls.get() : nullptr;
+}
+
+Controls* MusicBeatState::get_controlsPlayerTwo() const {
+    return PlayerSettings::player2 ? PlayerSettings::player2->controls.get() : nullptr;
+}
+
 RT_REFLECT(MusicBeatState, "MusicBeatState", "MusicBeatState") {
     b.parent<FlxTransitionableState>()
         .ctor<TransitionData*, TransitionData*>({rt::Value(), rt::Value()})
@@ -39,6 +49,8 @@ RT_REFLECT(MusicBeatState, "MusicBeatState", "MusicBeatState") {
         .field("lastStep", &MusicBeatState::lastStep)
         .field("curStep", &MusicBeatState::curStep)
         .field("curBeat", &MusicBeatState::curBeat)
+        .property("controls", &MusicBeatState::get_controls)
+        .property("controlsPlayerTwo", &MusicBeatState::get_controlsPlayerTwo)
         .method("create", &MusicBeatState::create)
         .method("update", &MusicBeatState::update)
         .method("stepHit", &MusicBeatState::stepHit)

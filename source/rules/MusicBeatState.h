@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class Controls;
+
 // The base of the game's full-screen states: follows the Conductor into curStep and curBeat each
 // frame, before the members update, and raises stepHit (and through it beatHit) when the step moves.
 class MusicBeatState : public FlxTransitionableState {
@@ -24,4 +26,7 @@ class MusicBeatState : public FlxTransitionableState {
     virtual void beatHit() {}
     void updateBeat();
     void updateCurStep();
+    // The players' input actions, read afresh on each access; null before the players exist.
+    Controls* get_controls() const;
+    Controls* get_controlsPlayerTwo() const;
 };

@@ -1,5 +1,8 @@
 #include "source/rules/MusicBeatSubstate.h"
 
+#include "source/input/Controls.h"
+#include "source/input/PlayerSettings.h"
+
 #include "source/rules/Conductor.h"
 #include "source/rules/StepTime.h"
 
@@ -21,6 +24,10 @@ void MusicBeatSubstate::updateCurStep() {
     curStep = StepTime::stepAt(Conductor::songPosition, StepTime::Boundary::AfterChange);
 }
 
+Controls* MusicBeatSubstate::get_controls() const {
+    return PlayerSettings::player1 ? PlayerSettings::player1->controls.get() : nullptr;
+}
+
 RT_REFLECT(MusicBeatSubstate, "MusicBeatSubstate", "MusicBeatSubstate") {
     b.parent<FlxSubState>()
         .ctor<>()
@@ -28,6 +35,7 @@ RT_REFLECT(MusicBeatSubstate, "MusicBeatSubstate", "MusicBeatSubstate") {
         .field("lastStep", &MusicBeatSubstate::lastStep)
         .field("curStep", &MusicBeatSubstate::curStep)
         .field("curBeat", &MusicBeatSubstate::curBeat)
+        .property("controls", &MusicBeatSubstate::get_controls)
         .method("update", &MusicBeatSubstate::update)
         .method("stepHit", &MusicBeatSubstate::stepHit)
         .method("beatHit", &MusicBeatSubstate::beatHit)

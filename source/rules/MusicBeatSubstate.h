@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class Controls;
+
 // The base of the game's substates. It follows the Conductor like MusicBeatState, but counts a tempo
 // change only once the song has passed it, and raises beatHit itself on every fourth step.
 class MusicBeatSubstate : public FlxSubState {
@@ -21,4 +23,5 @@ class MusicBeatSubstate : public FlxSubState {
     void stepHit();
     virtual void beatHit() {}
     void updateCurStep();
+    Controls* get_controls() const;
 };

@@ -1,5 +1,6 @@
 #include "engine/core/FlxG.h"
 #include "engine/core/FlxGame.h"
+#include "source/input/PlayerSettings.h"
 #include "source/rules/BPMChangeEvent.h"
 #include "source/rules/Conductor.h"
 #include "source/rules/MusicBeatState.h"
@@ -104,4 +105,20 @@ TEST_F(BeatStateTest, SubstateRaisesBeatsItselfAndCountsAChangeOnlyOncePassed) {
     state->closeSubState(); // applied after this frame, so the state runs again from the next
     play({16000, 16000});
     EXPECT_EQ(state->curStep, 64);
+}
+
+TEST_F(BeatStateTest, ControlsPropertiesReadThePlayersAfresh) {
+    auto state = rt::make<RecordingState>();
+    auto sub = rt::make<RecordingSubstate>();
+    PlayerSettings::player1 = nullptr;
+    PlayerSettings::player2 = nullptr;
+    EXPECT_TRUE(state->getField("controls").isNull()) << "no players yet";
+    PlayerSettings::player1 = rt::make<PlayerSettings>(0, KeyboardScheme::None());
+    PlayerSettings::player2 = rt::make<PlayerSettings>(1, KeyboardScheme::None());
+    EXPECT_EQ(state->getField("controls").asObject(), PlayerSettings::player1->controls.get());
+    EXPECT_EQ(state->getField("controlsPlayerTwo").asObject(), PlayerSettings::player2->controls.get());
+    EXPECT_EQ(sub->getField("controls").asObject(), PlayerSettings::player1->controls.get());
+    EXPECT_FALSE(sub->hasField("controlsPlayerTwo"));
+    PlayerSettings::player1 = nullptr;
+    PlayerSettings::player2 = nullptr;
 }
