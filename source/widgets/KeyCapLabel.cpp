@@ -16,6 +16,7 @@ std::string KeyCapLabel::shown(const std::string& label, bool showBoundKey, cons
     }
     auto bound = keys.keysFor(label);
     std::string name = keys.keyName(bound.empty() ? 0 : bound.front());
+    RT_LOG(name);
     return name;
 }
 
