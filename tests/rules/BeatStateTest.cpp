@@ -1,5 +1,6 @@
 #include "engine/core/FlxG.h"
 #include "engine/core/FlxGame.h"
+#include "engine/save/FlxSave.h"
 #include "source/input/PlayerSettings.h"
 #include "source/rules/BPMChangeEvent.h"
 #include "source/rules/Conductor.h"
@@ -7,6 +8,10 @@
 #include "source/rules/MusicBeatSubstate.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -112,6 +117,11 @@ TEST_F(BeatStateTest, ControlsPropertiesReadThePlayersAfresh) {
     auto sub = rt::make<RecordingSubstate>();
     PlayerSettings::player1 = nullptr;
     PlayerSettings::player2 = nullptr;
+    // Creating a player reads the note keys from the save object.
+    auto saveRoot = std::filesystem::temp_directory_path() / ("quovel-beat-" + std::to_string(getpid()));
+    setenv("XDG_DATA_HOME", saveRoot.c_str(), 1);
+    FlxG::initServices();
+    ASSERT_TRUE(FlxG::save->bind("beat-test", ""));
     EXPECT_TRUE(state->getField("controls").isNull()) << "no players yet";
     PlayerSettings::player1 = rt::make<PlayerSettings>(0, KeyboardScheme::None());
     PlayerSettings::player2 = rt::make<PlayerSettings>(1, KeyboardScheme::None());
@@ -121,4 +131,6 @@ TEST_F(BeatStateTest, ControlsPropertiesReadThePlayersAfresh) {
     EXPECT_FALSE(sub->hasField("controlsPlayerTwo"));
     PlayerSettings::player1 = nullptr;
     PlayerSettings::player2 = nullptr;
+    FlxG::shutdownServices();
+    std::filesystem::remove_all(saveRoot);
 }
