@@ -1,5 +1,7 @@
 #include "engine/atlas/FlxFrame.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 void FlxFrame::texturePoint(double fx, double fy, double& tx, double& ty) const {
@@ -30,6 +32,37 @@ rt::Ref<BitmapData> FlxFrame::paint() const {
             out->setPixel32(x0 + x, y0 + y, src.getPixel32(int(std::floor(tx)), int(std::floor(ty))));
         }
     return out;
+}
+
+const FlxRect& FlxFrame::inkedBounds() {
+    const BitmapData* bitmap = parent ? parent->bitmap.get() : nullptr;
+    if (bitmap == inkedBitmap_ && bitmap && bitmap->version() == inkedVersion_) return inked_;
+    inkedBitmap_ = bitmap;
+    inkedVersion_ = bitmap ? bitmap->version() : 0;
+    double x0 = offset->x, y0 = offset->y, x1 = x0 + uprightWidth(), y1 = y0 + uprightHeight();
+    if (!bitmap) {
+        inked_.set(x0, y0, x1 - x0, y1 - y0);
+        return inked_;
+    }
+    int minX = INT32_MAX, minY = INT32_MAX, maxX = -1, maxY = -1;
+    int uw = int(uprightWidth()), uh = int(uprightHeight());
+    for (int y = 0; y < uh; ++y)
+        for (int x = 0; x < uw; ++x) {
+            double tx, ty;
+            texturePoint(x0 + x + 0.5, y0 + y + 0.5, tx, ty);
+            if (uint32_t(bitmap->getPixel32(int(std::floor(tx)), int(std::floor(ty)))) >> 24) {
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+                minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+        }
+    if (maxX < 0) {
+        inked_.set(x0, y0, 0, 0);
+        return inked_;
+    }
+    double l = std::max(x0, x0 + minX - 1), t = std::max(y0, y0 + minY - 1);
+    double r = std::min(x1, x0 + maxX + 2), b = std::min(y1, y0 + maxY + 2);
+    inked_.set(l, t, r - l, b - t);
+    return inked_;
 }
 
 RT_REFLECT(FlxFrame, "FlxFrame", "flixel.graphics.frames.FlxFrame") {

@@ -29,4 +29,12 @@ class FlxFrame : public rt::Object {
     void texturePoint(double fx, double fy, double& tx, double& ty) const;
     // The frame as an untrimmed, upright image.
     rt::Ref<BitmapData> paint() const;
+    // The part of the frame that has any ink, in frame coordinates, grown by a pixel for smoothing;
+    // quads are cut to it so that transparent margins cost nothing to draw. Empty when all clear.
+    const FlxRect& inkedBounds();
+
+  private:
+    FlxRect inked_;
+    uint64_t inkedVersion_ = 0;
+    const BitmapData* inkedBitmap_ = nullptr;
 };

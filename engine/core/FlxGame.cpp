@@ -101,19 +101,9 @@ void FlxGame::draw(bool present) {
         fpsCounter->set_text("FPS: " + std::to_string(fps_));
         overlays->draw();
     }
-    overlayCamera_->setSize(FlxG::width, FlxG::height);
-    overlayCamera_->render();
-    DrawList overlayList;
-    QuadVertex q[4];
-    const float xs[4] = {0, float(FlxG::width), float(FlxG::width), 0},
-                ys[4] = {0, 0, float(FlxG::height), float(FlxG::height)};
-    const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
-    for (int i = 0; i < 4; ++i)
-        q[i] = QuadVertex{xs[i], ys[i], us[i], vs[i], {255, 255, 255, 255}, {0, 0, 0, 0}};
-    DrawKey key;
-    key.texture = &overlayCamera_->canvas();
-    key.premultiplied = true;
-    screen_.push(key, q);
+    // Overlays sit at zoom 1 over the whole game: their quads go straight onto the screen.
+    screen_.append(overlayCamera_->drawList());
+    overlayCamera_->drawList().clear();
 
     // Letterbox the game into the window, keeping its shape.
     int ww = FlxG::width, wh = FlxG::height;

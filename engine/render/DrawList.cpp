@@ -6,3 +6,13 @@ void DrawList::push(const DrawKey& key, const QuadVertex (&corners)[4]) {
     ++batches_.back().quadCount;
     vertices_.insert(vertices_.end(), corners, corners + 4);
 }
+
+void DrawList::append(const DrawList& other) {
+    for (auto& b : other.batches_) {
+        const QuadVertex* v = other.vertices_.data() + b.firstQuad * 4;
+        for (size_t q = 0; q < b.quadCount; ++q) {
+            const QuadVertex(&corners)[4] = *reinterpret_cast<const QuadVertex(*)[4]>(v + q * 4);
+            push(b.key, corners);
+        }
+    }
+}

@@ -22,10 +22,12 @@ struct DrawKey {
     bool smooth = false;
     // The texture holds premultiplied colour (a camera's canvas).
     bool premultiplied = false;
+    // Some corner has a non-zero colour offset.
+    bool colorOffset = false;
     FlxShader* shader = nullptr;
     bool operator==(const DrawKey& o) const {
         return texture == o.texture && blend == o.blend && smooth == o.smooth &&
-               premultiplied == o.premultiplied && shader == o.shader;
+               premultiplied == o.premultiplied && colorOffset == o.colorOffset && shader == o.shader;
     }
 };
 
@@ -40,6 +42,8 @@ class DrawList {
     };
 
     void push(const DrawKey& key, const QuadVertex (&corners)[4]);
+    // Adds every quad of another list after these.
+    void append(const DrawList& other);
     void clear() {
         vertices_.clear();
         batches_.clear();

@@ -24,9 +24,9 @@ layout(location = 2) in vec4 aMul;
 layout(location = 3) in vec4 aOff;
 uniform vec4 uProjection; // scale x, y and offset x, y to clip space
 out vec2 openfl_TextureCoordv;
-out vec4 vMul;
-out vec4 vOff;
-out float openfl_Alphav;
+flat out vec4 vMul;
+flat out vec4 vOff;
+flat out float openfl_Alphav;
 void main() {
     openfl_TextureCoordv = aUv;
     vMul = aMul;
@@ -36,29 +36,43 @@ void main() {
 }
 )";
 
-// Straight-alpha texels go through the colour transform and leave premultiplied; canvases are
-// premultiplied already and only scale.
+// Straight-alpha texels leave premultiplied. Three variants of the base program keep the common
+// case cheap: a plain colour multiply, a multiply with offsets, and canvases (premultiplied already).
 const char* kFragmentPrelude = R"(#version 330 core
 in vec2 openfl_TextureCoordv;
-in vec4 vMul;
-in vec4 vOff;
-in float openfl_Alphav;
+flat in vec4 vMul;
+flat in vec4 vOff;
+flat in float openfl_Alphav;
 uniform sampler2D bitmap;
-uniform bool uPremultiplied;
 out vec4 fragColor;
 vec4 engine_transform(vec4 t) {
-    if (uPremultiplied) return t * vMul.a;
+#if ENGINE_MODE == 2
+    return t * vMul.a;
+#elif ENGINE_MODE == 1
     vec4 c = clamp(t * vMul + vOff, 0.0, 1.0);
     return vec4(c.rgb * c.a, c.a);
+#else
+    vec4 c = t * vMul;
+    return vec4(c.rgb * c.a, c.a);
+#endif
 }
 #define flixel_texture2D(s, uv) engine_transform(texture(s, uv))
 #define texture2D texture
 #define gl_FragColor fragColor
 )";
 
+// Fully transparent texels are dropped before blending: they change nothing in any blend mode.
 const char* kBaseFragment = R"(
-void main() { gl_FragColor = flixel_texture2D(bitmap, openfl_TextureCoordv); }
+void main() {
+    vec4 c = flixel_texture2D(bitmap, openfl_TextureCoordv);
+    if (c.a <= 0.0) discard;
+    gl_FragColor = c;
+}
 )";
+
+std::string withMode(int mode) {
+    return "#define ENGINE_MODE " + std::to_string(mode) + "\n";
+}
 
 GLuint compileStage(GLenum type, const std::string& source) {
     GLuint s = glCreateShader(type);
@@ -79,7 +93,7 @@ GLuint compileStage(GLenum type, const std::string& source) {
 struct ShaderEntry {
     uint64_t version = 0;
     GLuint program = 0;
-    GLint projection = -1, premultiplied = -1;
+    GLint projection = -1;
     bool failed = false;
 };
 std::unordered_map<FlxShader*, ShaderEntry>& shaderCache() {
@@ -89,7 +103,8 @@ std::unordered_map<FlxShader*, ShaderEntry>& shaderCache() {
 } // namespace
 
 GLRenderer::GLRenderer(SDL_Window* window) : window_(window) {
-    base_ = compile(kBaseFragment);
+    for (int mode = 0; mode < 3; ++mode)
+        base_[mode] = compile(kBaseFragment, mode);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ebo_);
@@ -128,18 +143,22 @@ GLRenderer::~GLRenderer() {
     for (auto& [shader, entry] : shaderCache())
         if (entry.program) glDeleteProgram(entry.program);
     shaderCache().clear();
-    glDeleteProgram(base_.id);
+    for (auto& p : base_)
+        glDeleteProgram(p.id);
     glDeleteSamplers(2, samplers_);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ebo_);
     glDeleteVertexArrays(1, &vao_);
 }
 
-GLRenderer::Program GLRenderer::compile(const char* fragmentSource) {
+GLRenderer::Program GLRenderer::compile(const char* fragmentSource, int mode) {
     GLuint vs = compileStage(GL_VERTEX_SHADER, kVertex);
     GLuint fs = 0;
     try {
-        fs = compileStage(GL_FRAGMENT_SHADER, std::string(kFragmentPrelude) + fragmentSource);
+        std::string prelude = kFragmentPrelude;
+        // The mode goes right after the version line.
+        prelude.insert(prelude.find('\n') + 1, withMode(mode));
+        fs = compileStage(GL_FRAGMENT_SHADER, prelude + fragmentSource);
     } catch (...) {
         glDeleteShader(vs);
         throw;
@@ -160,33 +179,33 @@ GLRenderer::Program GLRenderer::compile(const char* fragmentSource) {
         throw rt::Error(std::string("Shader does not link: ") + log);
     }
     p.projection = glGetUniformLocation(p.id, "uProjection");
-    p.premultiplied = glGetUniformLocation(p.id, "uPremultiplied");
     glUseProgram(p.id);
     glUniform1i(glGetUniformLocation(p.id, "bitmap"), 0);
     return p;
 }
 
-const GLRenderer::Program& GLRenderer::programFor(FlxShader* shader) {
-    if (!shader || shader->glFragmentSource.empty()) return base_;
+const GLRenderer::Program& GLRenderer::programFor(const DrawKey& key) {
+    int mode = key.premultiplied ? 2 : key.colorOffset ? 1 : 0;
+    FlxShader* shader = key.shader;
+    if (!shader || shader->glFragmentSource.empty()) return base_[mode];
     auto& e = shaderCache()[shader];
     if (e.version != shader->version) {
         if (e.program) glDeleteProgram(e.program);
         e = ShaderEntry{};
         e.version = shader->version;
         try {
-            Program p = compile(shader->glFragmentSource.c_str());
+            Program p = compile(shader->glFragmentSource.c_str(), 1);
             e.program = p.id;
             e.projection = p.projection;
-            e.premultiplied = p.premultiplied;
         } catch (const rt::Error& err) {
             // A broken script shader draws as the plain one rather than stopping the game.
             RT_LOG(err.what());
             e.failed = true;
         }
     }
-    if (e.failed) return base_;
+    if (e.failed) return base_[mode];
     static Program view;
-    view = Program{e.program, e.projection, e.premultiplied};
+    view = Program{e.program, e.projection};
     glUseProgram(e.program);
     for (auto& [name, values] : shader->uniforms) {
         GLint loc = glGetUniformLocation(e.program, name.c_str());
@@ -312,10 +331,9 @@ void GLRenderer::drawList(const DrawList& list, float width, float height, bool 
     // Framebuffers are drawn upside down so that sampling them later reads top row first.
     float sy = flipY ? 2.0f / height : -2.0f / height;
     for (auto& batch : list.batches()) {
-        const Program& p = programFor(batch.key.shader);
+        const Program& p = programFor(batch.key);
         glUseProgram(p.id);
         glUniform4f(p.projection, 2.0f / width, sy, -1.0f, flipY ? -1.0f : 1.0f);
-        glUniform1i(p.premultiplied, batch.key.premultiplied ? 1 : 0);
         bindTexture(*batch.key.texture, batch.key.smooth);
         setBlend(batch.key.blend);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.quadCount * 6), GL_UNSIGNED_INT,
@@ -332,7 +350,7 @@ void GLRenderer::renderToCanvas(BitmapData& canvas, int32_t clearColor, const Dr
     float a = float(c >> 24) / 255.0f;
     glClearColor(float((c >> 16) & 0xFF) / 255.0f * a, float((c >> 8) & 0xFF) / 255.0f * a,
                  float(c & 0xFF) / 255.0f * a, a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     drawList(list, float(canvas.get_width()), float(canvas.get_height()), true);
 }
 

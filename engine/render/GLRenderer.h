@@ -26,17 +26,16 @@ class GLRenderer final : public Renderer {
     struct Program {
         GLuint id = 0;
         GLint projection = -1;
-        GLint premultiplied = -1;
     };
-    Program compile(const char* fragmentSource);
-    const Program& programFor(FlxShader* shader);
+    Program compile(const char* fragmentSource, int mode);
+    const Program& programFor(const DrawKey& key);
     void bindTexture(BitmapData& image, bool smooth);
     void ensureCanvas(BitmapData& canvas);
     void drawList(const DrawList& list, float width, float height, bool flipY);
     void setBlend(BlendMode mode);
 
     SDL_Window* window_;
-    Program base_;
+    Program base_[3];
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
     size_t indexCapacity_ = 0;
     GLuint samplers_[2] = {0, 0};

@@ -204,10 +204,14 @@ void FlxSprite::stamp(FlxSprite* brush, int32_t sx, int32_t sy) {
 }
 
 bool FlxSprite::computeQuad(FlxCamera& camera, QuadVertex (&q)[4]) const {
-    const FlxFrame& f = *frame_;
-    // The part of the frame that has pixels, cut by the clip rectangle (frame coordinates).
-    double x0 = f.offset->x, y0 = f.offset->y;
-    double x1 = x0 + f.uprightWidth(), y1 = y0 + f.uprightHeight();
+    FlxFrame& f = *frame_;
+    // The part of the frame that has ink, cut by the clip rectangle (frame coordinates). A shader or
+    // an alpha offset may show clear texels, so then the whole frame is drawn.
+    double x0 = f.offset->x, y0 = f.offset->y, x1 = x0 + f.uprightWidth(), y1 = y0 + f.uprightHeight();
+    if (!shader && colorTransform->alphaOffset <= 0) {
+        const FlxRect& ink = f.inkedBounds();
+        x0 = ink.x, y0 = ink.y, x1 = ink.x + ink.width, y1 = ink.y + ink.height;
+    }
     if (clipRect_) {
         x0 = std::max(x0, clipRect_->x);
         y0 = std::max(y0, clipRect_->y);
@@ -265,6 +269,7 @@ void FlxSprite::draw() {
     key.blend = blend;
     key.smooth = antialiasing;
     key.shader = shader.get();
+    key.colorOffset = ct.redOffset != 0 || ct.greenOffset != 0 || ct.blueOffset != 0 || ct.alphaOffset != 0;
     for (auto& camera : getCameras()) {
         if (!camera->visible || !camera->exists) continue;
         QuadVertex q[4];
