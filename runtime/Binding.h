@@ -114,7 +114,7 @@ template <class T> class ClassBuilder {
         return *this;
     }
     // A method that takes the argument list as it is (variadic script calls).
-    ClassBuilder& methodRaw(std::string name, std::function<Value(T&, const Args&)> f) {
+    template <class F> ClassBuilder& methodRaw(std::string name, F f) {
         info_.members.push_back(
             Member{std::move(name), Member::Kind::Method, {}, {}, [f](Object& o, const Args& a) {
                        return f(static_cast<T&>(o), a);
@@ -162,8 +162,7 @@ template <class T> class ClassBuilder {
     template <class S> using firstArg = typename FirstArg<S>::type;
 
     // Member functions, const member functions, and plain functions taking T& first.
-    template <class R, class C, class... A>
-    static std::function<Value(Object&, const Args&)> bindCall(R (C::*m)(A...), std::vector<Value> d) {
+    template <class R, class C, class... A> static auto bindCall(R (C::*m)(A...), std::vector<Value> d) {
         return [m, d](Object& o, const Args& args) {
             auto& self = static_cast<T&>(o);
             auto f = [&](A... a) -> R { return (self.*m)(std::forward<A>(a)...); };
@@ -171,15 +170,14 @@ template <class T> class ClassBuilder {
         };
     }
     template <class R, class C, class... A>
-    static std::function<Value(Object&, const Args&)> bindCall(R (C::*m)(A...) const, std::vector<Value> d) {
+    static auto bindCall(R (C::*m)(A...) const, std::vector<Value> d) {
         return [m, d](Object& o, const Args& args) {
             auto& self = static_cast<const T&>(o);
             auto f = [&](A... a) -> R { return (self.*m)(std::forward<A>(a)...); };
             return detail::invokeWith<R, A...>(f, args, d, std::index_sequence_for<A...>());
         };
     }
-    template <class R, class... A>
-    static std::function<Value(Object&, const Args&)> bindCall(R (*fn)(T&, A...), std::vector<Value> d) {
+    template <class R, class... A> static auto bindCall(R (*fn)(T&, A...), std::vector<Value> d) {
         return [fn, d](Object& o, const Args& args) {
             auto& self = static_cast<T&>(o);
             auto f = [&](A... a) -> R { return fn(self, std::forward<A>(a)...); };

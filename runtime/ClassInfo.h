@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Accessor.h"
 #include "runtime/Function.h"
 
 #include <functional>
@@ -17,9 +18,9 @@ struct Member {
     enum class Kind { Field, Property, Method };
     std::string name;
     Kind kind;
-    std::function<Value(Object&)> get;
-    std::function<void(Object&, const Value&)> set; // empty: read-only
-    std::function<Value(Object&, const Args&)> call;
+    Accessor<Value(Object&)> get;
+    Accessor<void(Object&, const Value&)> set; // empty: read-only
+    Accessor<Value(Object&, const Args&)> call;
 };
 
 // A static member: the same kinds, without a receiver.

@@ -34,6 +34,10 @@ Value FieldNode::eval(Frame& f) const {
         const rt::Member* m = o ? cache.find(*o) : nullptr;
         if (m && m->kind == rt::Member::Kind::Field) return m->get(*o);
     }
+    return general(f);
+}
+
+Value FieldNode::general(Frame& f) const {
     Value obj = object->eval(f);
     if (obj.isNull()) {
         if (safe) return Value();
@@ -58,6 +62,10 @@ Value FieldNode::update(Frame& f, const Update& u) const {
             return v;
         }
     }
+    return generalUpdate(f, u);
+}
+
+Value FieldNode::generalUpdate(Frame& f, const Update& u) const {
     Value obj = object->eval(f);
     if (obj.isNull())
         fail(f, *this, "Cannot set field " + name + " of null (" + expressionText(f, *object) + ")");
@@ -171,8 +179,12 @@ Value BinaryNode::eval(Frame& f) const {
     const Value& a = inPlace ? lhs.get(f, scratchA) : (scratchA = left->eval(f));
     const Value& b = rhs.get(f, scratchB);
     Value out;
-    if (fastBinop(op, a, b, out)) return out;
-    Value x = a, y = b; // the general path may run script code (toString) that replaces a variable
+    if (!fastBinop(op, a, b, out)) out = general(f, a, b);
+    return out;
+}
+
+Value BinaryNode::general(Frame& f, const Value& a, const Value& b) const {
+    Value x = a, y = b; // binop may run script code (toString) that replaces a variable
     return located(f, *this, [&] { return binop(op, x, y); });
 }
 

@@ -39,7 +39,7 @@ struct Operand {
     const LocalInfo* local = nullptr;
     bool peekable = false; // a global or a capture
     void bind(const Node* n);
-    const rt::Value& get(Frame& f, rt::Value& scratch) const {
+    [[gnu::always_inline]] const rt::Value& get(Frame& f, rt::Value& scratch) const {
         if (constant) return *constant;
         if (local && !local->captured) return f.slots[local->slot];
         if (peekable)
@@ -119,6 +119,9 @@ struct FieldNode final : LvalueNode {
     const LocalInfo* objectLocal = nullptr; // the object is a local: a plain field read needs no copy of it
     rt::Value eval(Frame& f) const override;
     rt::Value update(Frame& f, const Update& u) const override;
+    // Everything but a cached field of a local object, kept out of line so that path stays short.
+    [[gnu::noinline]] rt::Value general(Frame& f) const;
+    [[gnu::noinline]] rt::Value generalUpdate(Frame& f, const Update& u) const;
 };
 
 struct IndexNode final : LvalueNode {
@@ -155,6 +158,7 @@ struct BinaryNode final : Node {
     Operand lhs, rhs;     // bound to left and right once they are final
     bool inPlace = false; // the right operand cannot change what the left one reads
     rt::Value eval(Frame& f) const override;
+    [[gnu::noinline]] rt::Value general(Frame& f, const rt::Value& a, const rt::Value& b) const;
 };
 
 struct LogicalNode final : Node {
