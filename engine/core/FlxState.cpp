@@ -2,6 +2,7 @@
 
 #include "engine/core/FlxG.h"
 #include "engine/core/FlxSubState.h"
+#include "engine/core/SceneProxy.h"
 #include "engine/input/FlxInputFrontEnd.h"
 #include "engine/scene/FlxCamera.h"
 #include "engine/scene/FlxCameraFrontEnd.h"
@@ -80,6 +81,7 @@ int32_t FlxState::set_bgColor(int32_t color) {
 RT_REFLECT(FlxState, "FlxState", "flixel.FlxState") {
     b.parent<FlxGroup>()
         .ctor<int32_t>({0})
+        .extensible<StateProxy<FlxState>, int32_t>({0})
         .field("persistentUpdate", &FlxState::persistentUpdate)
         .field("persistentDraw", &FlxState::persistentDraw)
         .field("destroySubStates", &FlxState::destroySubStates)

@@ -1,5 +1,7 @@
 #include "engine/core/FlxSubState.h"
 
+#include "engine/core/SceneProxy.h"
+
 #include "engine/fx/FlxColor.h"
 #include "engine/scene/FlxCamera.h"
 
@@ -27,6 +29,7 @@ void FlxSubState::close() {
 RT_REFLECT(FlxSubState, "FlxSubState", "flixel.FlxSubState") {
     b.parent<FlxState>()
         .ctor<int32_t>({0})
+        .extensible<StateProxy<FlxSubState>, int32_t>({0})
         .field("openCallback", &FlxSubState::openCallback)
         .field("closeCallback", &FlxSubState::closeCallback)
         .property("bgColor", &FlxSubState::get_bgColor, &FlxSubState::set_bgColor)

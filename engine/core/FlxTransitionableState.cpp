@@ -1,6 +1,7 @@
 #include "engine/core/FlxTransitionableState.h"
 
 #include "engine/core/FlxG.h"
+#include "engine/core/SceneProxy.h"
 
 rt::Ref<TransitionData> FlxTransitionableState::defaultTransIn;
 rt::Ref<TransitionData> FlxTransitionableState::defaultTransOut;
@@ -88,6 +89,8 @@ RT_REFLECT(FlxTransitionableState, "FlxTransitionableState",
     using T = FlxTransitionableState;
     b.parent<FlxState>()
         .ctor<TransitionData*, TransitionData*>({rt::Value(), rt::Value()})
+        .extensible<StateProxy<FlxTransitionableState>, TransitionData*, TransitionData*>(
+            {rt::Value(), rt::Value()})
         .field("transIn", &T::transIn)
         .field("transOut", &T::transOut)
         .property("hasTransIn", &T::get_hasTransIn)

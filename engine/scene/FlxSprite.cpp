@@ -1,6 +1,7 @@
 #include "engine/scene/FlxSprite.h"
 
 #include "engine/core/FlxG.h"
+#include "engine/core/SceneProxy.h"
 #include "engine/render/FlxBitmapFrontEnd.h"
 #include "engine/scene/FlxCamera.h"
 #include "runtime/Error.h"
@@ -297,6 +298,7 @@ RT_REFLECT(FlxSprite, "FlxSprite", "flixel.FlxSprite") {
     using S = FlxSprite;
     b.parent<FlxObject>()
         .ctor<double, double, rt::Value>({0.0, 0.0, rt::Value()})
+        .extensible<SceneProxy<FlxSprite>, double, double, rt::Value>({0.0, 0.0, rt::Value()})
         .field("animation", &S::animation)
         .field("offset", &S::offset)
         .field("origin", &S::origin)

@@ -1,6 +1,7 @@
 #include "engine/scene/FlxTypedGroup.h"
 
 #include "engine/core/FlxG.h"
+#include "engine/core/SceneProxy.h"
 #include "engine/fx/FlxRandom.h"
 #include "engine/scene/FlxCamera.h"
 #include "engine/scene/FlxCameraScope.h"
@@ -241,6 +242,7 @@ RT_REFLECT(FlxTypedGroup, "FlxTypedGroup", "flixel.group.FlxTypedGroup") {
     using T = FlxTypedGroup;
     b.parent<FlxBasic>()
         .ctor<int32_t>({0})
+        .extensible<SceneProxy<FlxTypedGroup>, int32_t>({0})
         .field("members", &T::members)
         .field("length", &T::length)
         .field("maxSize", &T::maxSize)
@@ -268,5 +270,5 @@ RT_REFLECT(FlxTypedGroup, "FlxTypedGroup", "flixel.group.FlxTypedGroup") {
 }
 
 RT_REFLECT(FlxGroup, "FlxGroup", "flixel.group.FlxGroup") {
-    b.parent<FlxTypedGroup>().ctor<int32_t>({0});
+    b.parent<FlxTypedGroup>().ctor<int32_t>({0}).extensible<SceneProxy<FlxGroup>, int32_t>({0});
 }

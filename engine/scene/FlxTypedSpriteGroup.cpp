@@ -1,5 +1,6 @@
 #include "engine/scene/FlxTypedSpriteGroup.h"
 
+#include "engine/core/SceneProxy.h"
 #include "engine/scene/FlxCamera.h"
 
 #include <algorithm>
@@ -178,6 +179,7 @@ RT_REFLECT(FlxTypedSpriteGroup, "FlxTypedSpriteGroup", "flixel.group.FlxTypedSpr
     using G = FlxTypedSpriteGroup;
     b.parent<FlxSprite>()
         .ctor<double, double, int32_t>({0.0, 0.0, 0})
+        .extensible<SceneProxy<FlxTypedSpriteGroup>, double, double, int32_t>({0.0, 0.0, 0})
         .field("group", &G::group)
         .property("members", &G::get_members)
         .property("length", &G::get_length)
@@ -203,5 +205,7 @@ RT_REFLECT(FlxTypedSpriteGroup, "FlxTypedSpriteGroup", "flixel.group.FlxTypedSpr
 }
 
 RT_REFLECT(FlxSpriteGroup, "FlxSpriteGroup", "flixel.group.FlxSpriteGroup") {
-    b.parent<FlxTypedSpriteGroup>().ctor<double, double, int32_t>({0.0, 0.0, 0});
+    b.parent<FlxTypedSpriteGroup>()
+        .ctor<double, double, int32_t>({0.0, 0.0, 0})
+        .extensible<SceneProxy<FlxSpriteGroup>, double, double, int32_t>({0.0, 0.0, 0});
 }

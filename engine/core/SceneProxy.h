@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/FlxSubState.h"
+#include "runtime/ScriptProxy.h"
+
+// The object that stands for an instance of a script class extending a scene class: the engine's
+// per-frame hooks reach the script's overrides, and the compiled ones run when it has none.
+template <class Base> class SceneProxy : public rt::ScriptProxy<Base> {
+  public:
+    using rt::ScriptProxy<Base>::ScriptProxy;
+
+    void update(double elapsed) override {
+        if (!this->scriptHook("update", {rt::Value(elapsed)})) Base::update(elapsed);
+    }
+    void draw() override {
+        if (!this->scriptHook("draw", {})) Base::draw();
+    }
+    void kill() override {
+        if (!this->scriptHook("kill", {})) Base::kill();
+    }
+    void revive() override {
+        if (!this->scriptHook("revive", {})) Base::revive();
+    }
+    void destroy() override {
+        if (!this->scriptHook("destroy", {})) Base::destroy();
+    }
+};
+
+// States add the hooks the game calls on screens.
+template <class Base> class StateProxy : public SceneProxy<Base> {
+  public:
+    using SceneProxy<Base>::SceneProxy;
+
+    void create() override {
+        if (!this->scriptHook("create", {})) Base::create();
+    }
+    bool switchTo(FlxState* next) override {
+        if (auto r = this->scriptHook("switchTo", {rt::Value(next)})) return r->truthy();
+        return Base::switchTo(next);
+    }
+    void openSubState(FlxSubState* sub) override {
+        if (!this->scriptHook("openSubState", {rt::Value(sub)})) Base::openSubState(sub);
+    }
+    void closeSubState() override {
+        if (!this->scriptHook("closeSubState", {})) Base::closeSubState();
+    }
+    void onFocus() override {
+        if (!this->scriptHook("onFocus", {})) Base::onFocus();
+    }
+    void onFocusLost() override {
+        if (!this->scriptHook("onFocusLost", {})) Base::onFocusLost();
+    }
+};
