@@ -195,9 +195,14 @@ void FlxAnimationController::update(double elapsed) {
     if (curAnim_) curAnim_->update(elapsed);
 }
 
-void FlxAnimationController::destroy() {
+void FlxAnimationController::destroyAnimations() {
     animations_.clear();
     curAnim_ = nullptr;
+    frameIndex_ = 0;
+}
+
+void FlxAnimationController::destroy() {
+    destroyAnimations();
     callback = finishCallback = rt::Value();
     rt::Object::destroy();
 }
@@ -296,5 +301,6 @@ RT_REFLECT(FlxAnimationController, "FlxAnimationController", "flixel.animation.F
         .method("randomFrame", &C::randomFrame)
         .method("copyFrom", &C::copyFrom)
         .method("update", &C::update)
+        .method("destroyAnimations", &C::destroyAnimations)
         .method("destroy", &C::destroy);
 }

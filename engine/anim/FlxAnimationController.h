@@ -48,6 +48,8 @@ class FlxAnimationController : public rt::Object {
     void copyFrom(FlxAnimationController* other);
     void update(double elapsed);
     void destroy() override;
+    // Drops every animation (new frames make the old indices meaningless).
+    void destroyAnimations();
 
     FlxAnimation* get_curAnim() const { return curAnim_.get(); }
     FlxAnimation* set_curAnim(FlxAnimation* anim);

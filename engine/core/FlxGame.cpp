@@ -1,6 +1,7 @@
 #include "engine/core/FlxGame.h"
 
 #include "engine/app/Window.h"
+#include "engine/audio/FlxSoundFrontEnd.h"
 #include "engine/core/FlxG.h"
 #include "engine/render/FlxBitmapFrontEnd.h"
 #include "engine/render/Renderer.h"
@@ -120,11 +121,14 @@ void FlxGame::pollEvents() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) requestQuit(0);
         if (e.type == SDL_WINDOWEVENT) {
+            // With autoPause the game and its sounds stop while the window is in the background.
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 focused_ = false;
+                if (FlxG::autoPause && FlxG::sound) FlxG::sound->pause();
                 if (state) state->onFocusLost();
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 focused_ = true;
+                if (FlxG::autoPause && FlxG::sound) FlxG::sound->resume();
                 if (state) state->onFocus();
             } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && state) {
                 state->onResize(e.window.data1, e.window.data2);
@@ -162,7 +166,6 @@ int FlxGame::run(int32_t frames) {
             step(real);
             continue;
         }
-        // Paused while the window is in the background.
         if (!focused_ && FlxG::autoPause) {
             SDL_Delay(20);
             continue;

@@ -59,8 +59,7 @@ FlxSprite* FlxSprite::loadGraphicFromSprite(FlxSprite* sprite) {
 
 FlxFramesCollection* FlxSprite::set_frames(FlxFramesCollection* frames) {
     rt::Ref<FlxFramesCollection> keep(frames);
-    animation->destroy();
-    animation = rt::make<FlxAnimationController>(this);
+    animation->destroyAnimations();
     frames_ = keep;
     if (frames) {
         graphic_ = frames->parent;

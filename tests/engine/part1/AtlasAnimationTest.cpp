@@ -152,3 +152,19 @@ TEST_F(AtlasTest, GridFramesFromAnimatedLoadGraphic) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AtlasTest, NewFramesDropTheAnimationsButKeepTheController) {
+    auto s = sprite();
+    s->animation->addByPrefix("idle", "idle", 10, true, false, false);
+    s->animation->play("idle", false, false, 0);
+    auto* controller = s->animation.get();
+    s->makeGraphic(4, 4);
+    EXPECT_EQ(s->animation.get(), controller) << "a script holding sprite.animation keeps a live one";
+    EXPECT_EQ(controller->getByName("idle"), nullptr);
+    EXPECT_EQ(controller->get_curAnim(), nullptr);
+    EXPECT_EQ(s->frameWidth, 4);
+}
+
+} // namespace
