@@ -9,7 +9,13 @@ rt::Ref<rt::Record> OptionsHandler::lastOptions;
 rt::Ref<rt::Record> OptionsHandler::get_options() {
     if (needToRefresh || !lastOptions) {
         auto text = QTBAssets::getJson("assets/data/options");
-        rt::Value parsed = text ? CoolUtil::parseJson(*text) : rt::Value();
+        rt::Value parsed;
+        try {
+            if (text) parsed = CoolUtil::parseJson(*text);
+        } catch (const rt::Error& e) {
+            // The reader names its source "JSON Data"; the player needs to know which file it was.
+            throw rt::Error("assets/data/options: " + std::string(e.what()));
+        }
         auto* record = parsed.asRecord();
         if (text && !record) throw rt::Error("assets/data/options: the options are not a JSON object");
         lastOptions = record ? rt::Ref<rt::Record>(record) : rt::make<rt::Record>();

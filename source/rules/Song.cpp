@@ -1,5 +1,7 @@
 #include "source/rules/Song.h"
 
+#include "runtime/Json.h"
+
 #include "runtime/Record.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/QTBAssets.h"
@@ -56,11 +58,13 @@ rt::Value Song::loadFromJson(const std::string& chartName, const std::string& fo
     size_t close = text.rfind('}');
     if (close == std::string::npos) throw rt::Error(path + " is not a chart: it has no closing \"}\".");
     text.resize(close + 1);
-    rt::Ref<rt::Record> chart = chartOf(parseJSONshit(text), path);
+    // Parsed under the file's own name, so a syntax error says which chart is broken.
+    rt::Ref<rt::Record> chart = chartOf(rt::parseJson(text, path).get("song"), path);
     ChartDefaults::fill(*chart);
 
     if (fromMetadata) {
-        rt::Value difficulty = CoolUtil::parseJson(trimmed(QTBAssets::getText(difficultyPath))).get("song");
+        rt::Value difficulty =
+            rt::parseJson(trimmed(QTBAssets::getText(difficultyPath)), difficultyPath).get("song");
         rt::Ref<rt::Record> source = chartOf(difficulty, difficultyPath);
         // A key the difficulty file leaves out keeps the metadata file's value.
         for (const char* key : difficultyKeys)

@@ -30,4 +30,16 @@ TEST(OptionsHandler, MissingFileReadsAsNoOptions) {
     EXPECT_THROW(OptionsHandler::get_options(), rt::Error);
 }
 
+TEST(OptionsHandler, SyntaxErrorNamesTheOptionsFile) {
+    ScratchFolder folder;
+    folder.put("game/assets/data/options.json", "{\"fpsCap\": 60,\n \"x\": [1, 2\n");
+    OptionsHandler::needToRefresh = true;
+    try {
+        OptionsHandler::get_options();
+        FAIL() << "a broken options file must not read";
+    } catch (const rt::Error& e) {
+        EXPECT_STREQ(e.what(), "assets/data/options: JSON Data on line 3: Unexpected end of file. Expected ']'");
+    }
+}
+
 } // namespace
