@@ -91,6 +91,9 @@ class Value {
                : kind_ == Kind::Float ? u_.d
                                       : std::numeric_limits<double>::quiet_NaN();
     }
+    // The payload of a value known to be an Int or a Float.
+    int32_t intValue() const noexcept { return u_.i; }
+    double floatValue() const noexcept { return u_.d; }
     const std::string& asString() const; // empty for a non-string
     Object* asObject() const noexcept { return holdsObject() ? u_.obj : nullptr; }
     Array* asArray() const;

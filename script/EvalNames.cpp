@@ -63,30 +63,37 @@ Value LocalNode::eval(Frame& f) const {
     return *cellValue(slot);
 }
 
-Value LocalNode::update(Frame& f, const Update& u) const {
+Value* LocalNode::place(Frame& f) const {
     Value& slot = f.slots[info->slot];
-    Value* p = info->captured ? cellValue(slot) : &slot;
+    return info->captured ? cellValue(slot) : &slot;
+}
+
+// Assignment and compound assignment build their result in place; the rest go the general way.
+Value LocalNode::update(Frame& f, const Update& u) const {
+    Value next;
+    if (u.kind == Update::Kind::Op) {
+        Value old = *place(f); // read before the right side runs, which may assign the local
+        Value r = u.rhs->eval(f);
+        if (!fastBinop(u.op, old, r, next)) next = located(f, *this, [&] { return binop(u.op, old, r); });
+    } else if (u.kind == Update::Kind::Set) {
+        next = u.rhs->eval(f);
+    } else {
+        return updateGeneral(f, u);
+    }
+    *place(f) = next;
+    return next;
+}
+
+Value LocalNode::updateGeneral(Frame& f, const Update& u) const {
+    Value* p = place(f);
     if (u.kind == Update::Kind::Incr && p->isInt()) {
         Value before = *p;
         *p = Value(int32_t(uint32_t(p->asInt()) + uint32_t(u.delta)));
         return u.postfix ? before : *p;
     }
-    if (u.kind == Update::Kind::Set) {
-        Value next = u.rhs->eval(f);
-        *(info->captured ? cellValue(slot) : &slot) = next;
-        return next;
-    }
-    if (u.kind == Update::Kind::Op) {
-        Value old = *p; // read before the right side runs, which may assign the local
-        Value r = u.rhs->eval(f), next;
-        if (!fastBinop(u.op, old, r, next)) next = located(f, *this, [&] { return binop(u.op, old, r); });
-        p = info->captured ? cellValue(slot) : &slot;
-        *p = next;
-        return next;
-    }
     Value result;
     Value next = located(f, *this, [&] { return u.apply(f, u.needsOld() ? *p : Value(), result); });
-    *p = std::move(next);
+    *place(f) = std::move(next);
     return result;
 }
 

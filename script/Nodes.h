@@ -59,6 +59,8 @@ struct LocalNode final : LvalueNode {
     LocalInfo* info;
     rt::Value eval(Frame& f) const override;
     rt::Value update(Frame& f, const Update& u) const override;
+    [[gnu::noinline]] rt::Value updateGeneral(Frame& f, const Update& u) const;
+    rt::Value* place(Frame& f) const; // the slot, or the cell of a captured local
 };
 
 struct UpvalNode final : LvalueNode {

@@ -10,54 +10,51 @@ enum class BinOp : uint8_t { Add, Sub, Mul, Div, Mod, Shl, Shr, UShr, And, Or, X
 // string operand concatenates. Throws rt::Error for operands an operator does not take.
 rt::Value binop(BinOp op, const rt::Value& a, const rt::Value& b);
 
-// The common cases of binop without a call: two Ints, or two numbers. False for anything else.
-[[gnu::always_inline]] inline bool fastBinop(BinOp op, const rt::Value& a, const rt::Value& b,
-                                             rt::Value& out) {
-    if (a.isInt() && b.isInt()) {
-        int32_t x = a.asInt(), y = b.asInt();
-        switch (op) {
-        case BinOp::Add:
-            out = rt::Value(int32_t(uint32_t(x) + uint32_t(y)));
-            return true;
-        case BinOp::Sub:
-            out = rt::Value(int32_t(uint32_t(x) - uint32_t(y)));
-            return true;
-        case BinOp::Mul:
-            out = rt::Value(int32_t(uint32_t(x) * uint32_t(y)));
-            return true;
-        case BinOp::And:
-            out = rt::Value(x & y);
-            return true;
-        case BinOp::Or:
-            out = rt::Value(x | y);
-            return true;
-        case BinOp::Xor:
-            out = rt::Value(x ^ y);
-            return true;
-        case BinOp::Lt:
-            out = rt::Value(x < y);
-            return true;
-        case BinOp::Le:
-            out = rt::Value(x <= y);
-            return true;
-        case BinOp::Gt:
-            out = rt::Value(x > y);
-            return true;
-        case BinOp::Ge:
-            out = rt::Value(x >= y);
-            return true;
-        case BinOp::Eq:
-            out = rt::Value(x == y);
-            return true;
-        case BinOp::Ne:
-            out = rt::Value(x != y);
-            return true;
-        default:
-            return false;
-        }
+// Two Ints or two Floats and the ops on them, inline: the common cases of binop without a call.
+[[gnu::always_inline]] inline bool intBinop(BinOp op, int32_t x, int32_t y, rt::Value& out) {
+    switch (op) {
+    case BinOp::Add:
+        out = rt::Value(int32_t(uint32_t(x) + uint32_t(y)));
+        return true;
+    case BinOp::Sub:
+        out = rt::Value(int32_t(uint32_t(x) - uint32_t(y)));
+        return true;
+    case BinOp::Mul:
+        out = rt::Value(int32_t(uint32_t(x) * uint32_t(y)));
+        return true;
+    case BinOp::And:
+        out = rt::Value(x & y);
+        return true;
+    case BinOp::Or:
+        out = rt::Value(x | y);
+        return true;
+    case BinOp::Xor:
+        out = rt::Value(x ^ y);
+        return true;
+    case BinOp::Lt:
+        out = rt::Value(x < y);
+        return true;
+    case BinOp::Le:
+        out = rt::Value(x <= y);
+        return true;
+    case BinOp::Gt:
+        out = rt::Value(x > y);
+        return true;
+    case BinOp::Ge:
+        out = rt::Value(x >= y);
+        return true;
+    case BinOp::Eq:
+        out = rt::Value(x == y);
+        return true;
+    case BinOp::Ne:
+        out = rt::Value(x != y);
+        return true;
+    default:
+        return false;
     }
-    if (!a.isNumber() || !b.isNumber()) return false;
-    double x = a.asFloat(), y = b.asFloat();
+}
+
+[[gnu::always_inline]] inline bool floatBinop(BinOp op, double x, double y, rt::Value& out) {
     switch (op) {
     case BinOp::Add:
         out = rt::Value(x + y);
@@ -92,6 +89,27 @@ rt::Value binop(BinOp op, const rt::Value& a, const rt::Value& b);
     default:
         return false;
     }
+}
+
+// Two Ints, or two numbers; false for anything else. Each operand's kind is tested once.
+[[gnu::always_inline]] inline bool fastBinop(BinOp op, const rt::Value& a, const rt::Value& b,
+                                             rt::Value& out) {
+    double x, y;
+    if (a.isInt()) {
+        if (b.isInt()) return intBinop(op, a.intValue(), b.intValue(), out);
+        x = a.intValue();
+    } else if (a.isFloat()) {
+        x = a.floatValue();
+    } else {
+        return false;
+    }
+    if (b.isFloat())
+        y = b.floatValue();
+    else if (b.isInt())
+        y = b.intValue();
+    else
+        return false;
+    return floatBinop(op, x, y, out);
 }
 const char* binopText(BinOp op);
 
