@@ -67,6 +67,19 @@ Value callWith(Frame& f, const Node& at, const Value& fn, const ArgList& args) {
     return located(f, at, [&] { return rt::callValue(fn, args.args()); });
 }
 
+// A script function gets its arguments evaluated straight into its frame; anything else through a list.
+Value callWith(Frame& f, const Node& at, const Value& fn, const std::vector<NodePtr>& args) {
+    rt::Object* o = fn.asObject();
+    if (o && isExactly<ScriptFunction>(*o)) {
+        auto* sf = static_cast<ScriptFunction*>(o); // kept alive by fn
+        Interp* home = sf->interp.get();
+        CallTarget t{&sf->proto, sf->program.get(), sf, sf->self.asObject(), sf->state, sf->owner.get()};
+        return invoke(home ? *home : *f.interp, t, CallArgs{nullptr, args.data(), &f, args.size()});
+    }
+    ArgList list(f, args);
+    return callWith(f, at, fn, list);
+}
+
 Value callScriptMethod(ScriptState& st, rt::Object* self, const ScriptClass::Method& m, const ArgList& args) {
     CallTarget t{m.proto, &m.owner->program(), nullptr, self, &st, m.owner};
     return invoke(st.runner(), t, args.data(), args.size());
@@ -77,8 +90,7 @@ Value callScriptMethod(ScriptState& st, rt::Object* self, const ScriptClass::Met
 Value CallNode::eval(Frame& f) const {
     Value fn = callee->eval(f);
     if (fn.isNull()) fail(f, *this, "Cannot call null (" + expressionText(f, *callee) + ")");
-    ArgList list(f, args);
-    return callWith(f, *this, fn, list);
+    return callWith(f, *this, fn, args);
 }
 
 Value MethodCallNode::eval(Frame& f) const {
@@ -118,8 +130,7 @@ Value MemberCallNode::eval(Frame& f) const {
     }
     Value fn = member.eval(f);
     if (fn.isNull()) fail(f, *this, "Cannot call null (" + member.name + ")");
-    ArgList list(f, args);
-    return callWith(f, *this, fn, list);
+    return callWith(f, *this, fn, args);
 }
 
 Value SuperCallNode::eval(Frame& f) const {

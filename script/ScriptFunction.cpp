@@ -19,17 +19,26 @@ namespace {
 struct Slots {
     rt::Value* data;
     int count;
-    Slots(void* memory, int n, const rt::Value* args, size_t argCount, size_t params)
-        : data(static_cast<rt::Value*>(memory)), count(n) {
-        size_t given = std::min(argCount, params);
-        for (size_t i = 0; i < given; ++i)
-            new (data + i) rt::Value(args[i]);
-        for (int i = int(given); i < n; ++i)
+    Slots(void* memory, int n) : data(static_cast<rt::Value*>(memory)), count(n) {
+        for (int i = 0; i < n; ++i)
             new (data + i) rt::Value();
     }
     ~Slots() {
         for (int i = 0; i < count; ++i)
             data[i].~Value();
+    }
+    void fill(const CallArgs& a, size_t params) {
+        if (a.values) {
+            for (size_t i = 0, n = std::min(a.count, params); i < n; ++i)
+                data[i] = a.values[i];
+            return;
+        }
+        // Every argument is evaluated, in order, in the caller's frame; extra ones only for their effects.
+        for (size_t i = 0; i < a.count; ++i)
+            if (i < params)
+                data[i] = a.nodes[i]->eval(*a.caller);
+            else
+                a.nodes[i]->eval(*a.caller);
     }
 };
 
@@ -46,7 +55,14 @@ struct DepthGuard {
 } // namespace
 
 rt::Value invoke(Interp& in, const CallTarget& t, const rt::Value* args, size_t count) {
+    return invoke(in, t, CallArgs{args, nullptr, nullptr, count});
+}
+
+rt::Value invoke(Interp& in, const CallTarget& t, const CallArgs& args) {
     const FunctionProto& p = *t.proto;
+    size_t params = p.params.size();
+    Slots slots(alloca(sizeof(rt::Value) * size_t(p.slotCount ? p.slotCount : 1)), p.slotCount);
+    slots.fill(args, params);
     const char* here = static_cast<const char*>(__builtin_frame_address(0));
     if (callDepth == 0) stackBase = here;
     if (callDepth >= in.maxCallDepth || size_t(stackBase - here) > kMaxStackBytes)
@@ -55,9 +71,6 @@ rt::Value invoke(Interp& in, const CallTarget& t, const rt::Value* args, size_t 
                                   std::to_string(std::min(callDepth, in.maxCallDepth)) + " nested calls");
     ++callDepth;
     DepthGuard depth;
-    size_t params = p.params.size();
-    Slots slots(alloca(sizeof(rt::Value) * size_t(p.slotCount ? p.slotCount : 1)), p.slotCount, args, count,
-                params);
     Frame f{slots.data, &in, t.program, &p, t.fn, t.self, t.state, t.owner, Ctl::None, {}};
     if (p.hasDefaults)
         for (size_t i = 0; i < params; ++i)

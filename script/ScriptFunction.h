@@ -19,7 +19,17 @@ struct CallTarget {
     ScriptClass* owner = nullptr;
 };
 
+// The arguments of a call: values, or the caller's argument expressions, evaluated straight into
+// the new frame's slots.
+struct CallArgs {
+    const rt::Value* values = nullptr;
+    const NodePtr* nodes = nullptr;
+    Frame* caller = nullptr;
+    size_t count = 0;
+};
+
 rt::Value invoke(Interp& in, const CallTarget& target, const rt::Value* args, size_t count);
+rt::Value invoke(Interp& in, const CallTarget& target, const CallArgs& args);
 
 // A script closure or a method bound to its object; native code (timers, tweens, signals) calls it
 // like any function. It keeps its program alive, but not its interpreter.
