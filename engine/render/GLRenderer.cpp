@@ -6,7 +6,9 @@
 
 #include <SDL2/SDL.h>
 
-#include <unordered_map>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 
 struct BitmapData::GpuTexture {
     GLuint texture = 0;
@@ -16,8 +18,18 @@ struct BitmapData::GpuTexture {
     int height = 0;
 };
 
+struct FlxShader::GpuProgram {
+    uint64_t version = 0;
+    bool failed = false;
+    // For straight (sprite) and premultiplied (canvas) textures.
+    GLRenderer::Program modes[2];
+};
+
 namespace {
-const char* kVertex = R"(#version 330 core
+using Program = GLRenderer::Program;
+
+// Script vertex bodies run as engine_main, after the engine has passed on the corner's values.
+const char* kVertexPrelude = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aMul;
@@ -27,12 +39,29 @@ out vec2 openfl_TextureCoordv;
 flat out vec4 vMul;
 flat out vec4 vOff;
 flat out float openfl_Alphav;
+#define openfl_Position vec4(aPos, 0.0, 1.0)
+#define openfl_TextureCoord aUv
+#define openfl_Alpha aMul.a
+#define openfl_Matrix \
+    mat4(uProjection.x, 0.0, 0.0, 0.0, 0.0, uProjection.y, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, uProjection.zw, 0.0, 1.0)
+#define varying out
+#define main engine_main
+)";
+
+const char* kVertexEpilogue = R"(
+#undef main
 void main() {
     openfl_TextureCoordv = aUv;
+    openfl_Alphav = aMul.a;
     vMul = aMul;
     vOff = aOff / 255.0;
-    openfl_Alphav = aMul.a;
-    gl_Position = vec4(aPos * uProjection.xy + uProjection.zw, 0.0, 1.0);
+    engine_main();
+}
+)";
+
+const char* kBaseVertex = R"(
+void main() {
+    gl_Position = openfl_Matrix * openfl_Position;
 }
 )";
 
@@ -59,6 +88,7 @@ vec4 engine_transform(vec4 t) {
 #define flixel_texture2D(s, uv) engine_transform(texture(s, uv))
 #define texture2D texture
 #define gl_FragColor fragColor
+#define varying in
 )";
 
 // Fully transparent texels are dropped before blending: they change nothing in any blend mode.
@@ -70,8 +100,14 @@ void main() {
 }
 )";
 
-std::string withMode(int mode) {
-    return "#define ENGINE_MODE " + std::to_string(mode) + "\n";
+// Line numbers in the info log count from the first line of the script's own source.
+const char* kFirstLine = "#line 1\n";
+
+std::string trimmed(const char* log) {
+    std::string s(log);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.pop_back();
+    return s;
 }
 
 GLuint compileStage(GLenum type, const std::string& source) {
@@ -82,29 +118,142 @@ GLuint compileStage(GLenum type, const std::string& source) {
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        char log[2048];
+        char log[4096] = "";
         glGetShaderInfoLog(s, sizeof log, nullptr, log);
         glDeleteShader(s);
-        throw rt::Error(std::string("Shader does not compile: ") + log);
+        throw rt::Error(std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                        " source: " + trimmed(log));
     }
     return s;
 }
 
-struct ShaderEntry {
-    uint64_t version = 0;
-    GLuint program = 0;
-    GLint projection = -1;
-    bool failed = false;
-};
-std::unordered_map<FlxShader*, ShaderEntry>& shaderCache() {
-    static std::unordered_map<FlxShader*, ShaderEntry> cache;
-    return cache;
+std::unordered_map<std::string, Program::Uniform> activeUniforms(GLuint program) {
+    std::unordered_map<std::string, Program::Uniform> out;
+    GLint count = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        char name[256];
+        GLsizei length = 0;
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program, GLuint(i), sizeof name, &length, &size, &type, name);
+        std::string key(name, size_t(length));
+        if (key.size() > 3 && key.compare(key.size() - 3, 3, "[0]") == 0) key.resize(key.size() - 3);
+        out[key] = {glGetUniformLocation(program, name), type, size};
+    }
+    return out;
+}
+
+// Vertex and fragment bodies (the engine's when empty) with the engine's declarations around them.
+Program compile(const std::string& vertexBody, const std::string& fragmentBody, int mode) {
+    GLuint vs = compileStage(GL_VERTEX_SHADER,
+                             std::string(kVertexPrelude) + kFirstLine + vertexBody + kVertexEpilogue);
+    GLuint fs = 0;
+    try {
+        std::string prelude = kFragmentPrelude;
+        // The mode goes right after the version line.
+        prelude.insert(prelude.find('\n') + 1, "#define ENGINE_MODE " + std::to_string(mode) + "\n");
+        fs = compileStage(GL_FRAGMENT_SHADER, prelude + kFirstLine + fragmentBody);
+    } catch (...) {
+        glDeleteShader(vs);
+        throw;
+    }
+    Program p;
+    p.id = glCreateProgram();
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    glLinkProgram(p.id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[4096] = "";
+        glGetProgramInfoLog(p.id, sizeof log, nullptr, log);
+        glDeleteProgram(p.id);
+        throw rt::Error("link: " + trimmed(log));
+    }
+    p.projection = glGetUniformLocation(p.id, "uProjection");
+    glUseProgram(p.id);
+    glUniform1i(glGetUniformLocation(p.id, "bitmap"), 0);
+    p.uniforms = activeUniforms(p.id);
+    return p;
+}
+
+int componentsOf(GLenum type) {
+    switch (type) {
+    case GL_FLOAT:
+    case GL_INT:
+    case GL_BOOL:
+        return 1;
+    case GL_FLOAT_VEC2:
+    case GL_INT_VEC2:
+    case GL_BOOL_VEC2:
+        return 2;
+    case GL_FLOAT_VEC3:
+    case GL_INT_VEC3:
+    case GL_BOOL_VEC3:
+        return 3;
+    case GL_FLOAT_VEC4:
+    case GL_INT_VEC4:
+    case GL_BOOL_VEC4:
+        return 4;
+    default:
+        return 0; // samplers and matrices are not set from scripts
+    }
+}
+
+// Numbers go to a uniform in its own kind; missing components are zero, extra ones are dropped.
+void setUniform(const Program::Uniform& u, const std::vector<float>& values) {
+    int n = componentsOf(u.type);
+    if (!n || values.empty()) return;
+    auto count = GLsizei(std::clamp<size_t>(values.size() / size_t(n), 1, size_t(u.size)));
+    std::vector<float> v(values);
+    v.resize(size_t(count) * size_t(n), 0.0f);
+    bool isFloat =
+        u.type == GL_FLOAT || u.type == GL_FLOAT_VEC2 || u.type == GL_FLOAT_VEC3 || u.type == GL_FLOAT_VEC4;
+    if (isFloat) {
+        const float* f = v.data();
+        switch (n) {
+        case 1:
+            return glUniform1fv(u.location, count, f);
+        case 2:
+            return glUniform2fv(u.location, count, f);
+        case 3:
+            return glUniform3fv(u.location, count, f);
+        default:
+            return glUniform4fv(u.location, count, f);
+        }
+    }
+    std::vector<GLint> ints(v.size());
+    std::transform(v.begin(), v.end(), ints.begin(), [](float f) { return GLint(std::lround(f)); });
+    switch (n) {
+    case 1:
+        return glUniform1iv(u.location, count, ints.data());
+    case 2:
+        return glUniform2iv(u.location, count, ints.data());
+    case 3:
+        return glUniform3iv(u.location, count, ints.data());
+    default:
+        return glUniform4iv(u.location, count, ints.data());
+    }
+}
+
+bool isPlain(const FlxShader& shader) {
+    return shader.glFragmentSource.empty() && shader.glVertexSource.empty();
+}
+
+void deletePrograms(FlxShader::GpuProgram& g) {
+    for (auto& p : g.modes)
+        if (p.id) glDeleteProgram(p.id);
+    for (auto& p : g.modes)
+        p = Program{};
 }
 } // namespace
 
 GLRenderer::GLRenderer(SDL_Window* window) : window_(window) {
     for (int mode = 0; mode < 3; ++mode)
-        base_[mode] = compile(kBaseFragment, mode);
+        base_[mode] = compile(kBaseVertex, kBaseFragment, mode);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ebo_);
@@ -135,14 +284,16 @@ GLRenderer::GLRenderer(SDL_Window* window) : window_(window) {
 }
 
 GLRenderer::~GLRenderer() {
-    // Images outlive the context; they forget their textures, which die with it.
+    // Images and shaders outlive the context; they forget their GPU side, which dies with it.
     for (auto* image : uploaded_) {
         delete image->gpu;
         image->gpu = nullptr;
     }
-    for (auto& [shader, entry] : shaderCache())
-        if (entry.program) glDeleteProgram(entry.program);
-    shaderCache().clear();
+    for (auto* shader : compiled_) {
+        deletePrograms(*shader->gpu);
+        delete shader->gpu;
+        shader->gpu = nullptr;
+    }
     for (auto& p : base_)
         glDeleteProgram(p.id);
     glDeleteSamplers(2, samplers_);
@@ -151,81 +302,61 @@ GLRenderer::~GLRenderer() {
     glDeleteVertexArrays(1, &vao_);
 }
 
-GLRenderer::Program GLRenderer::compile(const char* fragmentSource, int mode) {
-    GLuint vs = compileStage(GL_VERTEX_SHADER, kVertex);
-    GLuint fs = 0;
-    try {
-        std::string prelude = kFragmentPrelude;
-        // The mode goes right after the version line.
-        prelude.insert(prelude.find('\n') + 1, withMode(mode));
-        fs = compileStage(GL_FRAGMENT_SHADER, prelude + fragmentSource);
-    } catch (...) {
-        glDeleteShader(vs);
-        throw;
+const Program* GLRenderer::shaderProgram(FlxShader& shader, bool premultiplied) {
+    if (!shader.gpu) {
+        shader.gpu = new FlxShader::GpuProgram();
+        compiled_.insert(&shader);
     }
-    Program p;
-    p.id = glCreateProgram();
-    glAttachShader(p.id, vs);
-    glAttachShader(p.id, fs);
-    glLinkProgram(p.id);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetProgramInfoLog(p.id, sizeof log, nullptr, log);
-        glDeleteProgram(p.id);
-        throw rt::Error(std::string("Shader does not link: ") + log);
+    auto& g = *shader.gpu;
+    if (g.version != shader.version) {
+        deletePrograms(g);
+        g.version = shader.version;
+        g.failed = false;
     }
-    p.projection = glGetUniformLocation(p.id, "uProjection");
-    glUseProgram(p.id);
-    glUniform1i(glGetUniformLocation(p.id, "bitmap"), 0);
-    return p;
+    if (g.failed) return nullptr;
+    Program& p = g.modes[premultiplied ? 1 : 0];
+    if (!p.id) {
+        try {
+            p = compile(shader.glVertexSource.empty() ? kBaseVertex : shader.glVertexSource,
+                        shader.glFragmentSource.empty() ? kBaseFragment : shader.glFragmentSource,
+                        premultiplied ? 2 : 1);
+        } catch (const rt::Error& e) {
+            g.failed = true;
+            std::string who = shader.origin.empty() ? "A shader" : "The shader in " + shader.origin;
+            throw rt::Error(who + " does not compile: " + e.what());
+        }
+    }
+    return &p;
 }
 
-const GLRenderer::Program& GLRenderer::programFor(const DrawKey& key) {
+void GLRenderer::prepareShader(FlxShader& shader) {
+    if (!isPlain(shader)) shaderProgram(shader, false);
+}
+
+void GLRenderer::releaseShader(FlxShader& shader) {
+    if (!shader.gpu) return;
+    deletePrograms(*shader.gpu);
+    delete shader.gpu;
+    shader.gpu = nullptr;
+    compiled_.erase(&shader);
+}
+
+const Program& GLRenderer::programFor(const DrawKey& key) {
     int mode = key.premultiplied ? 2 : key.colorOffset ? 1 : 0;
     FlxShader* shader = key.shader;
-    if (!shader || shader->glFragmentSource.empty()) return base_[mode];
-    auto& e = shaderCache()[shader];
-    if (e.version != shader->version) {
-        if (e.program) glDeleteProgram(e.program);
-        e = ShaderEntry{};
-        e.version = shader->version;
-        try {
-            Program p = compile(shader->glFragmentSource.c_str(), 1);
-            e.program = p.id;
-            e.projection = p.projection;
-        } catch (const rt::Error& err) {
-            // A broken script shader draws as the plain one rather than stopping the game.
-            RT_LOG(err.what());
-            e.failed = true;
-        }
+    if (!shader || isPlain(*shader)) return base_[mode];
+    const Program* p = nullptr;
+    try {
+        p = shaderProgram(*shader, key.premultiplied);
+    } catch (const rt::Error& e) {
+        // Only a shader made before there was a window fails here; it draws as the plain one.
+        RT_LOG(e.what());
     }
-    if (e.failed) return base_[mode];
-    static Program view;
-    view = Program{e.program, e.projection};
-    glUseProgram(e.program);
-    for (auto& [name, values] : shader->uniforms) {
-        GLint loc = glGetUniformLocation(e.program, name.c_str());
-        if (loc < 0 || values.empty()) continue;
-        switch (values.size()) {
-        case 1:
-            glUniform1f(loc, values[0]);
-            break;
-        case 2:
-            glUniform2f(loc, values[0], values[1]);
-            break;
-        case 3:
-            glUniform3f(loc, values[0], values[1], values[2]);
-            break;
-        default:
-            glUniform4f(loc, values[0], values[1], values[2], values[3]);
-            break;
-        }
-    }
-    return view;
+    if (!p) return base_[mode];
+    glUseProgram(p->id);
+    for (auto& [name, values] : shader->uniforms)
+        if (auto it = p->uniforms.find(name); it != p->uniforms.end()) setUniform(it->second, values);
+    return *p;
 }
 
 void GLRenderer::bindTexture(BitmapData& image, bool smooth) {

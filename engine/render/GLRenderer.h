@@ -4,6 +4,8 @@
 
 #include <epoxy/gl.h>
 
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 struct SDL_Window;
@@ -21,14 +23,26 @@ class GLRenderer final : public Renderer {
     rt::Ref<BitmapData> readPixels(BitmapData* canvas) override;
     void releaseTexture(BitmapData& image) override;
     bool isHeadless() const override { return false; }
+    void prepareShader(FlxShader& shader) override;
+    void releaseShader(FlxShader& shader) override;
 
-  private:
     struct Program {
         GLuint id = 0;
         GLint projection = -1;
+        struct Uniform {
+            GLint location;
+            GLenum type;
+            GLint size;
+        };
+        // Active uniforms by name, arrays without their "[0]".
+        std::unordered_map<std::string, Uniform> uniforms;
     };
-    Program compile(const char* fragmentSource, int mode);
+
+  private:
     const Program& programFor(const DrawKey& key);
+    // A script shader's program for straight or premultiplied textures, compiled once per source
+    // version; null when that version failed before, an error when it fails now.
+    const Program* shaderProgram(FlxShader& shader, bool premultiplied);
     void bindTexture(BitmapData& image, bool smooth);
     void ensureCanvas(BitmapData& canvas);
     void drawList(const DrawList& list, float width, float height, bool flipY);
@@ -40,4 +54,5 @@ class GLRenderer final : public Renderer {
     size_t indexCapacity_ = 0;
     GLuint samplers_[2] = {0, 0};
     std::unordered_set<BitmapData*> uploaded_;
+    std::unordered_set<FlxShader*> compiled_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/FlxShader.h"
 #include "engine/render/Renderer.h"
 
 // Headless mode: textures stay CPU images and nothing is drawn; batches are still counted.
@@ -14,5 +15,7 @@ class NullRenderer final : public Renderer {
     void present() override { drawCalls = 0; }
     rt::Ref<BitmapData> readPixels(BitmapData*) override { return nullptr; }
     void releaseTexture(BitmapData& image) override { image.gpu = nullptr; }
+    void prepareShader(FlxShader&) override {}
+    void releaseShader(FlxShader& shader) override { shader.gpu = nullptr; }
     bool isHeadless() const override { return true; }
 };

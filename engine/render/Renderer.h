@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class FlxShader;
+
 // Where quads end up: the GL renderer with a window, or the null renderer in headless mode.
 class Renderer {
   public:
@@ -23,6 +25,10 @@ class Renderer {
     // The window's back buffer (or a canvas when given) as an image; empty in headless mode.
     virtual rt::Ref<BitmapData> readPixels(BitmapData* canvas) = 0;
     virtual void releaseTexture(BitmapData& image) = 0;
+    // Compiles a shader now when there is a GPU to compile for, raising its compile error; a
+    // shader that fails draws as the plain one. Headless, shaders are never compiled.
+    virtual void prepareShader(FlxShader& shader) = 0;
+    virtual void releaseShader(FlxShader& shader) = 0;
     virtual bool isHeadless() const = 0;
 
     // Draw calls issued in the last frame, for tests and the benchmark.

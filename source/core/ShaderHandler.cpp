@@ -3,7 +3,7 @@
 #include "source/core/PluginManager.h"
 #include "source/core/QTBAssets.h"
 
-#include "engine/render/FlxShader.h"
+#include "engine/render/FlxGraphicsShader.h"
 #include "runtime/Log.h"
 #include "runtime/Registry.h"
 #include "script/ParserEx.h"
@@ -15,8 +15,8 @@ const rt::Value& doNothing() {
 }
 } // namespace
 
-ShaderHandler::ShaderHandler(const std::string& folder) {
-    makeHaxeState("shader", "assets/shaders/" + folder + "/", "shader");
+ShaderHandler::ShaderHandler(const std::string& folder) : folder_("assets/shaders/" + folder + "/") {
+    makeHaxeState("shader", folder_, "shader");
     callAllHScript("create", {});
 }
 
@@ -29,11 +29,14 @@ void ShaderHandler::makeHaxeState(const std::string& state, const std::string& p
                         ".hxs");
     auto program = script::ParserEx().parseString(*text, path + file);
     rt::Ref<script::Interp> in = PluginManager::createSimpleInterp();
-    in->variables.set("FlxShader", rt::Registry::classValue(rt::classOf<FlxShader>()));
+    in->variables.set("FlxShader", rt::Registry::classValue(rt::classOf<FlxGraphicsShader>()));
     in->variables.set("update", doNothing());
     in->variables.set("new", doNothing());
     RT_LOG("set stuff");
-    in->execute(program);
+    {
+        FlxShader::OriginScope origin(folder_);
+        in->execute(program);
+    }
     hscriptStates->set(state, rt::Value(in));
     RT_LOG("executed");
 }
@@ -52,6 +55,7 @@ void ShaderHandler::callHscript(const std::string& func, const std::vector<rt::V
         RT_LOG(skipMessage);
         return;
     }
+    FlxShader::OriginScope origin(folder_);
     rt::callValue(in->variables.get(func), rt::Args(args));
 }
 

@@ -33,5 +33,7 @@ class ShaderHandler : public rt::Object {
     static constexpr const char* skipMessage = "Function doesn't exist, silently skipping...";
 
   private:
+    // "assets/shaders/<folder>/": shaders its scripts make name it in their compile errors.
+    std::string folder_;
     script::Interp* stateOf(const std::string& state, const std::string& what);
 };

@@ -2,7 +2,7 @@
 
 #include "source/core/ShaderHandler.h"
 
-#include "engine/render/FlxShader.h"
+#include "engine/render/FlxGraphicsShader.h"
 #include "runtime/Array.h"
 
 #include <gtest/gtest.h>
@@ -54,8 +54,8 @@ TEST_F(ShaderScripts, CreateRunsOnceAndUpdateGetsTheElapsedTime) {
     h->update(0.5);
     EXPECT_EQ(calls(*h), "[create,update,update]");
     EXPECT_EQ(h->getHaxeVar("elapsedSum", "shader"), rt::Value(0.75));
-    // The script's FlxShader is the engine's shader, with the uniform it set.
-    auto* shader = h->getHaxeVar("shader", "shader").as<FlxShader>();
+    // The script's FlxShader is the engine's graphics shader, with the uniform it set.
+    auto* shader = h->getHaxeVar("shader", "shader").as<FlxGraphicsShader>();
     ASSERT_NE(shader, nullptr);
     EXPECT_EQ(shader->getFloat("uRed"), 1.0);
     EXPECT_NE(shader->glFragmentSource.find("uniform float uRed"), std::string::npos);
@@ -125,6 +125,19 @@ TEST_F(ShaderScripts, FaultsNameTheFolder) {
         } catch (const rt::Error& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
+    }
+}
+
+TEST_F(ShaderScripts, HeadlessShadersAreKeptButNeverCompiled) {
+    // Without a window even broken GLSL is accepted; it is compiled only where it can be drawn.
+    for (const char* folder : {"broken-glsl", "broken-vertex"}) {
+        std::string log;
+        auto h = make(folder, log);
+        auto* shader = h->getHaxeVar("shader", "shader").as<FlxShader>();
+        ASSERT_NE(shader, nullptr) << folder;
+        EXPECT_NE(shader->glFragmentSource.find("void main()"), std::string::npos) << folder;
+        EXPECT_EQ(shader->origin, std::string("assets/shaders/") + folder + "/");
+        EXPECT_EQ(shader->gpu, nullptr) << folder;
     }
 }
 

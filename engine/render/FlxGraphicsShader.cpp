@@ -1,0 +1,5 @@
+#include "engine/render/FlxGraphicsShader.h"
+
+RT_REFLECT(FlxGraphicsShader, "FlxGraphicsShader", "flixel.graphics.tile.FlxGraphicsShader") {
+    b.parent<FlxShader>().ctor<std::string, std::string>({"", ""});
+}
