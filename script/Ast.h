@@ -47,6 +47,7 @@ struct FunctionProto {
     bool hasDefaults = false;
     bool hasCapturedParams = false; // known once the body is parsed
     NodePtr body;
+    const Node* returned = nullptr; // the body is `return e`: e, run without the return's bookkeeping
     int slotCount = 0;
     std::vector<UpvalDesc> upvals;
     std::vector<std::unique_ptr<LocalInfo>> locals;

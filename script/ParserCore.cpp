@@ -715,6 +715,8 @@ std::unique_ptr<FunctionProto> ParserCore::parseFunctionRest(std::string name, b
         if (accept(":")) parseType();
         proto->body = parseExpr();
     }
+    if (auto* r = dynamic_cast<ReturnNode*>(proto->body.get()); r && r->value)
+        proto->returned = r->value.get();
     for (size_t i = 0; i < proto->params.size(); ++i) {
         proto->hasDefaults = proto->hasDefaults || proto->defaults[i];
         proto->hasCapturedParams = proto->hasCapturedParams || proto->params[i]->captured;

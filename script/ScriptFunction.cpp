@@ -78,6 +78,12 @@ rt::Value invoke(Interp& in, const CallTarget& t, const CallArgs& args) {
     if (p.hasCapturedParams)
         for (size_t i = 0; i < params; ++i)
             if (p.params[i]->captured) slots.data[i] = rt::Value(rt::make<Cell>(std::move(slots.data[i])));
+    if (p.returned) {
+        rt::Value v = p.returned->eval(f);
+        if (f.ctl != Ctl::None)
+            v = f.ctl == Ctl::Return ? std::move(f.ret) : rt::Value(); // a return inside e
+        return v;
+    }
     rt::Value last = p.body->eval(f);
     if (f.ctl == Ctl::Return) return std::move(f.ret);
     return p.yieldsLast ? last : rt::Value();
