@@ -144,8 +144,12 @@ void FlxGame::step(double realElapsed) {
     FlxG::elapsed = step * FlxG::timeScale;
     update();
     draw();
-    ++fpsFrames_;
-    fpsTimer_ += FlxG::headless ? step : realElapsed;
+    countFps(FlxG::headless ? step : realElapsed, 1);
+}
+
+void FlxGame::countFps(double seconds, int32_t framesDrawn) {
+    fpsFrames_ += framesDrawn;
+    fpsTimer_ += seconds;
     if (fpsTimer_ >= 1.0) {
         fps_ = fpsFrames_;
         fpsFrames_ = 0;
@@ -176,6 +180,7 @@ int FlxGame::run(int32_t frames) {
             double stepLen = 1.0 / updateFramerate;
             if (accumulator_ < stepLen) {
                 SDL_Delay(uint32_t((stepLen - accumulator_) * 1000));
+                countFps(real, 0); // the wait is part of the second the counter measures
                 --n;
                 continue;
             }
@@ -185,19 +190,13 @@ int FlxGame::run(int32_t frames) {
                 update();
             }
             draw();
-            ++fpsFrames_;
-            fpsTimer_ += real;
+            countFps(real, 1);
         } else {
             step(real);
             // Hold the draw rate without vertical sync.
             double budget = 1.0 / drawFramerate;
             double spent = double(SDL_GetPerformanceCounter() - now) / double(freq);
             if (spent < budget) SDL_Delay(uint32_t((budget - spent) * 1000));
-        }
-        if (fpsTimer_ >= 1.0) {
-            fps_ = fpsFrames_;
-            fpsFrames_ = 0;
-            fpsTimer_ -= 1.0;
         }
     }
     return exitCode_;

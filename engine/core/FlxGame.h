@@ -53,6 +53,8 @@ class FlxGame : public rt::Object {
     bool quit_ = false;
     int exitCode_ = 0;
     double accumulator_ = 0;
+    // Frames drawn over each second of real time, waits included.
+    void countFps(double seconds, int32_t framesDrawn);
     double fpsTimer_ = 0;
     int32_t fpsFrames_ = 0;
     int32_t fps_ = 0;
