@@ -38,10 +38,11 @@ TEST_F(Flicker, BlinksThenSettlesAndCallsBack) {
 
 TEST_F(Flicker, RestartRulesAndStop) {
     auto sprite = rt::Record::of({{"visible", true}});
-    auto* first = FlxFlicker::flicker(sprite.get(), 0, 0.1, true, true, {}, {});
-    EXPECT_EQ(FlxFlicker::flicker(sprite.get(), 1, 0.1, false, false, {}, {}), first); // kept
+    // Held, so the restarted flicker cannot reuse the address of a freed first one.
+    rt::Ref<FlxFlicker> first(FlxFlicker::flicker(sprite.get(), 0, 0.1, true, true, {}, {}));
+    EXPECT_EQ(FlxFlicker::flicker(sprite.get(), 1, 0.1, false, false, {}, {}), first.get()); // kept
     auto* second = FlxFlicker::flicker(sprite.get(), 1, 0.1, false, true, {}, {});
-    EXPECT_NE(second, first);
+    EXPECT_NE(second, first.get());
     FlxTimerManager::global().update(0.1);
     FlxFlicker::stopFlickering(sprite.get());
     EXPECT_FALSE(FlxFlicker::isFlickering(sprite.get()));
