@@ -4,6 +4,7 @@
 #include "script/Variables.h"
 
 #include "runtime/Args.h"
+#include "runtime/Binding.h"
 
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@ namespace script {
 // functions become variables; `trace` prints "origin:line: text". It knows only what its host
 // binds, plus script and registered classes by name.
 class Interp : public rt::Object {
+    RT_CLASS(Interp)
   public:
     Interp();
 
@@ -25,6 +27,8 @@ class Interp : public rt::Object {
 
     // Runs the top-level code of a program; returns the value of its last statement.
     rt::Value execute(const std::shared_ptr<const Program>& program);
+    // Parses text with this interpreter's parser and runs it (the `execute` scripts see).
+    virtual rt::Value executeText(std::string_view text, std::string_view origin = "hscript");
     // Calls the function held by a variable; throws when there is none.
     rt::Value callFunction(std::string_view name, const rt::Args& args);
 
