@@ -4,6 +4,7 @@
 #include "runtime/Error.h"
 #include "runtime/Json.h"
 #include "runtime/Record.h"
+#include "runtime/Utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -108,24 +109,6 @@ Value integer(std::string_view w) {
     for (; i < w.size(); ++i)
         v = v * 10 + (w[i] - '0');
     return Value::fromInt64(neg ? -v : v);
-}
-
-void appendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
 }
 
 } // namespace
@@ -289,7 +272,7 @@ void JsonReader::escape() {
     } else if (cp >= 0xDC00 && cp < 0xE000) {
         cp = 0xFFFD; // a lone surrogate has no UTF-8 form
     }
-    appendUtf8(scratch_, cp);
+    rt::appendUtf8(scratch_, cp);
 }
 
 std::string_view JsonReader::bareWord() {

@@ -1,5 +1,6 @@
 #include "script/Lexer.h"
 
+#include "runtime/Utf8.h"
 #include "script/ScriptError.h"
 
 #include <cmath>
@@ -30,24 +31,6 @@ int hexValue(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-void appendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80)
-        out += char(cp);
-    else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
 }
 
 } // namespace
@@ -244,7 +227,7 @@ std::string Lexer::lexQuoted(char quote) {
                 if (pos_ >= text_.size() || text_[pos_] != '}') fail("Invalid \\u escape");
                 ++pos_;
             }
-            appendUtf8(out, cp);
+            rt::appendUtf8(out, cp);
             break;
         }
         default:
