@@ -3,6 +3,7 @@
 #include "engine/core/FlxG.h"
 #include "engine/input/FlxKey.h"
 #include "engine/save/FlxSave.h"
+#include "tests/engine/part2/InputFixture.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 
 // Headless input services with the engine's save object bound in a folder of the test's own; keys
 // and pads arrive as synthesised SDL events, the path real events take.
-struct InputHarness : ::testing::Test {
+struct InputHarness : InputFixture {
     static constexpr const char* saveName = "save0";
 
     void SetUp() override {
@@ -22,13 +23,12 @@ struct InputHarness : ::testing::Test {
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(saveRoot);
         setenv("XDG_DATA_HOME", saveRoot.c_str(), 1);
-        FlxG::headless = true;
-        FlxG::initServices();
+        InputFixture::SetUp();
         save = FlxG::save;
         ASSERT_TRUE(save->bind(saveName, ""));
     }
     void TearDown() override {
-        FlxG::shutdownServices();
+        InputFixture::TearDown();
         std::filesystem::remove_all(saveRoot);
     }
 
@@ -49,26 +49,8 @@ struct InputHarness : ::testing::Test {
         ADD_FAILURE() << "no scancode gives key code " << code;
         return SDL_SCANCODE_UNKNOWN;
     }
-    static void key(int32_t code, bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.keysym.scancode = scancodeOf(code);
-        FlxG::handleEvent(e);
-    }
-    static void padDevice(int instance, bool added) {
-        SDL_Event e{};
-        e.type = added ? SDL_CONTROLLERDEVICEADDED : SDL_CONTROLLERDEVICEREMOVED;
-        e.cdevice.which = instance;
-        FlxG::handleEvent(e);
-    }
-    static void padButton(int instance, SDL_GameControllerButton button, bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-        e.cbutton.which = instance;
-        e.cbutton.button = uint8_t(button);
-        FlxG::handleEvent(e);
-    }
-    static void frame() { FlxG::updateInputs(1.0 / 60); }
+    // Keys by the engine's key code rather than by physical key.
+    static void key(int32_t code, bool down) { InputFixture::key(scancodeOf(code), down); }
     // One frame with the key going down, then one with it going up.
     static void tap(int32_t code) {
         key(code, true);
