@@ -238,9 +238,9 @@ template <class T> class ClassBuilder {
 // In one source file: registers T under its names; the braces that follow fill in the builder `b`.
 #define RT_REFLECT(T, SHORT, FULL)                                                                           \
     static const bool RT_CAT(rtRegistered_, __LINE__) = ::rt::Registry::addClass(&::rt::classOf<T>());       \
-    static void RT_CAT(rtDefineBody_, __LINE__)(::rt::ClassBuilder<T> & b);                                  \
+    static void RT_CAT(rtDefineBody_, __LINE__)([[maybe_unused]] ::rt::ClassBuilder<T> & b);                 \
     void T::rtDefine(::rt::ClassBuilder<T>& b) {                                                             \
         b.names(SHORT, FULL);                                                                                \
         RT_CAT(rtDefineBody_, __LINE__)(b);                                                                  \
     }                                                                                                        \
-    static void RT_CAT(rtDefineBody_, __LINE__)(::rt::ClassBuilder<T> & b)
+    static void RT_CAT(rtDefineBody_, __LINE__)([[maybe_unused]] ::rt::ClassBuilder<T> & b)

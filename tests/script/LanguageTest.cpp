@@ -20,7 +20,9 @@ const Case kCases[] = {
     {"string_concat", "var n = 3; trace('x' + n + 1.5 + null + true, n + 1 + 'a');", "x31.5nulltrue,4a\n"},
     {"interpolation", "var a = 2; var name = 'b'; trace('$name=${a * 2} $$a');", "b=4 $a\n"},
     {"compound_assign",
-     "var x = 5; x += 2; x *= 3; x -= 1; x <<= 1; x %= 7; var y = null; y ??= 4; trace(x, y);", "5,4\n"},
+     "var x = 5; x += 2; x *= 3; x -= 1; x <<= 1; x %= 7; var y = null; y ?"
+     "?= 4; trace(x, y);",
+     "5,4\n"},
     {"increments", "var i = 0; var a = i++; var b = ++i; var c = i--; trace(a, b, c, i);", "0,2,2,1\n"},
     {"logic_short_circuit",
      "var n = 0; function f() { n++; return true; } trace(false && f(), true || f(), n, null ?? 'd');",
