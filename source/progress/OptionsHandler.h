@@ -8,8 +8,15 @@ class OptionsHandler {
     RT_STATIC_CLASS(OptionsHandler)
   public:
     // Read on first use and again after needToRefresh is set. A missing file reads as an empty
-    // record, so every option falls back to its default.
+    // record, so every option falls back to its default. While danceMode is on, its preset is
+    // forced onto the shared record on every read.
     static rt::Ref<rt::Record> get_options();
+    // Writes the record to assets/data/options.json; the next read parses the file again. Only a
+    // record is accepted: anything else would leave a file the game cannot start with. A failed
+    // write is logged and the record serves this run.
+    static rt::Value set_options(const rt::Value& options);
     static bool needToRefresh;
     static rt::Ref<rt::Record> lastOptions;
+
+    static constexpr const char* filePath = "assets/data/options.json";
 };

@@ -1,0 +1,7 @@
+#include "source/menus/DifficultyIcons.h"
+
+RT_REFLECT(DifficultyIcons, "DifficultyIcons", "DifficultyIcons") {
+    b.staticMethod("getEndingFP", &DifficultyIcons::getEndingFP)
+        .staticMethod("getDefaultDiffFP", &DifficultyIcons::getDefaultDiffFP)
+        .staticMethod("changeDifficultyFreeplay", &DifficultyIcons::changeDifficultyFreeplay, {0});
+}

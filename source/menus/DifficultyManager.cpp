@@ -1,0 +1,211 @@
+#include "source/menus/DifficultyManager.h"
+
+#include "runtime/Record.h"
+#include "source/core/CoolUtil.h"
+#include "source/core/QTBAssets.h"
+#include "source/rules/LowerCase.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+rt::Value DifficultyManager::diffJson;
+rt::Ref<rt::StringMap> DifficultyManager::supportedDiff = rt::make<rt::StringMap>();
+rt::Ref<rt::IntMap> DifficultyManager::weeksSupported = rt::make<rt::IntMap>();
+
+namespace {
+
+constexpr const char* songListPath = "assets/data/freeplaySongJson";
+constexpr const char* weekListPath = "assets/data/storySonglist.json";
+
+rt::Value parseNamed(const std::string& text, const std::string& path) {
+    try {
+        return CoolUtil::parseJson(text);
+    } catch (const rt::Error& e) {
+        throw rt::Error(path + ": " + e.what());
+    }
+}
+
+rt::Value readJsonByBase(const std::string& base) {
+    auto text = QTBAssets::getJson(base);
+    if (!text) throw rt::Error(QTBAssets::readFailure(base + ".json"));
+    return parseNamed(*text, base);
+}
+
+rt::Array& listField(const rt::Value& holder, const char* key, const std::string& path) {
+    auto* list = holder.get(key).asArray();
+    if (!list) throw rt::Error(path + ": expected a list under \"" + key + "\"");
+    return *list;
+}
+
+bool holds(const rt::Array& list, int32_t difficulty) {
+    return std::any_of(list.items().begin(), list.items().end(), [difficulty](const rt::Value& v) {
+        return v.isNumber() && v.asFloat() == difficulty;
+    });
+}
+
+std::string upperCase(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return s;
+}
+
+} // namespace
+
+rt::Array& DifficultyManager::entries() {
+    if (diffJson.isNull())
+        throw rt::Error(std::string(tablePath) + ": the difficulty table has not been read yet");
+    auto& list = listField(diffJson, "difficulties", tablePath);
+    // Every step wraps modulo the table's size, which must not be zero.
+    if (list.size() == 0)
+        throw rt::Error(std::string(tablePath) + ": the difficulty table lists no difficulties");
+    return list;
+}
+
+rt::Value DifficultyManager::entry(int32_t difficulty) {
+    rt::Value found = entries().at(difficulty);
+    if (!found.get("name").isString())
+        throw rt::Error(std::string(tablePath) + ": no difficulty with a name at index " +
+                        std::to_string(difficulty));
+    return found;
+}
+
+std::string DifficultyManager::getDiffName(int32_t difficulty) {
+    return upperCase(entry(difficulty).get("name").asString());
+}
+
+std::string DifficultyManager::getDiffEnding(int32_t difficulty) {
+    rt::Value defaultDiff = diffJson.get("defaultDiff");
+    if (defaultDiff.isNumber() && defaultDiff.asFloat() == difficulty) return "";
+    return "-" + entry(difficulty).get("name").asString();
+}
+
+int32_t DifficultyManager::getDefaultDiff() {
+    return diffJson.get("defaultDiff").asInt();
+}
+
+rt::Ref<DifficultyChange> DifficultyManager::changeDifficulty(int32_t difficulty, int32_t change) {
+    int64_t range = int64_t(entries().size());
+    int64_t target = int64_t(difficulty) + change;
+    if (target < 0) target += range * int64_t(std::trunc(double(-target) / double(range) + 1));
+    int32_t wrapped = int32_t(target % range);
+    return rt::make<DifficultyChange>(wrapped, getDiffName(wrapped));
+}
+
+rt::Ref<DifficultyChange> DifficultyManager::changeSkipping(int32_t difficulty, int32_t change,
+                                                            const rt::Ref<rt::Array>& allowed) {
+    auto first = changeDifficulty(difficulty, change);
+    if (change == 0 && holds(*allowed, difficulty)) return first;
+    int32_t step = change == 0 ? 1 : change;
+    int32_t current = difficulty;
+    for (size_t i = 0, n = entries().size(); i < n; ++i) {
+        auto next = changeDifficulty(current, step);
+        if (holds(*allowed, next->difficulty)) return next;
+        current = next->difficulty;
+    }
+    return first;
+}
+
+rt::Ref<rt::Array> DifficultyManager::songDifficulties(const std::string& song) {
+    auto* list = supportedDiff ? supportedDiff->get(lowerCase(song)).asArray() : nullptr;
+    return list ? rt::Ref<rt::Array>(list) : rt::make<rt::Array>();
+}
+
+rt::Ref<DifficultyChange> DifficultyManager::changeDifficultySans(int32_t difficulty, int32_t change,
+                                                                  const std::string& song) {
+    return changeSkipping(difficulty, change, songDifficulties(song));
+}
+
+rt::Ref<DifficultyChange> DifficultyManager::changeDiffStorySans(int32_t difficulty, int32_t change,
+                                                                 int32_t week) {
+    auto* list = weeksSupported ? weeksSupported->get(week).asArray() : nullptr;
+    return changeSkipping(difficulty, change, list ? rt::Ref<rt::Array>(list) : rt::make<rt::Array>());
+}
+
+int32_t DifficultyManager::getValidDiff(int32_t difficulty, const std::string& song) {
+    auto list = songDifficulties(song);
+    if (holds(*list, difficulty)) return difficulty;
+    if (holds(*list, getDefaultDiff())) return getDefaultDiff();
+    return list->size() == 0 ? 0 : list->items().back().asInt();
+}
+
+void DifficultyManager::init() {
+    rt::Value table = readJsonByBase(tablePath);
+    rt::Value previous = diffJson;
+    diffJson = table;
+    try {
+        entries();
+    } catch (const rt::Error&) {
+        diffJson = previous; // keep a usable table rather than one every step would fail on
+        throw;
+    }
+    if (!supportedDiff) supportedDiff = rt::make<rt::StringMap>();
+    if (!weeksSupported) weeksSupported = rt::make<rt::IntMap>();
+    readSongs();
+    readWeeks();
+}
+
+void DifficultyManager::readSongs() {
+    rt::Value categories = readJsonByBase(songListPath);
+    auto* list = categories.asArray();
+    if (!list) throw rt::Error(std::string(songListPath) + ": expected a list of categories");
+    size_t count = entries().size();
+    for (const rt::Value& category : list->items()) {
+        for (const rt::Value& song : listField(category, "songs", songListPath).items()) {
+            std::string name = song.isString() ? song.asString() : song.get("name").toString();
+            auto found = rt::make<rt::Array>();
+            for (size_t i = 0; i < count; ++i) {
+                // The chart's file name keeps the song's case; the table is keyed in lower case,
+                // the way every reader looks songs up.
+                std::string chart = "assets/data/" + name + "/" + name + getDiffEnding(int32_t(i)) + ".json";
+                if (QTBAssets::exists(chart)) found->push(int32_t(i));
+            }
+            supportedDiff->set(lowerCase(name), found);
+        }
+    }
+}
+
+void DifficultyManager::readWeeks() {
+    rt::Value weekList = parseNamed(QTBAssets::getText(weekListPath), weekListPath);
+    rt::Value version = weekList.get("version");
+    bool firstLayout = version.isNull() || (version.isNumber() && version.asFloat() == 1);
+    bool secondLayout = version.isNumber() && version.asFloat() == 2;
+    if (!firstLayout && !secondLayout) return;
+    auto& weeks = listField(weekList, firstLayout ? "songs" : "weeks", weekListPath);
+    size_t count = entries().size();
+    for (size_t w = 0; w < weeks.size(); ++w) {
+        const rt::Value& week = weeks.items()[w];
+        auto* songs = firstLayout ? week.asArray() : week.get("songs").asArray();
+        if (!songs)
+            throw rt::Error(std::string(weekListPath) + ": week " + std::to_string(w) + " lists no songs");
+        // In the first layout a week's first text names its title animation, not a song.
+        size_t firstSong = firstLayout ? 1 : 0;
+        std::vector<int32_t> pool;
+        size_t songCount = songs->size() > firstSong ? songs->size() - firstSong : 0;
+        for (size_t s = firstSong; s < songs->size(); ++s)
+            for (const rt::Value& d : songDifficulties(songs->items()[s].toString())->items())
+                pool.push_back(d.asInt());
+        auto offered = rt::make<rt::Array>();
+        for (size_t i = 0; i < count; ++i) {
+            // All songs but one suffice: the bound is one below the song count.
+            auto times = std::count(pool.begin(), pool.end(), int32_t(i));
+            if (int64_t(times) >= int64_t(songCount) - 1) offered->push(int32_t(i));
+        }
+        weeksSupported->set(int32_t(w), offered);
+    }
+}
+
+RT_REFLECT(DifficultyManager, "DifficultyManager", "DifficultyManager") {
+    b.staticField("diffJson", &DifficultyManager::diffJson)
+        .staticField("supportedDiff", &DifficultyManager::supportedDiff)
+        .staticField("weeksSupported", &DifficultyManager::weeksSupported)
+        .staticMethod("init", &DifficultyManager::init)
+        .staticMethod("getDiffName", &DifficultyManager::getDiffName)
+        .staticMethod("getDiffEnding", &DifficultyManager::getDiffEnding)
+        .staticMethod("getDefaultDiff", &DifficultyManager::getDefaultDiff)
+        .staticMethod("changeDifficulty", &DifficultyManager::changeDifficulty, {0})
+        .staticMethod("changeDifficultySans", &DifficultyManager::changeDifficultySans,
+                      {0, std::string("tutorial")})
+        .staticMethod("changeDiffStorySans", &DifficultyManager::changeDiffStorySans, {0, 0})
+        .staticMethod("getValidDiff", &DifficultyManager::getValidDiff);
+}
