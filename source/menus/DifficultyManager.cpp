@@ -182,9 +182,11 @@ void DifficultyManager::readWeeks() {
         size_t firstSong = firstLayout ? 1 : 0;
         std::vector<int32_t> pool;
         size_t songCount = songs->size() > firstSong ? songs->size() - firstSong : 0;
-        for (size_t s = firstSong; s < songs->size(); ++s)
-            for (const rt::Value& d : songDifficulties(songs->items()[s].toString())->items())
+        for (size_t s = firstSong; s < songs->size(); ++s) {
+            auto has = songDifficulties(songs->items()[s].toString());
+            for (const rt::Value& d : has->items())
                 pool.push_back(d.asInt());
+        }
         auto offered = rt::make<rt::Array>();
         for (size_t i = 0; i < count; ++i) {
             // All songs but one suffice: the bound is one below the song count.

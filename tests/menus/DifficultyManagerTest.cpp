@@ -1,0 +1,156 @@
+#include "source/menus/DifficultyManager.h"
+#include "runtime/Record.h"
+#include "source/core/Main.h"
+#include "source/menus/DifficultyIcons.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+// Runs the table's init with a content folder (relative to the repository root) as the working
+// directory, and goes back afterwards.
+class DifficultyTable : public testing::Test {
+  protected:
+    void readFrom(const std::string& folder) {
+        std::filesystem::current_path(root_ / folder);
+        Main::recordCwd();
+        DifficultyManager::supportedDiff = rt::make<rt::StringMap>();
+        DifficultyManager::weeksSupported = rt::make<rt::IntMap>();
+        DifficultyManager::init();
+    }
+    void TearDown() override {
+        std::filesystem::current_path(root_);
+        Main::recordCwd();
+    }
+    static std::vector<int32_t> ints(const rt::Value& list) {
+        std::vector<int32_t> out;
+        if (auto* array = list.asArray())
+            for (const rt::Value& v : array->items())
+                out.push_back(v.asInt());
+        return out;
+    }
+    static std::vector<int32_t> song(const std::string& name) {
+        return ints(DifficultyManager::supportedDiff->get(name));
+    }
+    static std::vector<int32_t> week(int32_t w) { return ints(DifficultyManager::weeksSupported->get(w)); }
+
+  private:
+    std::filesystem::path root_ = std::filesystem::current_path();
+};
+
+using Ints = std::vector<int32_t>;
+
+TEST_F(DifficultyTable, PackNamesEndingsAndDefault) {
+    readFrom(".");
+    struct Case {
+        int32_t difficulty;
+        const char* name;
+        const char* ending;
+    } cases[] = {{0, "EASY", "-easy"}, {1, "NORMAL", ""}, {2, "HARD", "-hard"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(DifficultyManager::getDiffName(c.difficulty), c.name);
+        EXPECT_EQ(DifficultyIcons::getEndingFP(c.difficulty), c.ending);
+    }
+    EXPECT_EQ(DifficultyIcons::getDefaultDiffFP(), 1);
+    EXPECT_EQ(song("tutorial"), (Ints{0, 1, 2}));
+    EXPECT_EQ(song("overdrive"), (Ints{0, 1, 2}));
+    EXPECT_EQ(week(0), (Ints{0, 1, 2}));
+    EXPECT_EQ(week(1), (Ints{0, 1, 2}));
+}
+
+TEST_F(DifficultyTable, SteppingWrapsBothWays) {
+    readFrom(".");
+    struct Case {
+        int32_t from, change, to;
+        const char* text;
+    } cases[] = {{2, 1, 0, "EASY"},  {0, -1, 2, "HARD"}, {1, 0, 1, "NORMAL"}, {5, 0, 2, "HARD"},
+                 {0, -4, 2, "HARD"}, {-7, 0, 2, "HARD"}, {1, 6, 1, "NORMAL"}};
+    for (const auto& c : cases) {
+        auto result = DifficultyIcons::changeDifficultyFreeplay(c.from, c.change);
+        EXPECT_EQ(result->difficulty, c.to) << c.from << " + " << c.change;
+        EXPECT_EQ(result->text, c.text) << c.from << " + " << c.change;
+    }
+    // Scripts reach the forwarders and the result's fields by name.
+    rt::Value icons = rt::Registry::classValue(*rt::Registry::findClass("DifficultyIcons"));
+    rt::Value stepped = icons.asObject()->callMethod("changeDifficultyFreeplay", rt::Args({rt::Value(2)}));
+    EXPECT_EQ(stepped.get("difficulty").asInt(), 2);
+    EXPECT_EQ(stepped.get("text").asString(), "HARD");
+    EXPECT_EQ(icons.asObject()->callMethod("getEndingFP", rt::Args({rt::Value(0)})).asString(), "-easy");
+}
+
+TEST_F(DifficultyTable, FixtureSongsKnowTheirChartsByLowerCasedName) {
+    readFrom("tests/fixtures/menus-difficulties");
+    // No defaultDiff: every ending has its dash and the name keeps its case.
+    EXPECT_EQ(DifficultyManager::getDiffEnding(1), "-Normal");
+    EXPECT_EQ(DifficultyManager::getDiffName(1), "NORMAL");
+    EXPECT_EQ(DifficultyManager::getDefaultDiff(), 0);
+    EXPECT_EQ(song("solo"), (Ints{1})) << "listed as Solo, a bare name; keyed in lower case";
+    EXPECT_FALSE(DifficultyManager::supportedDiff->exists("Solo"));
+    EXPECT_EQ(song("trio-a"), (Ints{0, 1, 2}));
+    EXPECT_EQ(song("trio-b"), (Ints{0, 1}));
+    EXPECT_EQ(song("trio-c"), (Ints{1}));
+    EXPECT_EQ(song("nochart"), (Ints{}));
+}
+
+TEST_F(DifficultyTable, WeeksOfferWhatAllButOneSongHave) {
+    readFrom("tests/fixtures/menus-difficulties");
+    // First layout: each week's first text is its title animation, not a song.
+    EXPECT_EQ(week(0), (Ints{0, 1, 2})) << "a week of one song offers everything";
+    EXPECT_EQ(week(1), (Ints{0, 1})) << "hard is missing from two of three songs";
+    EXPECT_EQ(week(2), (Ints{1})) << "easy is missing from two of three songs";
+    EXPECT_EQ(week(3), (Ints{0, 1, 2})) << "a song outside the free-play list has no charts to count";
+    auto before =
+        DifficultyManager::weeksSupported->toString() + DifficultyManager::supportedDiff->toString();
+    DifficultyManager::init();
+    EXPECT_EQ(DifficultyManager::weeksSupported->toString() + DifficultyManager::supportedDiff->toString(),
+              before);
+}
+
+TEST_F(DifficultyTable, SteppingSkipsWhatASongOrWeekLacks) {
+    readFrom("tests/fixtures/menus-difficulties");
+    struct Case {
+        const char* song;
+        int32_t from, change, to;
+    } songs[] = {
+        {"Solo", 1, 1, 1},    {"SOLO", 1, -1, 1},   {"solo", 0, 0, 1},
+        {"trio-b", 1, 1, 0},  {"trio-b", 0, -1, 1}, {"trio-b", 1, 0, 1},
+        {"nochart", 0, 1, 1}, {"nochart", 2, 1, 0}, {"unlisted", 2, -1, 1},
+    };
+    for (const auto& c : songs)
+        EXPECT_EQ(DifficultyManager::changeDifficultySans(c.from, c.change, c.song)->difficulty, c.to)
+            << c.song << " " << c.from << " + " << c.change;
+    struct WeekCase {
+        int32_t week, from, change, to;
+    } weeks[] = {{1, 0, 1, 1}, {1, 1, 1, 0}, {2, 2, 0, 1}, {2, 1, -1, 1}, {9, 1, 1, 2}};
+    for (const auto& c : weeks)
+        EXPECT_EQ(DifficultyManager::changeDiffStorySans(c.from, c.change, c.week)->difficulty, c.to)
+            << "week " << c.week << " " << c.from << " + " << c.change;
+    struct ValidCase {
+        const char* song;
+        int32_t asked, valid;
+    } valid[] = {{"trio-a", 2, 2}, {"trio-b", 2, 0}, {"Solo", 2, 1}, {"nochart", 2, 0}};
+    for (const auto& c : valid)
+        EXPECT_EQ(DifficultyManager::getValidDiff(c.asked, c.song), c.valid) << c.song;
+}
+
+TEST_F(DifficultyTable, EmptyTableIsAnErrorNamingItsFile) {
+    readFrom(".");
+    try {
+        readFrom("tests/fixtures/menus-difficulties-empty");
+        FAIL() << "an empty difficulty table must not be taken";
+    } catch (const rt::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("assets/images/custom_difficulties/difficulties"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(DifficultyManager::changeDifficulty(2, 1)->difficulty, 0) << "the table read before stays";
+    // A script may still empty it; stepping then raises instead of dividing by zero.
+    DifficultyManager::diffJson = rt::Record::of({{"difficulties", rt::make<rt::Array>()}});
+    EXPECT_THROW(DifficultyManager::changeDifficulty(0, 1), rt::Error);
+    EXPECT_THROW(DifficultyManager::changeDifficultySans(0, 1, "tutorial"), rt::Error);
+}
+
+} // namespace
