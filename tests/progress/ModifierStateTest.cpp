@@ -18,8 +18,7 @@ class ModifierRegistry : public testing::Test {
     static rt::Record& modifier(const char* internName) {
         return *ModifierState::namedModifiers->get(internName).asRecord();
     }
-
-  private:
+    // Every entry off, every amount at its default.
     static void reset() {
         for (const rt::Value& m : ModifierState::modifiers->items()) {
             m.asRecord()->set("value", false);
@@ -85,10 +84,7 @@ TEST_F(ModifierRegistry, MultiplierFromTheRegistry) {
         {{{"demo"}, {"healthgain", 10}}, 0, "Multiplier: -0"}, // a factor keeps the negative zero
     };
     for (const auto& c : cases) {
-        for (const rt::Value& m : ModifierState::modifiers->items()) {
-            m.asRecord()->set("value", false);
-            if (m.asRecord()->has("amount")) m.asRecord()->set("amount", m.get("defAmount"));
-        }
+        reset();
         std::string label;
         for (const auto& s : c.on) {
             modifier(s.internName).set("value", true);
