@@ -9,7 +9,7 @@
 
 // The gameplay modifier registry and the score multiplier. Each modifier is a record read and
 // written by name (name, desc, internName, value, multi, times, conflicts, and on the adjustable
-// ones amount, defAmount, minimum, maximum, precision). The menu over it is a state of its own.
+// ones amount, defAmount, minimum, maximum, precision). The modifier menu joins this class later.
 class ModifierState {
     RT_STATIC_CLASS(ModifierState)
   public:
