@@ -9,8 +9,6 @@
 #include <mutex>
 #include <thread>
 
-std::string DiscordClient::defaultLargeImageKey = "quovel";
-
 namespace {
 
 #define DISCORD_LOG(message) ::rt::logLine("source/Discord", __LINE__, (message))
@@ -129,8 +127,7 @@ void DiscordClient::changePresence(const std::string& details, const rt::Value& 
 }
 
 RT_REFLECT(DiscordClient, "DiscordClient", "DiscordClient") {
-    b.staticField("defaultLargeImageKey", &DiscordClient::defaultLargeImageKey)
-        .staticMethod("shutdown", &DiscordClient::shutdown)
+    b.staticMethod("shutdown", &DiscordClient::shutdown)
         .staticMethod("onReady", &DiscordClient::onReady)
         .staticMethod("onError", &DiscordClient::onError)
         .staticMethod("onDisconnected", &DiscordClient::onDisconnected)

@@ -12,10 +12,10 @@
 class DiscordClient {
     RT_STATIC_CLASS(DiscordClient)
 
-    // The application registered with Discord; the worker gets its own copy.
+    // Settings, not seen by scripts: the application registered with Discord (the worker gets its
+    // own copy) and the large image shown when a caller names none.
     static constexpr const char* applicationID = "1187426153318244402";
-    // Setting: the large image shown when a caller names none.
-    static std::string defaultLargeImageKey;
+    static constexpr const char* defaultLargeImageKey = "quovel";
 
     // How often the worker pumps the library, and how the library retries a lost connection.
     struct Timing {

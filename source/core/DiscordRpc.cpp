@@ -3,6 +3,7 @@
 #include "source/core/DiscordIpc.h"
 #include "source/core/DiscordMessage.h"
 
+#include <algorithm>
 #include <mutex>
 #include <unistd.h>
 #include <vector>
@@ -12,8 +13,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Callbacks = std::vector<std::function<void()>>;
 
-// Every field is plain data: the worker and the main thread share it under the lock, and every
-// call made under the lock returns without waiting on the socket.
+// No runtime values: the worker and the main thread share this under the lock, and nothing done
+// under the lock waits on the socket.
 struct State {
     std::mutex lock;
     DiscordRpc::Options options;

@@ -2,12 +2,15 @@
 
 #include "source/core/DiscordClient.h"
 
+#include "runtime/ClassInfo.h"
+
 #include <gtest/gtest.h>
 
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -82,6 +85,14 @@ TEST(DiscordClient, PresenceTimestampsAndDefaults) {
     EXPECT_EQ(given.largeImageText, "Hover");
 }
 
+TEST(DiscordClient, ScriptsSeeTheDocumentedStaticsOnly) {
+    std::vector<std::string> names;
+    for (const rt::StaticMember& s : rt::classOf<DiscordClient>().statics)
+        names.push_back(s.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"shutdown", "onReady", "onError", "onDisconnected",
+                                               "initialize", "changePresence"}));
+}
+
 TEST(DiscordClient, InitializeUpdateShutdownOnOneConnection) {
     FakeDiscord discord(DiscordClient::applicationID);
     startReady(discord);
@@ -106,6 +117,8 @@ TEST(DiscordClient, NoConnectionOutlivesShutdown) {
     FakeDiscord discord(DiscordClient::applicationID);
     for (int round = 0; round < 20; ++round) {
         DiscordClient::initializeWith(kFast);
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(round * 300)); // catch the worker at every stage
         DiscordClient::shutdown();
         // The worker may have connected before it stopped; if so, that connection is closed now.
         if (discord.connectionWaiting(0)) {

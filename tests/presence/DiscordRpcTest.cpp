@@ -100,7 +100,9 @@ TEST(DiscordRpc, LostConnectionIsReportedOnceAndRetriedAfterTheBackoff) {
         DiscordRpc::process(); // and tries again when the wait allows
         EXPECT_EQ(library.disconnects, (std::vector<std::pair<int, std::string>>{{c.code, c.why}}));
         EXPECT_EQ(discord.connectionWaiting(c.reconnects ? 1000 : 50), c.reconnects);
-        if (c.reconnects) EXPECT_TRUE(discord.accept());
+        if (c.reconnects) {
+            EXPECT_TRUE(discord.accept());
+        }
     }
 }
 
