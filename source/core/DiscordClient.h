@@ -28,7 +28,7 @@ class DiscordClient {
     static void onReady();
     static void onError(int32_t code, const std::string& message);
     static void onDisconnected(int32_t code, const std::string& message);
-    // Starts the worker that pumps the library every two seconds; a second call does nothing.
+    // Starts the worker that pumps the library every two seconds; a call while it runs does nothing.
     static void initialize();
     // initialize with other timings (tests use short ones).
     static void initializeWith(const Timing& timing);

@@ -56,6 +56,14 @@ void startReady(FakeDiscord& discord) {
     ASSERT_TRUE(discord.readUntilDetails("In the Menus"));
 }
 
+// Shutdown closes the session's connection, and nothing connects after it.
+void shutDownAndExpectClosed(FakeDiscord& discord, int connections) {
+    DiscordClient::shutdown();
+    EXPECT_TRUE(discord.closedByGame());
+    EXPECT_FALSE(discord.connectionWaiting(50));
+    EXPECT_EQ(discord.connections(), connections);
+}
+
 } // namespace
 
 TEST(DiscordClient, PresenceTimestampsAndDefaults) {
@@ -107,10 +115,7 @@ TEST(DiscordClient, InitializeUpdateShutdownOnOneConnection) {
     EXPECT_EQ(update->text("/args/activity/assets/large_text"), "Shits");
     EXPECT_FALSE(update->has("/args/activity/timestamps"));
 
-    DiscordClient::shutdown();
-    EXPECT_TRUE(discord.closedByGame());
-    EXPECT_FALSE(discord.connectionWaiting(50));
-    EXPECT_EQ(discord.connections(), 1);
+    shutDownAndExpectClosed(discord, 1);
 }
 
 TEST(DiscordClient, NoConnectionOutlivesShutdown) {
@@ -142,9 +147,7 @@ TEST(DiscordClient, ServerThatStopsReadingNeverFreezesTheGame) {
     }
     // Once it reads again, every frame is whole and the latest update is among them.
     EXPECT_TRUE(discord.readUntilDetails("update 999"));
-    DiscordClient::shutdown();
-    EXPECT_TRUE(discord.closedByGame());
-    EXPECT_EQ(discord.connections(), 1);
+    shutDownAndExpectClosed(discord, 1);
 }
 
 TEST(DiscordClient, ReconnectsAfterTheServerHangsUp) {
@@ -158,9 +161,7 @@ TEST(DiscordClient, ReconnectsAfterTheServerHangsUp) {
     discord.sendReady();
     EXPECT_TRUE(discord.readUntilDetails("While away"));
     EXPECT_TRUE(discord.readUntilDetails("In the Menus"));
-    DiscordClient::shutdown();
-    EXPECT_TRUE(discord.closedByGame());
-    EXPECT_EQ(discord.connections(), 2);
+    shutDownAndExpectClosed(discord, 2);
 }
 
 TEST(DiscordClient, ExitWithoutShutdownStopsTheWorkerCleanly) {
