@@ -1,33 +1,66 @@
 #include "source/core/DiscordClient.h"
 
-#include "source/core/DiscordRpc.h"
+#include "source/core/DiscordIpc.h"
 
 #include "runtime/Log.h"
 #include "runtime/NumberText.h"
-#include "runtime/Record.h"
 
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
-
-std::string DiscordClient::clientID = "1187426153318244402";
-std::string DiscordClient::defaultLargeImageKey = "quovel";
 
 namespace {
 
 #define DISCORD_LOG(message) ::rt::logLine("source/Discord", __LINE__, (message))
 
-struct Worker {
-    std::mutex lock;
-    std::condition_variable wake;
-    std::thread thread;
-    bool stop = false;
+// The thread that pumps the library. Its owner is a static, so a process that exits without
+// shutdown still stops and joins it before static destruction reaches what it uses; the thread
+// itself only holds plain copies made by the thread that started it.
+class PresenceWorker {
+  public:
+    ~PresenceWorker() { stop(); }
+
+    // False when already running.
+    bool start(DiscordRpc::Options options, std::chrono::milliseconds pump) {
+        std::lock_guard<std::mutex> hold(lock_);
+        if (thread_.joinable()) return false;
+        stopping_ = false;
+        thread_ = std::thread(&PresenceWorker::run, this, std::move(options), pump);
+        return true;
+    }
+
+    void stop() {
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+    }
+
+  private:
+    void run(DiscordRpc::Options options, std::chrono::milliseconds pump) {
+        DISCORD_LOG("Discord Client starting...");
+        DiscordRpc::start(std::move(options)); // connects only on a process() below
+        DISCORD_LOG("Discord Client started.");
+        std::unique_lock<std::mutex> hold(lock_);
+        while (!stopping_) {
+            hold.unlock();
+            DiscordRpc::process();
+            hold.lock();
+            wake_.wait_for(hold, pump, [this] { return stopping_; });
+        }
+    }
+
+    std::mutex lock_;
+    std::condition_variable wake_;
+    std::thread thread_;
+    bool stopping_ = false;
 };
 
-Worker& worker() {
-    static Worker* w = new Worker(); // outlives static destruction; shutdown joins the thread
-    return *w;
+PresenceWorker& worker() {
+    static PresenceWorker w;
+    return w;
 }
 
 double nowMs() {
@@ -35,39 +68,20 @@ double nowMs() {
     return double(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
 
-void pump() {
-    DISCORD_LOG("Discord Client starting...");
-    DiscordRpc::start({DiscordClient::clientID, DiscordClient::onReady, DiscordClient::onError,
-                       DiscordClient::onDisconnected});
-    DISCORD_LOG("Discord Client started.");
-    Worker& w = worker();
-    std::unique_lock<std::mutex> hold(w.lock);
-    while (!w.stop) {
-        hold.unlock();
-        DiscordRpc::process();
-        hold.lock();
-        w.wake.wait_for(hold, std::chrono::seconds(2), [&w] { return w.stop; });
-    }
+std::string textOr(const rt::Value& v, const std::string& fallback) {
+    return v.isNull() ? fallback : v.toString();
 }
 
 } // namespace
 
 void DiscordClient::shutdown() {
+    // Joined first, so no pump can open a connection after it is closed.
+    worker().stop();
     DiscordRpc::shutdown();
-    Worker& w = worker();
-    {
-        std::lock_guard<std::mutex> hold(w.lock);
-        w.stop = true;
-    }
-    w.wake.notify_all();
-    if (w.thread.joinable() && w.thread.get_id() != std::this_thread::get_id()) w.thread.join();
 }
 
 void DiscordClient::onReady() {
-    DiscordRpc::presence(rt::Value(rt::Record::of({{"details", "In the Menus"},
-                                                   {"state", rt::Value()},
-                                                   {"largeImageKey", "jeepers"},
-                                                   {"largeImageText", "Quovel Tarro Gorpel'"}})));
+    DiscordRpc::presence({std::nullopt, "In the Menus", "jeepers", "Quovel Tarro Gorpel'"});
 }
 
 void DiscordClient::onError(int32_t code, const std::string& message) {
@@ -79,46 +93,41 @@ void DiscordClient::onDisconnected(int32_t code, const std::string& message) {
 }
 
 void DiscordClient::initialize() {
-    Worker& w = worker();
-    {
-        std::lock_guard<std::mutex> hold(w.lock);
-        if (w.thread.joinable()) return;
-        w.stop = false;
-        w.thread = std::thread(pump);
-    }
-    DISCORD_LOG("Discord Client initialized");
+    initializeWith(Timing());
 }
 
-rt::Value DiscordClient::presenceRecord(const std::string& details, const rt::Value& state,
-                                        const rt::Value& largeImageKey, bool hasStartTimestamp,
-                                        double endTimestamp, const rt::Value& largeImageText, double now) {
+void DiscordClient::initializeWith(const Timing& timing) {
+    DiscordRpc::Options options{applicationID, onReady, onError, onDisconnected, DiscordIpc::socketFolder(),
+                                timing.retry};
+    if (worker().start(std::move(options), timing.pump)) DISCORD_LOG("Discord Client initialized");
+}
+
+DiscordActivity DiscordClient::presenceOf(const std::string& details, const rt::Value& state,
+                                          const rt::Value& largeImageKey, bool hasStartTimestamp,
+                                          double endTimestamp, const rt::Value& largeImageText, double now) {
     double start = hasStartTimestamp ? now : 0;
     // Without a start, an end offset still counts from now, never from 1970.
     double end = endTimestamp > 0 ? (hasStartTimestamp ? start : now) + endTimestamp : endTimestamp;
-    return rt::Value(rt::Record::of({
-        {"state", state.isNull() ? rt::Value() : rt::Value(state.toString())},
-        {"details", details},
-        {"largeImageKey",
-         largeImageKey.isNull() ? rt::Value(defaultLargeImageKey) : rt::Value(largeImageKey.toString())},
-        {"largeImageText",
-         largeImageText.isNull() ? rt::Value("Shits") : rt::Value(largeImageText.toString())},
-        {"startTimestamp", rt::floatToInt(start / 1000)},
-        {"endTimestamp", rt::floatToInt(end / 1000)},
-    }));
+    DiscordActivity activity;
+    if (!state.isNull()) activity.state = state.toString();
+    activity.details = details;
+    activity.largeImageKey = textOr(largeImageKey, defaultLargeImageKey);
+    activity.largeImageText = textOr(largeImageText, "Shits");
+    activity.startTimestamp = rt::floatToInt(start / 1000);
+    activity.endTimestamp = rt::floatToInt(end / 1000);
+    return activity;
 }
 
 void DiscordClient::changePresence(const std::string& details, const rt::Value& state,
                                    const rt::Value& largeImageKey, const rt::Value& hasStartTimestamp,
                                    const rt::Value& endTimestamp, const rt::Value& largeImageText) {
     double end = endTimestamp.isNumber() ? endTimestamp.asFloat() : 0;
-    DiscordRpc::presence(presenceRecord(details, state, largeImageKey, hasStartTimestamp.truthy(), end,
-                                        largeImageText, nowMs()));
+    DiscordRpc::presence(
+        presenceOf(details, state, largeImageKey, hasStartTimestamp.truthy(), end, largeImageText, nowMs()));
 }
 
 RT_REFLECT(DiscordClient, "DiscordClient", "DiscordClient") {
-    b.staticField("clientID", &DiscordClient::clientID)
-        .staticField("defaultLargeImageKey", &DiscordClient::defaultLargeImageKey)
-        .staticMethod("shutdown", &DiscordClient::shutdown)
+    b.staticMethod("shutdown", &DiscordClient::shutdown)
         .staticMethod("onReady", &DiscordClient::onReady)
         .staticMethod("onError", &DiscordClient::onError)
         .staticMethod("onDisconnected", &DiscordClient::onDisconnected)

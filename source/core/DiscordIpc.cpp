@@ -3,18 +3,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 namespace {
-
-std::string socketFolder() {
-    for (const char* var : {"XDG_RUNTIME_DIR", "TMPDIR", "TMP", "TEMP"})
-        if (const char* v = std::getenv(var); v && *v) return v;
-    return "/tmp";
-}
 
 // Only a socket served by this same user is the Discord client; anyone else could read presence.
 bool peerIsSameUser(int fd) {
@@ -37,21 +30,30 @@ uint32_t getLe32(const std::string& in, size_t at) {
 
 constexpr uint32_t kMaxFrame = 64 * 1024;
 
+bool wouldBlock(int error) {
+    return error == EAGAIN || error == EWOULDBLOCK;
+}
+
 } // namespace
 
-bool DiscordIpc::open() {
+std::string DiscordIpc::socketFolder() {
+    for (const char* var : {"XDG_RUNTIME_DIR", "TMPDIR", "TMP", "TEMP"})
+        if (const char* v = std::getenv(var); v && *v) return v;
+    return "/tmp";
+}
+
+bool DiscordIpc::open(const std::string& folder) {
     close();
-    std::string folder = socketFolder();
     for (int i = 0; i < 10; ++i) {
         std::string path = folder + "/discord-ipc-" + std::to_string(i);
         sockaddr_un addr{};
         if (path.size() >= sizeof addr.sun_path) return false;
         addr.sun_family = AF_UNIX;
         std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
-        int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        // Non-blocking from the start: a client too busy to accept is skipped, not waited for.
+        int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (fd < 0) return false;
         if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && peerIsSameUser(fd)) {
-            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
             fd_ = fd;
             return true;
         }
@@ -61,25 +63,27 @@ bool DiscordIpc::open() {
 }
 
 bool DiscordIpc::send(uint32_t opcode, const std::string& json) {
-    if (fd_ < 0) return false;
-    std::string frame;
-    putLe32(frame, opcode);
-    putLe32(frame, uint32_t(json.size()));
-    frame += json;
-    size_t sent = 0;
-    while (sent < frame.size()) {
-        ssize_t n = ::send(fd_, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL);
-        if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
-            usleep(1000); // a full socket buffer drains quickly on a local socket
-            continue;
-        }
-        if (n <= 0) {
-            close();
-            return false;
-        }
-        sent += size_t(n);
-    }
+    if (fd_ < 0 || !outbox_.empty()) return false;
+    putLe32(outbox_, opcode);
+    putLe32(outbox_, uint32_t(json.size()));
+    outbox_ += json;
+    flush();
     return true;
+}
+
+void DiscordIpc::flush() {
+    while (fd_ >= 0 && !outbox_.empty()) {
+        ssize_t n = ::send(fd_, outbox_.data(), outbox_.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            outbox_.erase(0, size_t(n));
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && wouldBlock(errno)) {
+            return; // the rest goes on a later flush
+        } else {
+            close();
+        }
+    }
 }
 
 std::optional<DiscordIpc::Message> DiscordIpc::poll() {
@@ -97,12 +101,13 @@ std::optional<DiscordIpc::Message> DiscordIpc::poll() {
             }
         }
         char buf[4096];
-        ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
+        ssize_t n = ::recv(fd_, buf, sizeof buf, MSG_DONTWAIT);
         if (n > 0) {
             inbox_.append(buf, size_t(n));
             continue;
         }
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return std::nullopt;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && wouldBlock(errno)) return std::nullopt;
         close(); // the client went away
     }
     return std::nullopt;
@@ -112,4 +117,5 @@ void DiscordIpc::close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     inbox_.clear();
+    outbox_.clear();
 }

@@ -1,140 +1,146 @@
 #include "source/core/DiscordRpc.h"
 
 #include "source/core/DiscordIpc.h"
+#include "source/core/DiscordMessage.h"
 
-#include "runtime/Json.h"
-#include "runtime/Record.h"
-
+#include <algorithm>
 #include <mutex>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using Callbacks = std::vector<std::function<void()>>;
+
+// No runtime values: the worker and the main thread share this under the lock, and nothing done
+// under the lock waits on the socket.
 struct State {
     std::mutex lock;
     DiscordRpc::Options options;
     DiscordIpc ipc;
     bool started = false;
+    bool connected = false; // a connection was made and not yet reported lost
     bool ready = false;
-    // The latest activity not yet sent, as text: values are not shared between threads.
-    std::string pending;
+    std::optional<DiscordActivity> pending;
     int nonce = 0;
+    int failures = 0;
+    Clock::time_point nextAttempt;
 };
 
 State& state() {
-    static State* s = new State(); // the worker may still run while statics are destroyed
+    static State* s = new State(); // never destroyed, so a call made while statics die is still safe
     return *s;
 }
 
-std::string text(const rt::Value& v) {
-    return v.isNull() ? std::string() : v.toString();
-}
-
-std::string activityOf(const rt::Value& p) {
-    auto activity = rt::make<rt::Record>();
-    if (!p.get("state").isNull()) activity->set("state", text(p.get("state")));
-    if (!p.get("details").isNull()) activity->set("details", text(p.get("details")));
-    auto stamps = rt::make<rt::Record>();
-    if (int32_t start = p.get("startTimestamp").asInt(); start != 0) stamps->set("start", start);
-    if (int32_t end = p.get("endTimestamp").asInt(); end != 0) stamps->set("end", end);
-    if (stamps->size()) activity->set("timestamps", rt::Value(stamps));
-    auto assets = rt::make<rt::Record>();
-    if (!p.get("largeImageKey").isNull()) assets->set("large_image", text(p.get("largeImageKey")));
-    if (!p.get("largeImageText").isNull()) assets->set("large_text", text(p.get("largeImageText")));
-    if (assets->size()) activity->set("assets", rt::Value(assets));
-    return rt::stringifyJson(rt::Value(activity), false);
-}
-
-void sendActivity(State& s, const std::string& activity) {
-    s.ipc.send(DiscordIpc::Frame, "{\"cmd\":\"SET_ACTIVITY\",\"args\":{\"pid\":" + std::to_string(getpid()) +
-                                      ",\"activity\":" + activity + "},\"nonce\":\"" +
-                                      std::to_string(++s.nonce) + "\"}");
+void retryLater(State& s) {
+    s.nextAttempt = Clock::now() + DiscordRpc::retryDelay(s.options.retry, ++s.failures);
 }
 
 bool connect(State& s) {
-    if (!s.ipc.open()) return false;
-    auto hello = rt::Record::of({{"v", 1}, {"client_id", s.options.clientID}});
-    return s.ipc.send(DiscordIpc::Handshake, rt::stringifyJson(rt::Value(hello), false));
+    if (!s.ipc.open(s.options.socketFolder)) {
+        retryLater(s);
+        return false;
+    }
+    s.connected = true;
+    s.ipc.send(DiscordIpc::Handshake, DiscordMessage::handshake(s.options.clientID));
+    return true;
 }
 
-rt::Value parse(const std::string& json) {
-    try {
-        return rt::parseJson(json, "Discord message");
-    } catch (const std::exception&) {
-        return rt::Value();
+void disconnected(State& s, int code, const std::string& why, Callbacks& callbacks) {
+    s.ipc.close();
+    s.connected = false;
+    s.ready = false;
+    retryLater(s);
+    if (auto report = s.options.onDisconnected)
+        callbacks.push_back([report, code, why] { report(code, why); });
+}
+
+void sendPending(State& s) {
+    if (!s.ready || !s.pending || !s.ipc.idle()) return;
+    // A connection found gone while sending keeps the update for the next one.
+    if (!s.ipc.send(DiscordIpc::Frame, DiscordMessage::setActivity(*s.pending, getpid(), s.nonce + 1)) ||
+        !s.ipc.isOpen())
+        return;
+    ++s.nonce;
+    s.pending.reset();
+}
+
+void handle(State& s, const DiscordIpc::Message& m, Callbacks& callbacks) {
+    auto in = DiscordMessage::read(m.json);
+    if (m.opcode == DiscordIpc::Ping) {
+        s.ipc.send(DiscordIpc::Pong, m.json); // dropped when the socket is busy; the next ping gets one
+    } else if (m.opcode == DiscordIpc::Close) {
+        disconnected(s, in ? in->code : 0, in ? in->message : std::string(), callbacks);
+    } else if (in && in->evt == "READY") {
+        s.ready = true;
+        s.failures = 0;
+        if (auto ready = s.options.onReady) callbacks.push_back(ready);
+    } else if (in && in->evt == "ERROR") {
+        if (auto report = s.options.onError)
+            callbacks.push_back([report, code = in->code, why = in->message] { report(code, why); });
     }
+}
+
+void pump(State& s, Callbacks& callbacks) {
+    if (!s.ipc.isOpen()) {
+        if (s.connected) disconnected(s, 0, "Connection lost", callbacks); // a send found it gone
+        if (Clock::now() < s.nextAttempt || !connect(s)) return;
+    }
+    s.ipc.flush();
+    while (auto m = s.ipc.poll())
+        handle(s, *m, callbacks);
+    sendPending(s);
+    if (!s.ipc.isOpen() && s.connected) disconnected(s, 0, "Connection lost", callbacks);
 }
 
 } // namespace
 
+std::chrono::milliseconds DiscordRpc::retryDelay(const Retry& retry, int failures) {
+    std::chrono::milliseconds delay = retry.first;
+    for (int i = 1; i < failures && delay < retry.longest && delay.count() > 0; ++i)
+        delay *= 2;
+    return std::min(delay, retry.longest);
+}
+
 void DiscordRpc::start(Options options) {
     State& s = state();
     std::lock_guard<std::mutex> hold(s.lock);
+    s.ipc.close();
     s.options = std::move(options);
     s.started = true;
+    s.connected = false;
     s.ready = false;
-    connect(s);
+    s.failures = 0;
+    s.nextAttempt = Clock::time_point();
 }
 
 void DiscordRpc::process() {
     State& s = state();
-    std::vector<std::function<void()>> callbacks;
+    Callbacks callbacks;
     {
         std::lock_guard<std::mutex> hold(s.lock);
-        if (!s.started) return;
-        if (!s.ipc.isOpen()) {
-            s.ready = false;
-            connect(s);
-        }
-        while (auto m = s.ipc.poll()) {
-            rt::Value msg = parse(m->json);
-            if (m->opcode == DiscordIpc::Ping) {
-                s.ipc.send(DiscordIpc::Pong, m->json);
-            } else if (m->opcode == DiscordIpc::Close) {
-                int code = msg.get("code").asInt();
-                std::string why = text(msg.get("message"));
-                s.ipc.close();
-                if (s.options.onDisconnected)
-                    callbacks.push_back([&s, code, why] { s.options.onDisconnected(code, why); });
-            } else if (msg.get("evt").asString() == "READY") {
-                s.ready = true;
-                if (!s.pending.empty()) sendActivity(s, s.pending);
-                s.pending.clear();
-                if (s.options.onReady) callbacks.push_back([&s] { s.options.onReady(); });
-            } else if (msg.get("evt").asString() == "ERROR") {
-                rt::Value data = msg.get("data");
-                int code = data.get("code").asInt();
-                std::string why = text(data.get("message"));
-                if (s.options.onError) callbacks.push_back([&s, code, why] { s.options.onError(code, why); });
-            }
-        }
-        if (s.ready && !s.ipc.isOpen()) {
-            s.ready = false;
-            if (s.options.onDisconnected)
-                callbacks.push_back([&s] { s.options.onDisconnected(0, "Connection lost"); });
-        }
+        if (s.started) pump(s, callbacks);
     }
     // Outside the lock: the ready callback updates the presence itself.
     for (auto& c : callbacks)
         c();
 }
 
-void DiscordRpc::presence(const rt::Value& record) {
-    std::string activity = activityOf(record);
+void DiscordRpc::presence(const DiscordActivity& activity) {
     State& s = state();
     std::lock_guard<std::mutex> hold(s.lock);
-    if (s.ready && s.ipc.isOpen())
-        sendActivity(s, activity);
-    else
-        s.pending = std::move(activity);
+    s.pending = activity;
+    s.ipc.flush();
+    sendPending(s);
 }
 
 void DiscordRpc::shutdown() {
     State& s = state();
     std::lock_guard<std::mutex> hold(s.lock);
-    s.started = false;
-    s.ready = false;
-    s.pending.clear();
     s.ipc.close();
+    s.started = false;
+    s.connected = false;
+    s.ready = false;
+    s.pending.reset();
 }
