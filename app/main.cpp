@@ -3,7 +3,6 @@
 #include "source/core/Main.h"
 #include "engine/app/ErrorBox.h"
 #include "engine/core/FlxG.h"
-#include "runtime/Error.h"
 #include "source/core/ApplicationMain.h"
 
 #include <cstdio>
@@ -24,9 +23,9 @@ int main(int argc, char** argv) {
     Main::recordCwd();
     try {
         return ApplicationMain::main(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const rt::Error& e) {
-        report(e.value().toString()); // a null error value reads "null"
     } catch (const std::exception& e) {
+        // An rt::Error's text: its value ("null" for a null one), with its place in a script
+        // when a script call raised it.
         report(e.what());
     }
     return ErrorBox::EXIT_CODE;

@@ -62,3 +62,32 @@ function(quovel_fuzzer)
             sh -c "mkdir -p '${work}' && '$<TARGET_FILE:${F_NAME}>' -max_total_time=5 -timeout=5 -rss_limit_mb=2048 '${work}' '${F_CORPUS}'")
   set_tests_properties(${F_NAME}-smoke PROPERTIES LABELS fuzz TIMEOUT 120)
 endfunction()
+
+# quovel_script_test(<script> [WORKDIR dir] [SCRATCH] [WINDOW])
+# One scripted run of the game binary as the ctest entry "game.<script name>": quovel --script
+# <script>, headless unless WINDOW (then labelled render, for xvfb-run), with a save folder of its
+# own emptied before each run. It runs in WORKDIR (default: the repository root, over the default
+# content pack), or with SCRATCH in an empty folder of the build tree, for runs that write files.
+function(quovel_script_test script)
+  cmake_parse_arguments(S "SCRATCH;WINDOW" "WORKDIR" "" ${ARGN})
+  get_filename_component(stem ${script} NAME_WE)
+  get_filename_component(file ${script} ABSOLUTE)
+  set(workdir ${CMAKE_SOURCE_DIR})
+  if(S_WORKDIR)
+    set(workdir ${S_WORKDIR})
+  endif()
+  if(S_SCRATCH)
+    set(workdir ${CMAKE_CURRENT_BINARY_DIR}/${stem}-work)
+  endif()
+  set(label game)
+  set(headless ON)
+  if(S_WINDOW)
+    set(label render)
+    set(headless OFF)
+  endif()
+  add_test(NAME game.${stem}
+    COMMAND ${CMAKE_COMMAND} -DQUOVEL=$<TARGET_FILE:quovel> -DSCRIPT=${file} -DWORKDIR=${workdir}
+            -DSCRATCH=${S_SCRATCH} -DHEADLESS=${headless} -DDATA=${CMAKE_CURRENT_BINARY_DIR}/${stem}-data
+            -P ${CMAKE_SOURCE_DIR}/cmake/RunScript.cmake)
+  set_tests_properties(game.${stem} PROPERTIES LABELS ${label})
+endfunction()

@@ -16,6 +16,10 @@ class Error : public std::exception {
     const Value& value() const noexcept { return value_; }
     const char* what() const noexcept override { return text_.c_str(); }
 
+  protected:
+    // A report text other than the value's own (the value with its place in a script).
+    Error(Value value, std::string text) : value_(std::move(value)), text_(std::move(text)) {}
+
   private:
     Value value_;
     std::string text_;

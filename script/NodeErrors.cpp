@@ -17,4 +17,8 @@ void fail(const Frame& f, const Node& at, const std::string& message) {
     throw ScriptError::at(f.program->origin, at.line, message);
 }
 
+void failNative(const Frame& f, const Node& at, const rt::Value& value, const std::string& text) {
+    throw ScriptError::raisedAt(f.program->origin, at.line, value, text);
+}
+
 } // namespace script

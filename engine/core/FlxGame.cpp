@@ -83,13 +83,15 @@ void FlxGame::switchStateNow() {
 }
 
 void FlxGame::update() {
-    double step = 1.0 / updateFramerate;
     if (state != requestedState) switchStateNow();
     FlxG::updateInputs(FlxG::elapsed);
     if (state) state->tryUpdate(FlxG::elapsed);
     FlxG::cameras->update(FlxG::elapsed);
     FlxG::updateServices(FlxG::elapsed);
-    ticks += int32_t(std::lround(step * 1000));
+    // 1000 / rate ms per update, the remainder carried so no millisecond is lost or made up.
+    int32_t thousandths = 1000 + tickRemainder_;
+    ticks += thousandths / updateFramerate;
+    tickRemainder_ = thousandths % updateFramerate;
 }
 
 void FlxGame::draw(bool present) {

@@ -53,6 +53,7 @@ class FlxGame : public rt::Object {
     bool quit_ = false;
     int exitCode_ = 0;
     double accumulator_ = 0;
+    int32_t tickRemainder_ = 0; // the part of a millisecond not yet in ticks, in 1/rate ms
     // Frames drawn over each second of real time, waits included.
     void countFps(double seconds, int32_t framesDrawn);
     double fpsTimer_ = 0;

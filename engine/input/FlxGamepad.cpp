@@ -9,7 +9,12 @@ namespace {
 // A stick pushed past this reads as its digital direction; a trigger past it as pressed.
 constexpr double kDigitalThreshold = 0.5;
 
-int32_t buttonID(uint8_t sdlButton) {
+void drive(FlxInput& b, bool down) {
+    down ? b.press() : b.release();
+}
+} // namespace
+
+int32_t FlxGamepad::inputIDOf(uint8_t sdlButton) {
     switch (sdlButton) {
     case SDL_CONTROLLER_BUTTON_A:
         return FlxGamepadInputID::A;
@@ -45,11 +50,6 @@ int32_t buttonID(uint8_t sdlButton) {
         return FlxGamepadInputID::NONE;
     }
 }
-
-void drive(FlxInput& b, bool down) {
-    down ? b.press() : b.release();
-}
-} // namespace
 
 FlxGamepad::FlxGamepad(int32_t id)
     : id(id), pressed(rt::make<FlxButtonList>(this, FlxInputState::PRESSED, &FlxGamepad::lookup)),
@@ -135,7 +135,7 @@ bool FlxGamepad::handleEvent(const SDL_Event& e) {
     switch (e.type) {
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
-        int32_t b = buttonID(e.cbutton.button);
+        int32_t b = inputIDOf(e.cbutton.button);
         if (b == FlxGamepadInputID::NONE) return false;
         drive(buttons_[size_t(b)], e.type == SDL_CONTROLLERBUTTONDOWN);
         return true;

@@ -35,6 +35,8 @@ class FlxGamepad : public rt::Object {
     double getXAxis(int32_t stick) const;
     double getYAxis(int32_t stick) const;
 
+    // The button an SDL controller button reads as; NONE for buttons the engine does not know.
+    static int32_t inputIDOf(uint8_t sdlButton);
     // Button and axis events of this pad; true when its state changed.
     bool handleEvent(const SDL_Event& e);
     void update();

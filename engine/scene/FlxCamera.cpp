@@ -39,8 +39,8 @@ FlxCameraFollowStyle styleFrom(const rt::Value& v) {
 
 FlxCamera::FlxCamera(double x, double y, int32_t width, int32_t height, double zoom)
     : x(x), y(y), width(width > 0 ? width : FlxG::width), height(height > 0 ? height : FlxG::height),
-      bgColor(FlxG::cameras ? FlxG::cameras->get_bgColor() : int32_t(0xFF000000)),
-      followLerp(60.0 / std::max(1, FlxG::get_updateFramerate())), zoom_(zoom == 0 ? defaultZoom : zoom) {}
+      bgColor(FlxG::cameras ? FlxG::cameras->get_bgColor() : int32_t(0xFF000000)), followLerp(1),
+      zoom_(zoom == 0 ? defaultZoom : zoom) {}
 
 double FlxCamera::set_zoom(double z) {
     zoom_ = z == 0 ? defaultZoom : z;
@@ -48,7 +48,7 @@ double FlxCamera::set_zoom(double z) {
 }
 
 void FlxCamera::update(double elapsed) {
-    if (target) updateFollow();
+    if (target) updateFollow(elapsed);
     clampScroll();
     updateEffects(elapsed);
 }
@@ -64,7 +64,7 @@ void FlxCamera::destroy() {
 void FlxCamera::follow(FlxObject* t, rt::Value styleValue, double lerp) {
     target = t;
     style = styleFrom(styleValue);
-    followLerp = std::isnan(lerp) ? 60.0 / std::max(1, FlxG::get_updateFramerate()) : lerp;
+    followLerp = std::isnan(lerp) ? 1 : lerp;
     double w = 0, h = 0, helper = 0;
     switch (style) {
     case FlxCameraFollowStyle::LOCKON:
@@ -97,7 +97,7 @@ void FlxCamera::focusOn(FlxPoint* p) {
     if (p) scroll->set(p->x - width * 0.5, p->y - height * 0.5);
 }
 
-void FlxCamera::updateFollow() {
+void FlxCamera::updateFollow(double elapsed) {
     if (!deadzone) {
         auto mid = target->getMidpoint();
         scrollTarget_->set(mid->x - width * 0.5, mid->y - height * 0.5);
@@ -123,12 +123,12 @@ void FlxCamera::updateFollow() {
             if (scrollTarget_->y < edge) scrollTarget_->y = edge;
         }
     }
-    // The lerp is per update at 60 updates a second: faster update rates take smaller steps.
-    double rate = std::max(1, FlxG::get_updateFramerate());
-    if (followLerp >= 60.0 / rate) {
+    // The lerp is the share of the gap closed in a 60th of a second, compounded over the
+    // elapsed time, so the camera closes it equally fast at any update rate.
+    if (followLerp >= 1) {
         scroll->copyFrom(scrollTarget_.get());
     } else {
-        double k = followLerp * rate / 60.0;
+        double k = 1 - std::pow(1 - std::max(0.0, followLerp), elapsed * 60);
         scroll->x += (scrollTarget_->x - scroll->x) * k;
         scroll->y += (scrollTarget_->y - scroll->y) * k;
     }

@@ -44,6 +44,7 @@ class FlxCamera : public FlxBasic {
     rt::Ref<FlxPoint> targetOffset = FlxPoint::get();
     rt::Ref<FlxRect> deadzone;
     FlxCameraFollowStyle style = FlxCameraFollowStyle::LOCKON;
+    // Share of the gap to the follow target closed per 60th of a second; 1 or more jumps there.
     double followLerp;
     // Scroll limits; NaN means none.
     double minScrollX = NAN, maxScrollX = NAN, minScrollY = NAN, maxScrollY = NAN;
@@ -90,7 +91,7 @@ class FlxCamera : public FlxBasic {
     double shakeOffsetY() const { return shakeY_; }
 
   private:
-    void updateFollow();
+    void updateFollow(double elapsed);
     void clampScroll();
     void updateEffects(double elapsed);
 

@@ -33,6 +33,21 @@ bool isObject(const rt::Value& v) {
     return v.isObject() && !v.isFunction() && !v.asEnum();
 }
 
+rt::Value setProperty(const rt::Args& a) {
+    if (!a[0].isNull()) writeMember(a[0], a[1].toString(), a[2]);
+    return rt::Value();
+}
+
+// A script instance's field is written as it is, past any setter; anything else has only the
+// way through its member.
+rt::Value setField(const rt::Args& a) {
+    ScriptState* st = a[0].isString() ? nullptr : stateOf(a[0].asObject());
+    int slot = st ? st->cls->fieldSlot(a[1].toString()) : -1;
+    if (slot < 0) return setProperty(a);
+    st->fields[size_t(slot)] = a[2];
+    return rt::Value();
+}
+
 } // namespace
 
 rt::Value makeReflectClass() {
@@ -40,14 +55,10 @@ rt::Value makeReflectClass() {
     auto field = [](const rt::Args& a) {
         return a[0].isNull() ? rt::Value() : readMember(a[0], a[1].toString());
     };
-    auto setField = [](const rt::Args& a) {
-        if (!a[0].isNull()) writeMember(a[0], a[1].toString(), a[2]);
-        return rt::Value();
-    };
     c.fn("field", field);
     c.fn("getProperty", field);
     c.fn("setField", setField);
-    c.fn("setProperty", setField);
+    c.fn("setProperty", setProperty);
     c.fn("hasField", [](const rt::Args& a) {
         rt::Object* o = a[0].isString() ? nullptr : a[0].asObject();
         return rt::Value(o && o->hasField(a[1].toString()));

@@ -46,9 +46,9 @@ int ApplicationMain::main(const std::vector<std::string>& args) {
     attributes.title = name;
     Options options = readOptions(attributes.applyCommandLine(args));
     FlxG::headless = options.headless;
-    if (options.headless && !options.script.empty()) return HscriptHeadless::run(options.script);
     std::unique_ptr<Window> window;
     if (!options.headless) window = std::make_unique<Window>(attributes);
+    if (!options.script.empty()) return HscriptHeadless::run(options.script);
 
     rt::Ref<Main> game = rt::make<Main>();
     int code = game->game->run(options.frames);

@@ -1,11 +1,12 @@
 #include "source/core/HscriptHeadless.h"
 
 #include "source/core/PluginManager.h"
+#include "source/core/ScriptedRun.h"
 
+#include "engine/app/Window.h"
 #include "engine/core/FlxG.h"
-#include "engine/core/FlxGame.h"
-#include "engine/core/FlxState.h"
 #include "script/ParserEx.h"
+#include "script/std/StdLib.h"
 
 #include <cstdio>
 #include <fstream>
@@ -22,19 +23,23 @@ std::string readScript(const std::string& file) {
 } // namespace
 
 int HscriptHeadless::run(const std::string& file) {
+    int code = 0;
     try {
-        FlxG::headless = true;
-        // A blank state under a stepped game, so FlxG.game and FlxG.state are there for the script.
-        auto game = rt::make<FlxGame>(0, 0, rt::Value(rt::make<FlxState>()));
-        game->step(0);
+        FlxG::headless = !Window::current();
+        ScriptedRun::begin();
         PluginManager::init();
         auto program = script::ParserEx().parseString(readScript(file), file);
-        PluginManager::createSimpleInterp()->execute(program);
+        auto in = PluginManager::createSimpleInterp();
+        in->variables.set("Run", rt::Registry::classValue(rt::classOf<ScriptedRun>()));
+        // Classes by name, for what the shared names leave out.
+        in->variables.set("Type", script::stdClass("Type"));
+        in->execute(program);
     } catch (const std::exception& e) {
         std::fflush(stdout);
         std::fprintf(stderr, "%s\n", e.what());
-        return 1;
+        code = 1;
     }
+    ScriptedRun::finish();
     std::fflush(stdout);
-    return 0;
+    return code;
 }

@@ -5,7 +5,7 @@
 #include "engine/core/FlxG.h"
 #include "engine/input/FlxKeyboard.h"
 #include "engine/input/FlxMouse.h"
-#include "runtime/Log.h"
+#include "source/core/StateByName.h"
 #include "source/input/KeyBindLine.h"
 #include "source/input/MenuScrollSound.h"
 #include "source/input/NoteKeys.h"
@@ -94,15 +94,8 @@ void ControlsState::restyleLines() {
 }
 
 void ControlsState::leave() {
-    const rt::ClassInfo* options = rt::Registry::findClass(optionsScreen);
-    if (!options) {
-        RT_LOG(std::string("key-binding screen: no ") + optionsScreen + " to go back to; staying here");
-        return;
-    }
-    auto next = options->createInstance({});
-    auto* state = dynamic_cast<FlxState*>(next.get());
-    if (!state) throw rt::Error(std::string(optionsScreen) + " is not a state");
-    LoadingState::loadAndSwitchState(state);
+    if (auto options = StateByName::find("key-binding screen", optionsScreen))
+        LoadingState::loadAndSwitchState(options.get());
 }
 
 namespace {

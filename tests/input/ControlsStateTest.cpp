@@ -138,7 +138,10 @@ TEST_F(ControlsStateTest, BackLeavesForTheOptionsScreen) {
     } else {
         // Until the options screen exists the player stays here, told why in the log.
         EXPECT_EQ(game->state.get(), screen.get());
-        EXPECT_NE(log.find(ControlsState::optionsScreen), std::string::npos) << log;
+        EXPECT_NE(log.find(std::string("key-binding screen: no ") + ControlsState::optionsScreen +
+                           " to switch to; staying here"),
+                  std::string::npos)
+            << log;
     }
 }
 

@@ -176,3 +176,23 @@ TEST(Classes, ExtendingAnUnknownOrClosedClassFails) {
 }
 
 } // namespace
+
+TEST(Classes, ReflectSetPropertyRunsTheSetterAndSetFieldWritesThePlainField) {
+    EXPECT_EQ(runTraced(R"(
+class Meter {
+    public var level(default, set):Int = 0;
+    public function new() {}
+    function set_level(v) { level = v * 10; return level; }
+}
+var m = new Meter();
+Reflect.setProperty(m, "level", 2);
+trace(m.level);
+Reflect.setField(m, "level", 3);
+trace(m.level);
+var r = {a: 1};
+Reflect.setField(r, "a", 5);
+Reflect.setProperty(r, "b", 6);
+trace(r.a + r.b);
+)"),
+              "20\n3\n11\n");
+}

@@ -68,3 +68,20 @@ TEST(ScriptSafety, OnlyRegisteredClassesAreReachable) {
 }
 
 } // namespace
+
+TEST(ScriptErrors, CatchGetsANativeErrorAsRaisedAndOnlyTheReportNamesThePlace) {
+    struct Case {
+        const char* source;
+        const char* caught;
+    } cases[] = {
+        {"try { [].sort(5); } catch (e:Dynamic) { trace(e); }", "Array.sort needs a comparison function\n"},
+        {"try { throw 'mine'; } catch (e:Dynamic) { trace(e); }", "mine\n"},
+        // An interpreter error of the script's own code still names its place.
+        {"try { var p = null; p.x = 1; } catch (e:Dynamic) { trace(e); }",
+         "test.hx:1: Cannot set field x of null (p)\n"},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(runTraced(c.source), c.caught) << c.source;
+    EXPECT_EQ(errorOf("function f() [].sort(5);\n\nf();"),
+              "test.hx:1: Array.sort needs a comparison function");
+}

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 // Counts its hooks; registered so the game can make a new one by name.
@@ -186,6 +188,21 @@ TEST(CameraTest, FollowLocksOnWithLerp) {
     EXPECT_NEAR(cam.scroll->x, -639.5, 1e-9) << "a lerp of 1 follows at once";
 }
 
+TEST(CameraTest, FollowLerpClosesTheGapAlikeAtEveryUpdateRate) {
+    HeadlessGame g(new FlxState());
+    auto target = rt::make<FlxObject>(1000, 0, 1, 1);
+    auto& cam = *FlxG::camera;
+    double goalX = 1000 - (1280 - 1) / 2.0;
+    // After one second 0.96^60 of the gap is left, however the second is cut.
+    for (int rate : {30, 60, 120, 240}) {
+        cam.scroll->set(0, 0);
+        cam.follow(target.get(), rt::Value(), 0.04);
+        for (int i = 0; i < rate; ++i)
+            cam.update(1.0 / rate);
+        EXPECT_NEAR((goalX - cam.scroll->x) / goalX, std::pow(0.96, 60), 1e-9) << rate << " updates a second";
+    }
+}
+
 TEST(CameraTest, FadeAndFlashRunTheirCourse) {
     HeadlessGame g(new FlxState());
     auto& cam = *FlxG::camera;
@@ -212,3 +229,17 @@ TEST(CameraTest, FadeAndFlashRunTheirCourse) {
 }
 
 } // namespace
+
+TEST(GameLoopTest, TicksCountExactMillisecondsOfGameTime) {
+    struct Case {
+        int rate, updates;
+        int32_t ticks;
+    } cases[] = {{60, 60, 1000}, {60, 3, 50}, {60, 1, 16}, {120, 120, 1000}, {144, 432, 3000}, {1000, 7, 7}};
+    for (auto& c : cases) {
+        FlxG::headless = true;
+        auto game = rt::make<FlxGame>(1280, 720, rt::Value(rt::make<FlxState>()), 1, c.rate, c.rate);
+        for (int i = 0; i < c.updates; ++i)
+            game->step(1.0 / c.rate);
+        EXPECT_EQ(game->ticks, c.ticks) << c.updates << " updates at " << c.rate;
+    }
+}
