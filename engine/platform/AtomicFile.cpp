@@ -54,13 +54,13 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-std::pair<std::string, std::string> folderAndName(const std::string& path) {
+} // namespace
+
+std::pair<std::string, std::string> AtomicFile::folderAndName(const std::string& path) {
     size_t slash = path.rfind('/');
     if (slash == std::string::npos) return {".", path};
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
-
-} // namespace
 
 void AtomicFile::write(const std::string& path, std::string_view contents) {
     auto [folderPath, name] = folderAndName(path);

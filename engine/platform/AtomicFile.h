@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The program's one way of replacing a file's contents so that a crash at any moment leaves the
 // old file or the new one: write a temporary file beside it (the file's name, a dot and six
@@ -19,4 +20,6 @@ class AtomicFile {
     static bool isTemporaryOf(const std::string& name, const std::string& entry);
     // Deletes the temporary files a killed writer left beside the file.
     static void removeStaleTemporaries(const std::string& path);
+    // The folder holding the file ("." or "/" when the path names none) and the file's name.
+    static std::pair<std::string, std::string> folderAndName(const std::string& path);
 };

@@ -74,11 +74,14 @@ FileGate::Refused notAFile(const std::string& path) {
     return {FileGate::Refusal::NotAFile, path + ": is not a regular file"};
 }
 
-// The last component and the folder holding it.
-std::pair<std::string, std::string> split(const std::string& path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return {".", path};
-    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+UniqueFd openFile(const std::string& path) {
+    // Non-blocking so that opening a FIFO returns at once; it is refused below.
+    UniqueFd file = openOrThrow(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    struct stat st;
+    if (fstat(file.get(), &st) != 0) throw refusal(path, errno);
+    if (!S_ISREG(st.st_mode)) throw notAFile(path);
+    fcntl(file.get(), F_SETFL, fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+    return file;
 }
 
 } // namespace
@@ -95,16 +98,6 @@ void FileGate::setRoot(const std::string& folder) {
 
 void FileGate::clearRoot() {
     recorded().reset();
-}
-
-UniqueFd FileGate::openFile(const std::string& path) {
-    // Non-blocking so that opening a FIFO returns at once; it is refused below.
-    UniqueFd file = openOrThrow(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-    struct stat st;
-    if (fstat(file.get(), &st) != 0) throw refusal(path, errno);
-    if (!S_ISREG(st.st_mode)) throw notAFile(path);
-    fcntl(file.get(), F_SETFL, fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
-    return file;
 }
 
 std::string FileGate::read(const std::string& path) {
@@ -141,7 +134,7 @@ void FileGate::write(const std::string& path, std::string_view bytes) {
     }
     std::string target = path;
     for (int links = 0; links <= 40; ++links) {
-        auto [folderPath, name] = split(target);
+        auto [folderPath, name] = AtomicFile::folderAndName(target);
         if (name.empty() || name == "." || name == "..") throw notAFile(path);
         UniqueFd folder = openFolder(folderPath);
         struct stat st;

@@ -25,8 +25,7 @@ class FileGate {
     static void setRoot(const std::string& folder);
     static void clearRoot();
 
-    // A regular file, opened for reading.
-    static UniqueFd openFile(const std::string& path);
+    // The whole of a regular file.
     static std::string read(const std::string& path);
     // A file or a folder is there.
     static bool exists(const std::string& path);
