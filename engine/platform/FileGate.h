@@ -20,8 +20,8 @@ class FileGate {
         const Refusal why;
     };
 
-    // The folder every path is opened beneath. Until one is set (and after clearRoot) it is the
-    // process's current folder at the moment of each open.
+    // The folder every path is opened beneath, set on the main thread. Until one is set (and
+    // after clearRoot) it is the process's current folder at the moment of each open.
     static void setRoot(const std::string& folder);
     static void clearRoot();
 
