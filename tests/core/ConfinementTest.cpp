@@ -44,7 +44,11 @@ class Confinement : public testing::Test {
     std::string outcome(const std::string& source, const std::string& path) {
         std::string text;
         try {
-            rt::Value v = in_->execute(script::ParserEx().parseString(source, "confined.hx"));
+            // The engine's own classes, reached the way any script can reach them.
+            std::string program = "import PluginManager;\n"
+                                  "var Type = PluginManager.interp.execute('Type');\n" +
+                                  source;
+            rt::Value v = in_->execute(script::ParserEx().parseString(program, "confined.hx"));
             text = v.isString() && v.asString().find(ConfinedFolder::marker) != std::string::npos
                        ? "read the outside file"
                        : "ok";
