@@ -6,9 +6,8 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
-#include <memory>
+#include <filesystem>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -108,8 +107,7 @@ bool AtomicFile::isTemporaryOf(const std::string& name, const std::string& entry
 
 void AtomicFile::removeStaleTemporaries(const std::string& path) {
     auto [folderPath, name] = folderAndName(path);
-    std::unique_ptr<DIR, decltype(&closedir)> folder(opendir(folderPath.c_str()), &closedir);
-    if (!folder) return;
-    while (dirent* entry = readdir(folder.get()))
-        if (isTemporaryOf(name, entry->d_name)) unlinkat(dirfd(folder.get()), entry->d_name, 0);
+    std::error_code ec;
+    for (auto& entry : std::filesystem::directory_iterator(folderPath, ec))
+        if (isTemporaryOf(name, entry.path().filename().string())) std::filesystem::remove(entry.path(), ec);
 }

@@ -24,7 +24,8 @@ bool matchIgnoringCase(const std::string& folder, const std::string& name, std::
     } catch (const FileGate::Refused&) {
         return false;
     }
-    std::unique_ptr<DIR, decltype(&closedir)> dir(fdopendir(opened.get()), &closedir);
+    auto closeDir = [](DIR* d) { closedir(d); };
+    std::unique_ptr<DIR, decltype(closeDir)> dir(fdopendir(opened.get()), closeDir);
     if (!dir) return false;
     opened.release(); // the listing owns it now
     bool any = false;
