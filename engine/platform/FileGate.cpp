@@ -127,6 +127,8 @@ UniqueFd FileGate::openFolder(const std::string& path) {
 }
 
 void FileGate::write(const std::string& path, std::string_view bytes) {
+    if (path.find('\0') != std::string::npos)
+        throw refusal(path, ENOENT); // names another file to the C library
     // The working folder itself has no name in a folder beneath it to be replaced under.
     if (int folder = openBeneath(path, O_PATH | O_DIRECTORY); folder >= 0) {
         close(folder);

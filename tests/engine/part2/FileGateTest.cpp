@@ -129,7 +129,7 @@ TEST(FileGate, WritesLandBeneathTheRootKeepingTheMode) {
     umask(mask);
 
     struct Case {
-        const char* path;
+        std::string path;
         FileGate::Refusal why;
     } cases[] = {
         {"../outside/secret.txt", FileGate::Refusal::Outside},
@@ -142,6 +142,7 @@ TEST(FileGate, WritesLandBeneathTheRootKeepingTheMode) {
         {"assets/data", FileGate::Refusal::NotAFile},
         {".", FileGate::Refusal::NotAFile},
         {"assets/none/x.json", FileGate::Refusal::Missing},
+        {std::string("assets/data/in.json\0.x", 23), FileGate::Refusal::Missing}, // would write in.json
     };
     for (auto& c : cases) {
         try {
@@ -152,6 +153,7 @@ TEST(FileGate, WritesLandBeneathTheRootKeepingTheMode) {
         }
     }
     EXPECT_EQ(folder.read("outside/secret.txt"), std::string(ConfinedFolder::marker) + "\n");
+    EXPECT_EQ(folder.read("game/assets/data/in.json"), "changed");
     EXPECT_FALSE(fs::exists(folder.at("outside/new.txt")));
     EXPECT_TRUE(fs::is_fifo(folder.at("game/assets/data/fifo.json")));
     EXPECT_EQ(temporariesIn(folder.at("game/assets/data")), std::vector<std::string>{});
