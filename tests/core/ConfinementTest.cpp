@@ -184,7 +184,8 @@ TEST_F(Confinement, AFolderSwappedForALinkAfterTheFacadesCheckIsNotFollowed) {
             renameat2(AT_FDCWD, inside.c_str(), AT_FDCWD, flip.c_str(), RENAME_EXCHANGE);
     });
     int read = 0, refused = 0;
-    for (int i = 0; i < 3000; ++i) {
+    // Many rounds, and on until both outcomes were seen, however the threads were scheduled.
+    for (int i = 0; i < 3000 || ((!read || !refused) && i < 300000); ++i) {
         try {
             ASSERT_EQ(QTBAssets::getText("inside/secret.txt"), "inside") << "round " << i;
             ++read;

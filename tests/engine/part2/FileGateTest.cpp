@@ -177,7 +177,8 @@ TEST(FileGate, ALinkSwappedDuringTheOpenNeverLeadsOutside) {
         }
     });
     int inside = 0, refused = 0;
-    for (int i = 0; i < 5000; ++i) {
+    // Many rounds, and on until both outcomes were seen, however the threads were scheduled.
+    for (int i = 0; i < 5000 || ((!inside || !refused) && i < 500000); ++i) {
         for (const std::string& text : {gateRead("swap/secret.txt"), walkRead(folder, "swap/secret.txt")}) {
             ASSERT_NE(text, std::string(ConfinedFolder::marker) + "\n") << "round " << i;
             (text == "inside" ? inside : refused)++;
