@@ -1,24 +1,21 @@
 #include "engine/atlas/FlxAtlasFrames.h"
 
 #include "engine/core/FlxG.h"
+#include "engine/platform/FileGate.h"
 #include "engine/render/FlxBitmapFrontEnd.h"
 #include "runtime/Error.h"
 
 #include <pugixml.hpp>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 std::string FlxAtlasFrames::readDescription(const std::string& description) {
-    std::error_code ec;
-    if (description.find('\n') == std::string::npos && std::filesystem::is_regular_file(description, ec)) {
-        std::ifstream in(description, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+    if (description.find('\n') != std::string::npos) return description;
+    try {
+        return FileGate::read(description);
+    } catch (const FileGate::Refused&) {
+        return description; // names no file it may read: the text itself
     }
-    return description;
 }
 
 rt::Ref<FlxAtlasFrames> FlxAtlasFrames::fromSparrow(rt::Value source, const std::string& description) {

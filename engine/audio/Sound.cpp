@@ -1,17 +1,12 @@
 #include "engine/audio/Sound.h"
 
 #include "engine/audio/OggDecoder.h"
+#include "engine/platform/FileGate.h"
 #include "runtime/Error.h"
 
-#include <fstream>
-#include <iterator>
-
 rt::Ref<Sound> Sound::fromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw rt::Error(path + ": cannot open the sound file");
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw rt::Error(path + ": cannot read the sound file");
-    return fromBytes(std::move(bytes), path);
+    std::string bytes = FileGate::read(path);
+    return fromBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()), path);
 }
 
 rt::Ref<Sound> Sound::fromBytes(std::vector<uint8_t> bytes, const std::string& name) {

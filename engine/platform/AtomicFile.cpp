@@ -1,57 +1,113 @@
 #include "engine/platform/AtomicFile.h"
 
+#include "engine/platform/UniqueFd.h"
 #include "runtime/Error.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
+
+constexpr size_t suffixLength = 6;
+
 [[noreturn]] void fail(const std::string& path, const char* step) {
     throw rt::Error(path + ": " + step + " failed: " + std::strerror(errno));
 }
+
+std::string randomSuffix() {
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char bytes[suffixLength];
+    if (getrandom(bytes, sizeof bytes, 0) != ssize_t(sizeof bytes))
+        for (auto& b : bytes)
+            b = static_cast<unsigned char>(std::rand());
+    std::string out;
+    for (unsigned char b : bytes)
+        out += letters[b % (sizeof letters - 1)];
+    return out;
+}
+
+// Creates the temporary file; the kernel gives a new file the mode the umask allows.
+UniqueFd createTemporary(int folder, const std::string& name, std::string& temporary) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = name + "." + randomSuffix();
+        int fd =
+            openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return UniqueFd(fd);
+    }
+    return UniqueFd();
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(size_t(n));
+    }
+    return true;
+}
+
 } // namespace
 
-void AtomicFile::write(const std::string& path, const std::string& contents) {
-    std::string tmpl = path + ".XXXXXX";
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    int fd = mkstemp(name.data());
-    if (fd < 0) fail(path, "creating the temporary file");
-    std::string tmp(name.data());
+std::pair<std::string, std::string> AtomicFile::folderAndName(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+void AtomicFile::write(const std::string& path, std::string_view contents) {
+    auto [folderPath, name] = folderAndName(path);
+    UniqueFd folder(open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid()) fail(path, "opening the folder");
+    writeAt(folder.get(), name, contents, path);
+}
+
+void AtomicFile::writeAt(int folder, const std::string& name, std::string_view contents,
+                         const std::string& path) {
+    if (name.empty() || name == "." || name == "..") throw rt::Error(path + ": names no file");
+    struct stat old;
+    bool replacing = fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (replacing && S_ISDIR(old.st_mode)) throw rt::Error(path + ": is a folder, not a file");
+    if (replacing && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode))
+        throw rt::Error(path + ": is not a regular file");
+    std::string temporary;
+    UniqueFd file = createTemporary(folder, name, temporary);
+    if (!file.valid()) fail(path, "creating the temporary file");
     auto abandon = [&](const char* step) {
         int saved = errno;
-        close(fd);
-        unlink(tmp.c_str());
+        file.reset();
+        unlinkat(folder, temporary.c_str(), 0);
         errno = saved;
         fail(path, step);
     };
-    for (size_t done = 0; done < contents.size();) {
-        ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) abandon("writing");
-        done += size_t(n);
-    }
-    if (fchmod(fd, 0644) != 0) abandon("setting permissions");
-    if (fsync(fd) != 0) abandon("flushing");
-    if (close(fd) != 0) {
-        unlink(tmp.c_str());
-        fail(path, "closing");
-    }
-    if (rename(tmp.c_str(), path.c_str()) != 0) {
-        int saved = errno;
-        unlink(tmp.c_str());
-        errno = saved;
-        fail(path, "renaming into place");
-    }
+    if (!writeAll(file.get(), contents)) abandon("writing");
+    if (replacing && S_ISREG(old.st_mode) && fchmod(file.get(), old.st_mode & 07777) != 0)
+        abandon("keeping the mode");
+    if (fsync(file.get()) != 0) abandon("flushing");
+    if (close(file.release()) != 0) abandon("closing");
+    if (renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) abandon("renaming into place");
     // The rename itself reaches the disk with the folder.
-    std::string dir = path.substr(0, path.find_last_of('/') + 1);
-    int dfd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dfd >= 0) {
-        fsync(dfd);
-        close(dfd);
-    }
+    fsync(folder);
+}
+
+bool AtomicFile::isTemporaryOf(const std::string& name, const std::string& entry) {
+    if (entry.size() != name.size() + 1 + suffixLength || entry.compare(0, name.size(), name) != 0 ||
+        entry[name.size()] != '.')
+        return false;
+    for (size_t i = name.size() + 1; i < entry.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
+    return true;
+}
+
+void AtomicFile::removeStaleTemporaries(const std::string& path) {
+    auto [folderPath, name] = folderAndName(path);
+    std::error_code ec;
+    for (auto& entry : std::filesystem::directory_iterator(folderPath, ec))
+        if (isTemporaryOf(name, entry.path().filename().string())) std::filesystem::remove(entry.path(), ec);
 }

@@ -1,11 +1,25 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 
-// Replaces a file's contents so that a crash at any moment leaves either the old file or the
-// new one: write a temporary file beside it, flush it to disk, rename it over, flush the folder.
+// The program's one way of replacing a file's contents so that a crash at any moment leaves the
+// old file or the new one: write a temporary file beside it (the file's name, a dot and six
+// letters or digits), flush it, give it the old file's mode, rename it over, flush the folder.
 class AtomicFile {
   public:
-    // Throws rt::Error naming the file and the failing step.
-    static void write(const std::string& path, const std::string& contents);
+    // Anywhere: for the per-user save folder and paths the user picked in a dialog. Paths that
+    // content or a script can name go through FileGate::write instead. Throws rt::Error naming
+    // the file and the failing step.
+    static void write(const std::string& path, std::string_view contents);
+    // The file called name in the open folder; path names it in errors.
+    static void writeAt(int folder, const std::string& name, std::string_view contents,
+                        const std::string& path);
+    // Whether entry is a temporary file of the file called name.
+    static bool isTemporaryOf(const std::string& name, const std::string& entry);
+    // Deletes the temporary files a killed writer left beside the file.
+    static void removeStaleTemporaries(const std::string& path);
+    // The folder holding the file ("." or "/" when the path names none) and the file's name.
+    static std::pair<std::string, std::string> folderAndName(const std::string& path);
 };

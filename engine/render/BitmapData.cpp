@@ -1,5 +1,6 @@
 #include "engine/render/BitmapData.h"
 
+#include "engine/platform/FileGate.h"
 #include "engine/render/Renderer.h"
 #include "runtime/Error.h"
 
@@ -57,11 +58,8 @@ rt::Ref<BitmapData> BitmapData::fromSurface(SDL_Surface* surface) {
 }
 
 rt::Ref<BitmapData> BitmapData::fromFile(const std::string& path) {
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) throw rt::Error("Could not read image " + path + ": " + IMG_GetError());
-    auto out = fromSurface(s);
-    SDL_FreeSurface(s);
-    return out;
+    std::string bytes = FileGate::read(path);
+    return fromBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()), path);
 }
 
 rt::Ref<BitmapData> BitmapData::fromBytes(const std::vector<uint8_t>& bytes, const std::string& name) {

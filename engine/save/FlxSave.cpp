@@ -64,6 +64,7 @@ bool FlxSave::bind(const std::string& name, const std::string& path) {
     path_ = path;
     std::string dir = folder() + (path.empty() ? "" : "/" + path);
     filePath_ = dir + "/" + name + ".sol";
+    AtomicFile::removeStaleTemporaries(filePath_);
     std::error_code ec;
     if (!fs::exists(filePath_, ec)) return true;
     std::ifstream in(filePath_, std::ios::binary);

@@ -1,21 +1,22 @@
 #include "engine/scene/FontLibrary.h"
 
 #include "engine/assets/EngineAssets.h"
+#include "engine/platform/FileGate.h"
 #include "runtime/Error.h"
 #include "runtime/Log.h"
 
 #include <SDL2/SDL_ttf.h>
 
-#include <filesystem>
+#include <memory>
 
 std::map<std::string, std::string>& FontLibrary::names() {
     static auto* n = new std::map<std::string, std::string>();
     return *n;
 }
 
-std::map<std::pair<std::string, int>, TTF_Font*>& FontLibrary::cache() {
+std::map<std::pair<std::string, int>, FontLibrary::OpenFont>& FontLibrary::cache() {
     // Never destroyed: fonts stay open for the whole run.
-    static auto* c = new std::map<std::pair<std::string, int>, TTF_Font*>();
+    static auto* c = new std::map<std::pair<std::string, int>, OpenFont>();
     return *c;
 }
 
@@ -29,22 +30,27 @@ TTF_Font* FontLibrary::open(const std::string& nameOrPath, int size) {
     size = std::max(1, size);
     std::string source = nameOrPath;
     if (auto it = names().find(source); it != names().end()) source = it->second;
-    std::error_code ec;
-    bool onDisk = !source.empty() && std::filesystem::is_regular_file(source, ec);
-    if (!onDisk && !EngineAssets::find(source)) source = EngineAssets::DEFAULT_FONT;
     auto key = std::make_pair(source, size);
-    if (auto it = cache().find(key); it != cache().end()) return it->second;
-    TTF_Font* font = nullptr;
-    if (onDisk) {
-        font = TTF_OpenFont(source.c_str(), size);
-    } else if (auto* bytes = EngineAssets::find(source)) {
-        font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, size);
+    if (auto it = cache().find(key); it != cache().end()) return it->second.font;
+    OpenFont opened;
+    // A file is read through the gate and handed over from memory, which must outlive the font.
+    try {
+        if (!source.empty()) opened.bytes = std::make_unique<std::string>(FileGate::read(source));
+    } catch (const FileGate::Refused&) {
     }
-    if (!font && source != EngineAssets::DEFAULT_FONT) {
+    const std::string* bytes = opened.bytes.get();
+    const std::vector<uint8_t>* embedded = bytes ? nullptr : EngineAssets::find(source);
+    if (!bytes && !embedded) {
+        if (source == EngineAssets::DEFAULT_FONT) throw rt::Error("The default font is not embedded");
+        return open(EngineAssets::DEFAULT_FONT, size);
+    }
+    SDL_RWops* memory = bytes ? SDL_RWFromConstMem(bytes->data(), int(bytes->size()))
+                              : SDL_RWFromConstMem(embedded->data(), int(embedded->size()));
+    opened.font = TTF_OpenFontRW(memory, 1, size);
+    if (!opened.font && source != EngineAssets::DEFAULT_FONT) {
         RT_LOG("Font " + source + " cannot be read (" + TTF_GetError() + "); using the default font");
         return open(EngineAssets::DEFAULT_FONT, size);
     }
-    if (!font) throw rt::Error(std::string("The default font cannot be read: ") + TTF_GetError());
-    cache()[key] = font;
-    return font;
+    if (!opened.font) throw rt::Error(std::string("The default font cannot be read: ") + TTF_GetError());
+    return cache().emplace(key, std::move(opened)).first->second.font;
 }

@@ -1,5 +1,7 @@
 #include "source/core/CaseLookup.h"
 
+#include "engine/platform/FileGate.h"
+
 #include <dirent.h>
 #include <memory>
 #include <strings.h>
@@ -15,8 +17,17 @@ bool present(const std::string& path) {
 // The entry of folder whose name equals name ignoring ASCII case; the first in byte order when
 // several do, so the choice does not depend on the order the folder lists them.
 bool matchIgnoringCase(const std::string& folder, const std::string& name, std::string& found) {
-    std::unique_ptr<DIR, decltype(&closedir)> dir(opendir(folder.empty() ? "." : folder.c_str()), &closedir);
+    // Only folders the gate opens are listed: none outside the working directory.
+    UniqueFd opened;
+    try {
+        opened = FileGate::openFolder(folder.empty() ? "." : folder);
+    } catch (const FileGate::Refused&) {
+        return false;
+    }
+    auto closeDir = [](DIR* d) { closedir(d); };
+    std::unique_ptr<DIR, decltype(closeDir)> dir(fdopendir(opened.get()), closeDir);
     if (!dir) return false;
+    opened.release(); // the listing owns it now
     bool any = false;
     while (dirent* entry = readdir(dir.get())) {
         std::string candidate = entry->d_name;

@@ -1,17 +1,13 @@
 #include "source/core/DynamicAtlasFrames.h"
 
 #include "engine/render/BitmapData.h"
-#include "source/core/DiskFile.h"
 #include "source/core/QTBAssets.h"
 
 namespace {
 
-// Files become their contents, so the engine never opens a path itself.
+// Files become their contents; what is left the engine opens only through the file gate.
 std::pair<rt::Value, std::string> throughFacade(rt::Value source, std::string description) {
     if (QTBAssets::exists(description)) description = QTBAssets::getText(description);
-    // The engine would open a one-line description that names a file itself, wherever it is.
-    else if (description.find('\n') == std::string::npos && DiskFile::exists(description))
-        throw rt::Error(QTBAssets::outOfScope);
     if (source.isString()) source = rt::Value(QTBAssets::getBitmapData(source.asString()));
     return {source, description};
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/FlxG.h"
 #include "engine/core/FlxGame.h"
+#include "engine/platform/FileGate.h"
 #include "engine/scene/FlxTypedGroup.h"
 #include "source/core/MemoryCounter.h"
 #include "source/core/PathScope.h"
@@ -13,6 +14,11 @@ std::optional<std::string> Main::cwd;
 void Main::recordCwd() {
     cwd = PathScope::currentFolder();
     if (cwd && cwd->back() != '/' && cwd->back() != '\\') *cwd += '/';
+    // The engine's loaders open beneath the same folder.
+    if (cwd)
+        FileGate::setRoot(*cwd);
+    else
+        FileGate::clearRoot();
 }
 
 int32_t Main::frameRate(const rt::Value& fpsCap) {

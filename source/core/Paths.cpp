@@ -98,8 +98,8 @@ std::string Paths::soundRandom(const std::string& key, int32_t min, int32_t max,
     return sound(key + std::to_string(FlxG::random->intRange(min, max, rt::Value())), library);
 }
 
-// The identifiers go through the facade rather than to the engine's parsers, which would open
-// any path they are given.
+// The identifiers go through the facade (its case lookup, its texts); what reaches the engine's
+// parsers after it opens only through the file gate.
 rt::Ref<FlxAtlasFrames> Paths::getSparrowAtlas(const std::string& key, const rt::Value& library) {
     return DynamicAtlasFrames::fromSparrow(image(key, library),
                                            file("images/" + key + ".xml", "TEXT", library));

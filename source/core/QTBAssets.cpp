@@ -1,12 +1,13 @@
 #include "source/core/QTBAssets.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileDialog.h"
+#include "engine/platform/FileGate.h"
 #include "engine/render/BitmapData.h"
 #include "runtime/EnumInfo.h"
 #include "source/core/CaseLookup.h"
 #include "source/core/CoolUtil.h"
-#include "source/core/DiskFile.h"
 #include "source/core/Main.h"
 #include "source/core/PathScope.h"
 
@@ -56,7 +57,7 @@ std::vector<std::string> QTBAssets::extensionsOf(Extensions extensions) {
 bool QTBAssets::exists(const std::string& path, Extensions extensions) {
     if (extensions != Extensions::None) return !existsAmbig({path}, extensionsOf(extensions)).empty();
     auto disk = locate(path);
-    return disk && DiskFile::exists(*disk);
+    return disk && FileGate::exists(*disk);
 }
 
 std::string QTBAssets::existsAmbig(const std::vector<std::string>& bases,
@@ -89,12 +90,16 @@ rt::Value QTBAssets::getAssetWithBackup(const std::string& path, const std::stri
     return getAsset(exists(path) ? path : backup, kind);
 }
 
+// The scope test above decides the texts; the gate then opens the resolved path beneath the
+// working directory, so a link swapped in since the test is refused, never followed.
 std::string QTBAssets::readDisk(const std::string& path) {
     auto disk = locate(path);
     if (!disk) throw rt::Error(outOfScope);
-    std::string bytes;
-    if (!DiskFile::read(*disk, bytes)) throw rt::Error(readFailure(path));
-    return bytes;
+    try {
+        return FileGate::read(*disk);
+    } catch (const FileGate::Refused& refused) {
+        throw rt::Error(refused.why == FileGate::Refusal::Outside ? outOfScope : readFailure(path));
+    }
 }
 
 std::string QTBAssets::getText(const std::string& path) {
@@ -144,7 +149,11 @@ std::optional<std::string> QTBAssets::getHscript(const std::string& base) {
 void QTBAssets::writeDisk(const std::string& path, std::string_view bytes) {
     auto disk = locate(path);
     if (!disk) throw rt::Error(outOfScope);
-    if (!DiskFile::write(*disk, bytes)) throw rt::Error(writeFailure(path));
+    try {
+        FileGate::write(*disk, bytes);
+    } catch (const FileGate::Refused& refused) {
+        throw rt::Error(refused.why == FileGate::Refusal::Outside ? outOfScope : writeFailure(path));
+    }
 }
 
 void QTBAssets::saveContent(const std::string& path, const std::string& text) {
@@ -164,12 +173,13 @@ void QTBAssets::askToSave(const std::string& path, const rt::Value& data) {
     std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
     rt::Ref<Bytes> offered = _file;
     FileDialog::instance().saveFile("Save", name, [offered](const std::vector<std::string>& chosen) {
-        if (chosen.empty())
-            onSaveCancel(rt::Value());
-        else if (DiskFile::write(chosen.front(), offered->data))
-            onSaveComplete(rt::Value());
-        else
-            onSaveError(rt::Value());
+        if (chosen.empty()) return onSaveCancel(rt::Value());
+        try {
+            AtomicFile::write(chosen.front(), offered->data); // the user's pick: no scope applies
+        } catch (const rt::Error&) {
+            return onSaveError(rt::Value());
+        }
+        onSaveComplete(rt::Value());
     });
 }
 

@@ -68,7 +68,7 @@ TEST(Loaders, AtlasDescriptionsAreFilesOrText) {
         EXPECT_NE(c.frames->getByName("dance0001"), nullptr);
     }
     EXPECT_THROW(DynamicAtlasFrames::fromSparrow("../pair.png", "assets/images/pair.xml"), rt::Error);
-    // A description naming a file outside is not handed to the engine to open.
+    // A description naming a file outside is never opened: the engine takes it as text, which fails.
     EXPECT_THROW(
         DynamicAtlasFrames::fromSparrow("assets/images/pair.png", "../core-broken/assets/data/options.json"),
         rt::Error);

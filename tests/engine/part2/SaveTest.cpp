@@ -219,7 +219,25 @@ TEST_F(Saves, SurvivesAKillInTheMiddleOfAWrite) {
         ASSERT_TRUE(after.bind("save4", ""));
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "round " << round;
         EXPECT_TRUE(after.data->get("generation").isInt());
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder()), {}), 1) << "round " << round; // save4.sol
     }
+}
+
+// What a killed writer leaves beside the file goes when the object is bound; nothing else does.
+TEST_F(Saves, BindRemovesTheTemporariesOfAKilledWrite) {
+    fs::create_directories(folder());
+    const char* stale[] = {"save5.sol.Ab12Cd", "save5.sol.zZ0099"};
+    const char* kept[] = {"save5.sol.damaged-1700000000", "save5.sol.Ab12C", "other.sol.Ab12Cd"};
+    for (const char* name : stale)
+        std::ofstream(folder() / name) << "partial";
+    for (const char* name : kept)
+        std::ofstream(folder() / name) << "";
+    FlxSave save;
+    ASSERT_TRUE(save.bind("save5", ""));
+    for (const char* name : stale)
+        EXPECT_FALSE(fs::exists(folder() / name)) << name;
+    for (const char* name : kept)
+        EXPECT_TRUE(fs::exists(folder() / name)) << name;
 }
 
 } // namespace
