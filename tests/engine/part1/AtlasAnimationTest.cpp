@@ -77,6 +77,7 @@ TEST_F(AtlasTest, FramesBeyondTheImageAreClipped) {
   <SubTexture name="outside" x="1000" y="1000" width="8" height="8"/>
   <SubTexture name="nan" x="nan" y="0" width="8" height="nan"/>
   <SubTexture name="inside" x="8" y="8" width="8" height="8"/>
+  <SubTexture name="vast" x="0" y="0" width="8" height="8" frameX="-1e12" frameY="0" frameWidth="1e10" frameHeight="8"/>
 </TextureAtlas>)");
     struct Expected {
         const char* name;
@@ -96,7 +97,8 @@ TEST_F(AtlasTest, FramesBeyondTheImageAreClipped) {
     // Drawing walks the region's pixels for its inked part: the huge frame's takes one pass of 4 x 32.
     const FlxRect& ink = frames->getByName("huge")->inkedBounds();
     EXPECT_EQ(ink.width, 4);
-    EXPECT_EQ(ink.height, 32);
+    EXPECT_EQ(ink.height, 32);    // An untrimmed size too large for an image is refused, not allocated.
+    EXPECT_THROW(frames->getByName("vast")->paint(), rt::Error);
 }
 
 TEST_F(AtlasTest, PrefixFramesPlayInNumericOrder) {
