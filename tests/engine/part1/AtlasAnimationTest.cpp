@@ -4,6 +4,7 @@
 #include "engine/core/FlxState.h"
 #include "engine/render/FlxBitmapFrontEnd.h"
 #include "engine/scene/FlxSprite.h"
+#include "runtime/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -97,8 +98,12 @@ TEST_F(AtlasTest, FramesBeyondTheImageAreClipped) {
     // Drawing walks the region's pixels for its inked part: the huge frame's takes one pass of 4 x 32.
     const FlxRect& ink = frames->getByName("huge")->inkedBounds();
     EXPECT_EQ(ink.width, 4);
-    EXPECT_EQ(ink.height, 32);    // An untrimmed size too large for an image is refused, not allocated.
+    EXPECT_EQ(ink.height, 32); // An untrimmed size too large for an image is refused, not allocated.
     EXPECT_THROW(frames->getByName("vast")->paint(), rt::Error);
+    auto sprite = rt::make<FlxSprite>();
+    sprite->set_frames(frames.get());
+    sprite->set_frame(frames->getByName("vast"));
+    EXPECT_EQ(sprite->frameWidth, rt::floatToInt(1e10));
 }
 
 TEST_F(AtlasTest, PrefixFramesPlayInNumericOrder) {
