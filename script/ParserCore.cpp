@@ -9,7 +9,7 @@ namespace script {
 
 namespace {
 
-constexpr int kMaxDepth = 500; // nested statements, expressions, types and operator chains
+constexpr int kMaxDepth = 500; // nested statements, expressions, types, operator and postfix chains
 constexpr int kLevels = 10;
 
 struct OpInfo {
