@@ -51,6 +51,10 @@ TEST(Loaders, EachDiskReadIsAFreshBitmap) {
         {[] { QTBAssets::getBitmapData("assets/images/pair.xml"); },
          "File assets/images/pair.xml doesn't exist or cannot be read.",
          "assets/images/pair.xml does not decode as PNG: no PNG signature\n"},
+        // Declares 100000 x 100000 pixels in 33 bytes: refused from its header, nothing allocated.
+        {[] { QTBAssets::getBitmapData("assets/images/huge.png"); },
+         "File assets/images/huge.png doesn't exist or cannot be read.",
+         "assets/images/huge.png does not decode as PNG: it declares 100000 x 100000 pixels"},
         {[] { QTBAssets::getSound("assets/images/pair.png"); },
          "File assets/images/pair.png doesn't exist or cannot be read.",
          "assets/images/pair.png: not an Ogg Vorbis sound\n"},
