@@ -5,6 +5,7 @@
 #include "engine/render/FlxBitmapFrontEnd.h"
 #include "engine/scene/FlxCamera.h"
 #include "runtime/Error.h"
+#include "runtime/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,8 +100,9 @@ void FlxSprite::showFrame(int32_t index) {
 
 void FlxSprite::resetFrameSize() {
     if (!frame_) return;
-    frameWidth = int32_t(frame_->sourceSize->x);
-    frameHeight = int32_t(frame_->sourceSize->y);
+    // Sizes from an atlas file: the 32-bit rule, not a cast that a huge value would overflow.
+    frameWidth = rt::floatToInt(frame_->sourceSize->x);
+    frameHeight = rt::floatToInt(frame_->sourceSize->y);
 }
 
 void FlxSprite::resetSizeFromFrame() {

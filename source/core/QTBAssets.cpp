@@ -6,6 +6,7 @@
 #include "engine/platform/FileGate.h"
 #include "engine/render/BitmapData.h"
 #include "runtime/EnumInfo.h"
+#include "runtime/Log.h"
 #include "source/core/CaseLookup.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/Main.h"
@@ -112,11 +113,12 @@ rt::Ref<Bytes> QTBAssets::getBytes(const std::string& path) {
 
 namespace {
 
-// The decoders report in their own words; callers are promised the facade's message.
+// Callers are promised the facade's message; the decoder's own words (the real reason) go to the log.
 template <class Decode> auto decodeOrFail(const std::string& path, std::string bytes, Decode decode) {
     try {
         return decode(std::vector<uint8_t>(bytes.begin(), bytes.end()));
-    } catch (const rt::Error&) {
+    } catch (const rt::Error& e) {
+        RT_LOG(e.what());
         throw rt::Error(QTBAssets::readFailure(path));
     }
 }

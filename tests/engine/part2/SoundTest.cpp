@@ -26,6 +26,12 @@ TEST(SoundFile, ReadsOggAndNamesTheFileOnErrors) {
     auto blip = Sound::fromFile("sounds/blip.ogg");
     EXPECT_EQ(blip->channels, 1);
     EXPECT_NEAR(blip->get_length(), 250, 0.1); // 5512 frames at 22050 Hz
+    try {
+        Sound::fromBytes({}, "empty.ogg");
+        ADD_FAILURE() << "an empty sound decoded";
+    } catch (const rt::Error& e) {
+        EXPECT_STREQ(e.what(), "empty.ogg: the sound file is empty");
+    }
     for (const char* bad : {"sounds/broken.ogg", "sounds/missing.ogg"}) {
         try {
             Sound::fromFile(bad);
