@@ -22,6 +22,29 @@ class CallDeadline {
         if (expired_ || (++ticks_ & (kTicksPerCheck - 1)) == 0) check(origin, line);
     }
 
+    // The scripted-run driver's own code has no bound: a whole song under the sanitizers takes
+    // longer than one call may.
+    class Unbounded {
+      public:
+        Unbounded();
+        ~Unbounded();
+
+      private:
+        bool saved_;
+    };
+    // One frame stepped by the driver: the game's script calls inside it are bounded again, with
+    // a deadline of their own.
+    class HostFrame {
+      public:
+        HostFrame();
+        ~HostFrame();
+
+      private:
+        std::chrono::steady_clock::time_point deadline_;
+        uint32_t ticks_;
+        bool expired_, unbounded_;
+    };
+
   private:
     static constexpr uint32_t kTicksPerCheck = 1024;
     static void check(std::string_view origin, int line);
@@ -30,6 +53,7 @@ class CallDeadline {
     static inline thread_local uint32_t ticks_ = 0;
     // Stays set until the outermost call ends, so a script that catches the error still stops.
     static inline thread_local bool expired_ = false;
+    static inline thread_local bool unbounded_ = false;
 };
 
 } // namespace script

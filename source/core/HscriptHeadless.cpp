@@ -1,5 +1,7 @@
 #include "source/core/HscriptHeadless.h"
 
+#include "script/CallDeadline.h"
+
 #include "source/core/PluginManager.h"
 #include "source/core/ScriptedRun.h"
 
@@ -33,6 +35,7 @@ int HscriptHeadless::run(const std::string& file) {
         in->variables.set("Run", rt::Registry::classValue(rt::classOf<ScriptedRun>()));
         // Classes by name, for what the shared names leave out.
         in->variables.set("Type", script::stdClass("Type"));
+        script::CallDeadline::Unbounded driver;
         in->execute(program);
     } catch (const std::exception& e) {
         std::fflush(stdout);

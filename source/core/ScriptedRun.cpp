@@ -17,6 +17,7 @@
 #include "engine/save/FlxSave.h"
 #include "engine/scene/FlxCamera.h"
 #include "runtime/Error.h"
+#include "script/CallDeadline.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -175,6 +176,7 @@ void ScriptedRun::switchTo(const std::string& className) {
 void ScriptedRun::step(int32_t frames) {
     FlxGame& g = game("step");
     for (int32_t i = 0; i < frames && !g.quitRequested(); ++i) {
+        script::CallDeadline::HostFrame frame;
         g.step(1.0 / g.updateFramerate);
         ++frame_;
     }

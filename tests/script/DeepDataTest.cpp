@@ -113,4 +113,19 @@ TEST_F(WallTime, EachCallFromTheHostHasItsOwnBudget) {
     EXPECT_EQ(in->callFunction("tick", {}).asInt(), calls + 1); // an expired call leaves no trace
 }
 
+TEST_F(WallTime, ADriverIsUnboundedWhileEachFrameItStepsIsBounded) {
+    rt::Ref<script::InterpEx> in;
+    runTraced("function count(k) { var i = 0; while (i < k) i++; return i; }", &in);
+    script::CallDeadline::setLimit(std::chrono::milliseconds(0)); // every checked call is over
+    auto count = [&] { return in->callFunction("count", {rt::Value(100000)}).asInt(); };
+    EXPECT_THROW(count(), std::exception);
+    script::CallDeadline::Unbounded driver;
+    EXPECT_EQ(count(), 100000);
+    {
+        script::CallDeadline::HostFrame frame;
+        EXPECT_THROW(count(), std::exception);
+    }
+    EXPECT_EQ(count(), 100000); // the frame's expiry does not outlive it
+}
+
 } // namespace
