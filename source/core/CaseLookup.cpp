@@ -15,7 +15,8 @@ bool present(const std::string& path) {
 // The entry of folder whose name equals name ignoring ASCII case; the first in byte order when
 // several do, so the choice does not depend on the order the folder lists them.
 bool matchIgnoringCase(const std::string& folder, const std::string& name, std::string& found) {
-    std::unique_ptr<DIR, decltype(&closedir)> dir(opendir(folder.empty() ? "." : folder.c_str()), &closedir);
+    auto closeDir = [](DIR* d) { closedir(d); }; // closedir's own type carries attributes a template drops
+    std::unique_ptr<DIR, decltype(closeDir)> dir(opendir(folder.empty() ? "." : folder.c_str()), closeDir);
     if (!dir) return false;
     bool any = false;
     while (dirent* entry = readdir(dir.get())) {

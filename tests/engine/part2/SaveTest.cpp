@@ -135,9 +135,13 @@ TEST_F(Saves, FolderFollowsXdgThenHome) {
     EXPECT_EQ(FlxSave::folder(), folder().string());
     unsetenv("XDG_DATA_HOME");
     std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
-    if (!home.empty()) EXPECT_EQ(FlxSave::folder(), home + "/.local/share/quillbox77/trundlewick");
+    if (!home.empty()) {
+        EXPECT_EQ(FlxSave::folder(), home + "/.local/share/quillbox77/trundlewick");
+    }
     setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
-    if (!home.empty()) EXPECT_EQ(FlxSave::folder(), home + "/.local/share/quillbox77/trundlewick");
+    if (!home.empty()) {
+        EXPECT_EQ(FlxSave::folder(), home + "/.local/share/quillbox77/trundlewick");
+    }
     FlxSave save;
     setenv("XDG_DATA_HOME", root.c_str(), 1);
     ASSERT_TRUE(save.bind("slot", "sub/dir"));
