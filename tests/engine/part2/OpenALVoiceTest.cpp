@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <future>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -96,6 +98,25 @@ TEST_F(Loopback, ReadingsDoNotWaitOnARefill) {
         done.wait();
         EXPECT_TRUE(answered) << name << " waited for the refill";
     }
+}
+
+// A seek while the streaming side is decoding the old place: what it decoded is dropped, so the
+// clock and the next sound come from the new place.
+TEST_F(Loopback, SeekDuringARefillStartsFromTheNewPlace) {
+    auto voice = device->createVoice(Sound::fromFile("sounds/tone1s.ogg"));
+    voice->play();
+    std::atomic<bool> stop{false};
+    std::thread streaming([&] {
+        while (!stop)
+            device->pump();
+    });
+    for (int i = 0; i < 200; ++i) {
+        double target = (i * 37) % 900;
+        voice->seek(target);
+        EXPECT_NEAR(voice->time(), target, 0.05) << "seek " << i;
+    }
+    stop = true;
+    streaming.join();
 }
 
 } // namespace
