@@ -75,7 +75,8 @@ void OpenALAudioVoice::refill(size_t maxBuffers) {
         if (seeks != seeks_) continue; // moved while decoding: start over from the new place
         if (n == 0) {                  // shorter than its header said
             decodeFrame_ = decoder_.frames();
-            if (!looping_) decoderDone_ = true;
+            // A loop that yields nothing even from its start would spin here for ever.
+            if (!looping_ || chunk.start == 0) decoderDone_ = true;
             continue;
         }
         ALuint b = free_.back();
