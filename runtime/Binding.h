@@ -113,14 +113,6 @@ template <class T> class ClassBuilder {
         info_.members.push_back(Member{std::move(name), Member::Kind::Method, {}, {}, bindCall(m, defaults)});
         return *this;
     }
-    // A method that takes the argument list as it is (variadic script calls).
-    template <class F> ClassBuilder& methodRaw(std::string name, F f) {
-        info_.members.push_back(
-            Member{std::move(name), Member::Kind::Method, {}, {}, [f](Object& o, const Args& a) {
-                       return f(static_cast<T&>(o), a);
-                   }});
-        return *this;
-    }
 
     template <class F> ClassBuilder& staticField(std::string name, F* ptr) {
         StaticMember m{std::move(name), Member::Kind::Field, {}, {}, {}};

@@ -65,7 +65,10 @@ class ClassValue final : public Object {
   public:
     explicit ClassValue(const ClassInfo& info) : info(info) {}
     const ClassInfo& info;
-    std::string toString() const override { return info.name; }
+    // As Haxe prints a class: Class<pack.Name>.
+    std::string toString() const override {
+        return "Class<" + (info.fullName.empty() ? info.name : info.fullName) + ">";
+    }
     bool equals(const Object& other) const override;
     Value getField(std::string_view name) override;
     void setField(std::string_view name, const Value& value) override;

@@ -47,7 +47,9 @@ class EnumType final : public Object {
   public:
     explicit EnumType(const EnumInfo& info) : info(info) {}
     const EnumInfo& info;
-    std::string toString() const override { return info.name; }
+    std::string toString() const override {
+        return "Enum<" + (info.fullName.empty() ? info.name : info.fullName) + ">";
+    }
     bool equals(const Object& other) const override;
     Value getField(std::string_view name) override;
     bool hasField(std::string_view name) const override;

@@ -881,15 +881,26 @@ NodePtr ParserCore::parseSwitch() {
         bool lower = first.kind == Token::Kind::Ident && std::islower(uint8_t(first.text[0])) &&
                      first.text != "true" && first.text != "false" && first.text != "null" &&
                      !findLocal(*scope_, first.text) && (peek(1).is(":") || peek(1).isIdent("if"));
-        if (first.isIdent("_") && (peek(1).is(":") || peek(1).isIdent("if"))) {
+        auto endsPattern = [&](int at) { return peek(at).is(":") || peek(at).isIdent("if"); };
+        if (first.isIdent("_") && endsPattern(1)) {
             next();
+        } else if (first.isIdent("var") && peek(1).kind == Token::Kind::Ident && endsPattern(2)) {
+            next();
+            c.capture = declare(next().text);
         } else if (lower) {
             next();
             c.capture = declare(first.text);
         } else {
             bool saved = std::exchange(noBar_, true);
             do {
+                const Token& at = peek();
                 c.patterns.push_back(parseExpr());
+                const Node* p = c.patterns.back().get();
+                // Compared by value these would never match: refuse rather than skip the case.
+                if (dynamic_cast<const VarNode*>(p) || dynamic_cast<const ArrayNode*>(p) ||
+                    dynamic_cast<const ObjectNode*>(p) || dynamic_cast<const MapNode*>(p))
+                    error(at, "Unsupported case pattern (a value, `_`, a name or `var name`, each with an "
+                              "optional guard)");
             } while (accept(",") || accept("|"));
             noBar_ = saved;
         }

@@ -53,7 +53,7 @@ class ScriptClass final : public rt::Object {
     void construct(Interp& in, ScriptState& state, const rt::Value* args, size_t count);
     void constructBase(Interp& in, ScriptState& state, const rt::Value* args, size_t count);
 
-    std::string toString() const override { return decl_.name; }
+    std::string toString() const override { return "Class<" + decl_.fullName + ">"; }
     rt::Value getField(std::string_view name) override;
     void setField(std::string_view name, const rt::Value& value) override;
     bool hasField(std::string_view name) const override;

@@ -124,16 +124,6 @@ void addModules(script::InterpEx& in, const std::vector<std::string>& names) {
 
 } // namespace
 
-const std::vector<std::string>& PluginManager::sharedNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (auto& row : kShared)
-            out.emplace_back(row.name);
-        return out;
-    }();
-    return names;
-}
-
 script::Interp* PluginManager::addVarsToInterp(script::Interp* in) {
     if (!in) throw rt::Error("PluginManager.addVarsToInterp: no interpreter given");
     for (auto& row : kShared)

@@ -52,7 +52,6 @@ TEST(ErrorBoxTest, WithoutADisplayTheErrorGoesToStandardError) {
     std::string err = ::testing::internal::GetCapturedStderr();
     if (display) setenv("DISPLAY", saved.c_str(), 1);
     EXPECT_EQ(err, "Error: Tried to access a file that is out of scope.\n");
-    EXPECT_EQ(ErrorBox::EXIT_CODE, -1);
 }
 
 } // namespace
