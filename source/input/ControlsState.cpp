@@ -1,13 +1,12 @@
 #include "source/input/ControlsState.h"
 
-#include "engine/audio/FlxSoundFrontEnd.h"
 #include "engine/core/FlxAxes.h"
 #include "engine/core/FlxG.h"
 #include "engine/input/FlxKeyboard.h"
 #include "engine/input/FlxMouse.h"
+#include "source/core/MenuSkin.h"
 #include "source/core/StateByName.h"
 #include "source/input/KeyBindLine.h"
-#include "source/input/MenuScrollSound.h"
 #include "source/input/NoteKeys.h"
 #include "source/input/PlayerSettings.h"
 #include "source/rules/LoadingState.h"
@@ -45,7 +44,7 @@ void ControlsState::create() {
     add(askToBind.get());
 
     // Read once: a missing or broken choice file must not cost a file read per key press.
-    scrollSound_ = MenuScrollSound::resolve();
+    scrollSound_ = MenuSkin::resolve(MenuSkin::scroll);
     MusicBeatState::create();
 }
 
@@ -60,7 +59,7 @@ void ControlsState::update(double elapsed) {
 }
 
 void ControlsState::changeSelection(int32_t step) {
-    FlxG::sound->play(rt::Value(scrollSound_), 0.4, false, nullptr, true, rt::Value());
+    MenuSkin::play(scrollSound_, 0.4);
     menu.select(step);
     restyleLines();
 }
