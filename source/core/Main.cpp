@@ -3,6 +3,7 @@
 #include "engine/core/FlxG.h"
 #include "engine/core/FlxGame.h"
 #include "engine/scene/FlxTypedGroup.h"
+#include "source/core/GameFonts.h"
 #include "source/core/MemoryCounter.h"
 #include "source/core/PathScope.h"
 #include "source/core/PlaceholderState.h"
@@ -30,6 +31,7 @@ rt::Value Main::firstState() {
 
 Main::Main() {
     if (!cwd) recordCwd();
+    GameFonts::registerFamilies();
     int32_t rate = frameRate(OptionsHandler::get_options()->get("fpsCap"));
     game = rt::make<FlxGame>(0, 0, firstState(), 1, rate, rate, true, false);
     memoryCounter = rt::make<MemoryCounter>(10, 3, 0xFFFFFF);

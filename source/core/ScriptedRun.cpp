@@ -1,6 +1,7 @@
 #include "source/core/ScriptedRun.h"
 
 #include "source/core/Bytes.h"
+#include "source/core/GameFonts.h"
 #include "source/core/Main.h"
 #include "source/core/QTBAssets.h"
 #include "source/core/StateByName.h"
@@ -298,6 +299,7 @@ void ScriptedRun::screenshot(const std::string& path) {
 
 void ScriptedRun::begin() {
     active = true;
+    GameFonts::registerFamilies();
     // A blank state under a stepped game, so FlxG.game and FlxG.state are there for the script.
     blank_ = rt::make<FlxGame>(0, 0, rt::Value(rt::make<FlxState>()));
     blank_->step(0);
