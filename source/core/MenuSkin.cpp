@@ -5,6 +5,7 @@
 #include "runtime/Error.h"
 #include "runtime/Log.h"
 #include "source/core/CoolUtil.h"
+#include "source/core/OptionalContent.h"
 #include "source/core/QTBAssets.h"
 #include "source/core/TitleSoundExt.h"
 
@@ -44,11 +45,12 @@ std::string MenuSkin::resolve(const Entry& entry) {
     return "";
 }
 
-FlxSound* MenuSkin::play(const std::string& path, double volume) {
-    if (path.empty() || !FlxG::sound) return nullptr;
-    return FlxG::sound->play(rt::Value(path), volume, false, nullptr, true, rt::Value());
+void MenuSkin::play(const std::string& path, double volume) {
+    if (!path.empty()) OptionalContent::playSound(path, volume);
 }
 
 void MenuSkin::playMusic(const std::string& path, double volume) {
-    if (!path.empty() && FlxG::sound) FlxG::sound->playMusic(rt::Value(path), volume, true, nullptr);
+    if (path.empty() || !FlxG::sound) return;
+    if (auto music = OptionalContent::sound(path))
+        FlxG::sound->playMusic(rt::Value(music), volume, true, nullptr);
 }

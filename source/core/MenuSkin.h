@@ -2,8 +2,6 @@
 
 #include <string>
 
-class FlxSound;
-
 // The menus' sounds and music, chosen by the sound and music skin files: each key of a skin file
 // names a folder that holds the file. A missing or unreadable skin, a key that names no folder or
 // a folder without the file falls back, with a log line, to the plain file in assets/sounds or
@@ -26,8 +24,8 @@ class MenuSkin {
     // The path to play, with TitleState.soundExt; "" when neither the skin's file nor the plain
     // one exists.
     static std::string resolve(const Entry& entry);
-    // A one-shot sound, freed when it ends; nothing (null) for an empty path.
-    static FlxSound* play(const std::string& path, double volume);
-    // The background music, looping; nothing for an empty path.
+    // A one-shot sound, freed when it ends; nothing for an empty path or an unreadable file.
+    static void play(const std::string& path, double volume);
+    // The background music, looping; nothing for an empty path or an unreadable file.
     static void playMusic(const std::string& path, double volume);
 };

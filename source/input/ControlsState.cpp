@@ -5,6 +5,7 @@
 #include "engine/input/FlxKeyboard.h"
 #include "engine/input/FlxMouse.h"
 #include "source/core/MenuSkin.h"
+#include "source/core/OptionalContent.h"
 #include "source/core/StateByName.h"
 #include "source/input/KeyBindLine.h"
 #include "source/input/NoteKeys.h"
@@ -16,7 +17,7 @@ void ControlsState::create() {
     FlxG::mouse->set_visible(true);
 
     auto bg = rt::make<FlxSprite>();
-    bg->loadGraphic(rt::Value(background));
+    OptionalContent::loadImage(*bg, background);
     bg->scrollFactor->set(0, 0.18);
     bg->setGraphicSize(int32_t(bg->width * 1.2));
     bg->updateHitbox();

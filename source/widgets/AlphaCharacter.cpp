@@ -1,6 +1,7 @@
 #include "source/widgets/AlphaCharacter.h"
 
 #include "engine/render/FlxGraphic.h"
+#include "source/core/OptionalContent.h"
 #include "source/widgets/GlyphSets.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ FlxAtlasFrames& AlphaCharacter::sheet() {
     // Every glyph shares one sheet; it is read again only when its graphic was let go.
     if (!loadedSheet || loadedSheet->isDestroyed() || !loadedSheet->parent ||
         loadedSheet->parent->isDestroyed())
-        loadedSheet = FlxAtlasFrames::fromSparrow(rt::Value(sheetImage), sheetAtlas);
+        loadedSheet = OptionalContent::sparrow(sheetImage, sheetAtlas);
     return *loadedSheet;
 }
 
