@@ -48,9 +48,7 @@ RT_REFLECT(Shape, "Shape", "test.geom.Shape") {
 }
 
 RT_REFLECT(Box, "Box", "test.geom.Box") {
-    b.parent<Shape>()
-        .ctor<double, double, double>({5.0})
-        .property("width", &Box::get_width, &Box::set_width);
+    b.parent<Shape>().ctor<double, double, double>({5.0}).property("width", &Box::get_width, &Box::set_width);
 }
 
 RT_REFLECT(Shelf, "Shelf", "test.geom.Shelf") {

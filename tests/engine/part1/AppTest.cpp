@@ -1,8 +1,8 @@
-#include "engine/app/ExitEvent.h"
-#include "runtime/Function.h"
 #include "engine/app/ErrorBox.h"
+#include "engine/app/ExitEvent.h"
 #include "engine/app/WindowAttributes.h"
 #include "runtime/Error.h"
+#include "runtime/Function.h"
 
 #include <gtest/gtest.h>
 
