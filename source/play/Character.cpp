@@ -54,12 +54,17 @@ Character::Character(double x, double y, const rt::Value& character, bool isPlay
     std::string listed = listedName(*list, curCharacter);
     if (!listed.empty()) curCharacter = listed;
     interp = listed.empty() ? rt::Ref<script::Interp>() : prepareInterp(listed, list->get(listed));
-    callInterp("init", rt::Value(rt::Array::of({rt::Value(this)})));
-    dance();
+}
+
+rt::Ref<Character> Character::create(double x, double y, const rt::Value& character, bool isPlayer) {
+    rt::Ref<Character> built(new Character(x, y, character, isPlayer));
+    built->callInterp("init", rt::Value(rt::Array::of({rt::Value(built)})));
+    built->dance();
     if (isPlayer) {
-        flipX = !flipX;
-        if (!likeBf && !isDie) swapPlayerPoses();
+        built->flipX = !built->flipX;
+        if (!built->likeBf && !built->isDie) built->swapPlayerPoses();
     }
+    return built;
 }
 
 std::string Character::listedName(const rt::Record& list, const std::string& requested) {
@@ -266,7 +271,10 @@ void Character::swapPlayerPoses() {
 
 RT_REFLECT(Character, "Character", "Character") {
     b.parent<FlxSprite>()
-        .ctor<double, double, rt::Value, bool>({rt::Value("bf"), false})
+        .ctorRaw([](const rt::Args& a) -> rt::Ref<rt::Object> {
+            return Character::create(a[0].asFloat(), a[1].asFloat(), a.has(2) ? a[2] : rt::Value("bf"),
+                                     a[3].truthy());
+        })
         .field("animOffsets", &Character::animOffsets)
         .field("debugMode", &Character::debugMode)
         .field("isPlayer", &Character::isPlayer)

@@ -18,8 +18,10 @@ class Character : public FlxSprite {
     static constexpr int32_t defaultEnemyColor = int32_t(0xFFFF0000);
     static constexpr int32_t defaultPlayerColor = int32_t(0xFF66FF33);
 
-    explicit Character(double x = 0, double y = 0, const rt::Value& character = rt::Value("bf"),
-                       bool isPlayer = false);
+    // Builds the character and runs its script's init and first dance. The script is handed the
+    // character itself, so it must already be held by a reference when the script runs.
+    static rt::Ref<Character> create(double x = 0, double y = 0, const rt::Value& character = rt::Value("bf"),
+                                     bool isPlayer = false);
 
     rt::Ref<rt::StringMap> animOffsets = rt::make<rt::StringMap>();
     bool debugMode = false;
@@ -74,6 +76,7 @@ class Character : public FlxSprite {
     bool set_stunned(bool value) { return stunned_ = value; }
 
   private:
+    Character(double x, double y, const rt::Value& character, bool isPlayer);
     // The listed name a request is built as: itself, else "bf", else "" (no script at all).
     static std::string listedName(const rt::Record& list, const std::string& requested);
     static rt::Ref<script::Interp> prepareInterp(const std::string& listed, const rt::Value& entry);

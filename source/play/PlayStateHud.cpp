@@ -160,7 +160,7 @@ void PlayState::makeIcons() {
     practiceDieIcon = rt::make<HealthIcon>(rt::Value("bf-old"), false);
     practiceDieIcon->x = healthBar->x - 130;
     placeIcon(*practiceDieIcon);
-    practiceDieIcon->animation->set_frameIndex(1);
+    if (FlxAnimation* face = practiceDieIcon->animation->get_curAnim()) face->set_curFrame(1);
     add(practiceDieIcon.get());
 }
 

@@ -222,7 +222,7 @@ std::string PlayState::findDialogue() {
 
 void PlayState::buildCharacters() {
     RT_LOG(chartText("gf"));
-    gf = rt::make<Character>(400, 130, chartField("gf"), false);
+    gf = Character::create(400, 130, chartField("gf"), false);
     gf->scrollFactor->set(0.95, 0.95);
 
     // Characters named by the preload list are built once only to load their art.
@@ -231,16 +231,16 @@ void PlayState::buildCharacters() {
         std::vector<std::string> lines = CoolUtil::coolTextFile(preload);
         auto firstWord = [](const std::string& line) { return line.substr(0, line.find(' ')); };
         for (const std::string& line : lines)
-            dad = rt::make<Character>(0, 0, rt::Value(firstWord(line)));
+            dad = Character::create(0, 0, rt::Value(firstWord(line)));
         for (const std::string& line : lines)
-            boyfriend = rt::make<Character>(0, 0, rt::Value(firstWord(line)));
+            boyfriend = Character::create(0, 0, rt::Value(firstWord(line)));
     }
 
     auto standIn = [this](Character& character) {
         if (isStoryMode) camStartX_ += 600;
         standInForGf(character);
     };
-    dad = rt::make<Character>(100, 100, chartField("player2"), false);
+    dad = Character::create(100, 100, chartField("player2"), false);
     if (duoMode || opponentPlayer) dad->beingControlled = true;
     rt::Ref<FlxPoint> start = dad->getGraphicMidpoint();
     camStartX_ = start->x + dad->camOffsetX;
@@ -248,7 +248,7 @@ void PlayState::buildCharacters() {
     dad->setPosition(dad->x + dad->enemyOffsetX, dad->y + dad->enemyOffsetY);
     if (dad->likeGf) standIn(*dad);
 
-    boyfriend = rt::make<Character>(770, 450, chartField("player1"), true);
+    boyfriend = Character::create(770, 450, chartField("player1"), true);
     if (!opponentPlayer && !demoMode) boyfriend->beingControlled = true;
     RT_LOG("newBF");
     camStartX_ += boyfriend->camOffsetX;

@@ -52,7 +52,7 @@ void PlayState::placeSwitched(Character& character, const std::string& slot) {
 
 rt::Ref<Character> PlayState::buildForSlot(const std::string& character, const std::string& slot) {
     const Slot* where = slotNamed(slot);
-    auto built = rt::make<Character>(where->x, where->y, rt::Value(character), where->player);
+    auto built = Character::create(where->x, where->y, rt::Value(character), where->player);
     if (slot == "gf") {
         built->scrollFactor->set(0.95, 0.95);
         shiftBy(*built, gfoffset.get());
