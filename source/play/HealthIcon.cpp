@@ -11,6 +11,8 @@ HealthIcon::HealthIcon(const rt::Value& character, bool player) : FlxSprite(0, 0
 }
 
 void HealthIcon::switchAnim(const rt::Value& character) {
+    // Loading a graphic needs the animation controller, which a script may have emptied.
+    if (!animation) return;
     std::string id = character.isNull() ? "bf" : character.toString();
     std::vector<int32_t> cells =
         IconFrames::framesFor(*CharacterList::characters(), *CharacterList::iconOnly(), id);
@@ -25,7 +27,7 @@ void HealthIcon::switchAnim(const rt::Value& character) {
 }
 
 int32_t HealthIcon::set_iconState(int32_t state) {
-    FlxAnimation* icon = animation->get_curAnim();
+    FlxAnimation* icon = animation ? animation->get_curAnim() : nullptr;
     if (icon && state >= 0 && state <= 2) icon->set_curFrame(state);
     if (icon && state == 3) icon->set_curFrame(icon->get_numFrames() >= 4 ? 3 : 0);
     iconState_ = state;

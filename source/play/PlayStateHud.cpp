@@ -47,6 +47,12 @@ rt::Ref<FlxBar> barInside(const FlxSprite& frame, FlxBarFillDirection direction,
     return bar;
 }
 
+// The main menu's version text, empty until the main menu has read it (or exists at all).
+std::string versionText() {
+    rt::Value version = ByName::getStatic("MainMenuState", "version");
+    return version.isNull() ? std::string() : version.toString();
+}
+
 } // namespace
 
 void PlayState::onHud(FlxBasic* object) {
@@ -141,8 +147,7 @@ void PlayState::makeTexts() {
     accuracyTxt->visible = false;
     difficTxt = hudText(10, FlxG::height, "", 15);
     difficTxt->set_text(DifficultyManager::changeDifficulty(storyDifficulty, 0)->text +
-                        " - my mommy said i cant play with you anymore " +
-                        ByName::getStatic("MainMenuState", "version").toString());
+                        " - my mommy said i cant play with you anymore " + versionText());
     difficTxt->y = downscroll ? 0 : FlxG::height - difficTxt->height;
 }
 

@@ -159,3 +159,24 @@ TEST_F(CharacterTest, ScriptNamesOfTheCharacterInterpreter) {
     auto dad = Character::create(0, 0, rt::Value("dad"));
     EXPECT_EQ(dad->enemyColor, int32_t(0xFF7B3FC0));
 }
+
+TEST_F(CharacterTest, FieldsAScriptEmptiedAreSkipped) {
+    auto gf = Character::create(0, 0, rt::Value("gf"));
+    for (const char* field : {"offset", "animOffsets", "animationNotes", "interp"})
+        gf->setField(field, rt::Value());
+    gf->hasGun = true;
+    gf->beingControlled = true;
+    gf->sing(2, true, 1);
+    gf->addOffset("idle", 1, 2);
+    gf->update(0.1);
+    EXPECT_EQ(gf->holdTimer, 0.1);
+    // The engine's own sprite update needs the animation controller; the character's steps do not.
+    gf->setField("animation", rt::Value());
+    gf->sing(2, true, 1);
+    gf->dance();
+    gf->playAnim("idle");
+    auto icon = rt::make<HealthIcon>(rt::Value("gf"));
+    icon->setField("animation", rt::Value());
+    icon->switchAnim(rt::Value("bf"));
+    EXPECT_EQ(icon->set_iconState(2), 2);
+}

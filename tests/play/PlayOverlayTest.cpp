@@ -140,7 +140,7 @@ TEST_F(PlayOverlay, AJsonDescribedOpponentStandsInForTheGirlfriend) {
         EXPECT_DOUBLE_EQ(s.camFollow->x, 116 + 30 + (story ? 600 : 0));
         EXPECT_DOUBLE_EQ(s.camFollow->y, 116 - 20);
         EXPECT_EQ(log.find("tweenCamIn is not available yet") != std::string::npos, story);
-        TearDown();
+        PlayHarness::TearDown();
     }
 }
 
@@ -185,7 +185,7 @@ TEST_F(PlayOverlay, DialogueComesFromTheSongFolderAndNeverFromOutside) {
     EXPECT_TRUE(box()->finishThing.isNull()) << "the countdown is not built yet";
     ASSERT_EQ(box()->get_cameras().size(), 1u);
     EXPECT_EQ(box()->get_cameras()[0].get(), state->camHUD.get());
-    TearDown();
+    PlayHarness::TearDown();
 
     put("outside/dialog.txt", ":dad: from outside");
     put("outside/preload.txt", "nobody");

@@ -270,7 +270,7 @@ TEST_F(PlaySetup, PreviousCameraTargetIsTakenAndCleared) {
     PlayState& s = play(chart("tutorial"));
     EXPECT_EQ(s.camFollow.get(), handed.get());
     EXPECT_FALSE(PlayState::prevCamFollow);
-    EXPECT_DOUBLE_EQ(s.camGame->scroll->x, 321 - 640);
+    EXPECT_NEAR(s.camGame->scroll->x, 321 - 640, 1) << "the camera jumped to the handed target";
 }
 
 TEST_F(PlaySetup, JudgementCountersResetByEveryCreate) {

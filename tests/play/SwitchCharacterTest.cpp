@@ -84,6 +84,9 @@ TEST_F(SwitchCharacter, SlotsAScriptEmptiedAreRefilled) {
     s.setField("boyfriend", rt::Value());
     s.setField("iconP1", rt::Value());
     s.setField("gf", rt::Value());
+    s.setField("bfoffset", rt::Value());
+    s.setField("healthBar", rt::Value());
+    s.setField("camHUD", rt::Value());
     s.switchCharacter("bf", "boyfriend");
     s.swapChar("dad", "dad");
     EXPECT_EQ(s.boyfriend->curCharacter, "bf");
