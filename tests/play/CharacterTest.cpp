@@ -1,5 +1,6 @@
 #include "tests/play/PlayHarness.h"
 
+#include "runtime/Registry.h"
 #include "source/rules/Conductor.h"
 
 namespace {
@@ -179,4 +180,19 @@ TEST_F(CharacterTest, FieldsAScriptEmptiedAreSkipped) {
     icon->setField("animation", rt::Value());
     icon->switchAnim(rt::Value("bf"));
     EXPECT_EQ(icon->set_iconState(2), 2);
+}
+
+TEST_F(CharacterTest, ScriptsBuildCharactersByName) {
+    const rt::ClassInfo* info = rt::Registry::findClass("Character");
+    ASSERT_NE(info, nullptr);
+    rt::Ref<rt::Object> made =
+        info->createInstance({rt::Value(5.0), rt::Value(6.0), rt::Value("gf"), rt::Value(true)});
+    auto* gf = dynamic_cast<Character*>(made.get());
+    ASSERT_NE(gf, nullptr);
+    EXPECT_EQ(gf->curCharacter, "gf");
+    EXPECT_TRUE(gf->isPlayer);
+    EXPECT_DOUBLE_EQ(gf->x, 5);
+    EXPECT_TRUE(gf->animation->get_curAnim()) << "its script's init ran";
+    rt::Ref<rt::Object> plain = info->createInstance({rt::Value(0), rt::Value(0)});
+    EXPECT_EQ(dynamic_cast<Character*>(plain.get())->curCharacter, "bf");
 }

@@ -2,6 +2,8 @@
 
 #include "engine/render/BitmapData.h"
 #include "runtime/Registry.h"
+#include "source/input/Controls.h"
+#include "source/input/PlayerSettings.h"
 #include "source/play/UiPack.h"
 #include "source/rules/Conductor.h"
 
@@ -283,4 +285,25 @@ TEST_F(PlaySetup, JudgementCountersResetByEveryCreate) {
     EXPECT_EQ(PlayState::sicks, 0);
     EXPECT_TRUE(PlayState::ss);
     EXPECT_EQ(PlayState::campaignScore, 900) << "week totals are not the play state's to reset";
+}
+
+TEST_F(PlaySetup, KeySchemesFollowTheSidesPlayed) {
+    PlayerSettings::init();
+    const KeyboardScheme leftHalf = KeyboardScheme::Duo(true);
+    struct Case {
+        const char* mode;
+        KeyboardScheme one, two;
+    } cases[] = {{"", KeyboardScheme::Solo(false), KeyboardScheme::Duo(false)},
+                 {"duo", leftHalf, KeyboardScheme::Duo(false)},
+                 {"oppnt", leftHalf, KeyboardScheme::Solo(false)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ModifierState::init();
+        if (*c.mode) setModifier(c.mode, true);
+        PlayerSettings::player1->controls->setKeyboardScheme(leftHalf);
+        play(chart("tutorial"));
+        EXPECT_TRUE(PlayerSettings::player1->controls->keyboardScheme == c.one) << "player one's scheme";
+        EXPECT_TRUE(PlayerSettings::player2->controls->keyboardScheme == c.two) << "player two's scheme";
+        TearDown();
+    }
 }
