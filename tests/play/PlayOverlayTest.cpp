@@ -217,3 +217,19 @@ TEST_F(PlayOverlay, ABrokenCharacterListCountsAsEmpty) {
     icon->set_iconState(2);
     EXPECT_EQ(icon->animation->get_frameIndex(), 0);
 }
+
+TEST_F(PlayOverlay, CharactersMoveByTheirOffsetsForTheirSide) {
+    PlayState& s = play(chart("offsets"));
+    s.dadoffset->set(0, rt::Value(1.0));
+    EXPECT_DOUBLE_EQ(s.dad->x, 100 + 25);
+    EXPECT_DOUBLE_EQ(s.dad->y, 100 - 15);
+    EXPECT_DOUBLE_EQ(s.boyfriend->x, 770 - 40);
+    EXPECT_DOUBLE_EQ(s.boyfriend->y, 450 + 12);
+    // The opponent's middle where it was built (100, 100; 32 by 32), then both camera offsets.
+    EXPECT_DOUBLE_EQ(s.camFollow->x, 116 + 7 + 7);
+    EXPECT_DOUBLE_EQ(s.camFollow->y, 116 + 3 + 3);
+    s.switchCharacter("offsetty", "dad");
+    EXPECT_DOUBLE_EQ(s.dad->x, 100 + 25 + 1) << "a switched-in opponent takes the stage's offsets too";
+    s.swapChar("boyfriend", "offsetty");
+    EXPECT_DOUBLE_EQ(s.boyfriend->y, 450 + 12);
+}
