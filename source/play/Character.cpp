@@ -40,11 +40,9 @@ std::string trimmed(const std::string& text) {
 
 Character::Character(double x, double y, const rt::Value& character, bool isPlayer)
     : FlxSprite(x, y), isPlayer(isPlayer) {
-    curCharacter = character.isNull() ? "bf" : character.toString();
     antialiasing = true;
-    curCharacter = trimmed(curCharacter);
+    curCharacter = trimmed(character.isNull() ? "bf" : character.toString());
     RT_LOG(curCharacter);
-    isCustom = true;
     if (endsWith(curCharacter, "-dead")) {
         isDie = true;
         curCharacter.resize(curCharacter.size() - 5);
