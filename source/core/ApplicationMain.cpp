@@ -6,6 +6,7 @@
 #include "engine/core/FlxG.h"
 #include "engine/core/FlxGame.h"
 #include "engine/save/FlxSave.h"
+#include "runtime/CycleCollector.h"
 #include "source/core/HscriptHeadless.h"
 #include "source/core/Main.h"
 #include "source/core/Paths.h"
@@ -53,6 +54,8 @@ int ApplicationMain::main(const std::vector<std::string>& args) {
     rt::Ref<Main> game = rt::make<Main>();
     int code = game->game->run(options.frames);
     FlxG::shutdownServices();
+    game = nullptr;
+    rt::CycleCollector::collect(); // the last state ends with the game
     return code;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/FlxG.h"
 #include "engine/core/FlxGame.h"
 #include "engine/core/FlxState.h"
+#include "runtime/CycleCollector.h"
 #include "script/ParserEx.h"
 
 #include <cstdio>
@@ -22,6 +23,7 @@ std::string readScript(const std::string& file) {
 } // namespace
 
 int HscriptHeadless::run(const std::string& file) {
+    int status = 0;
     try {
         FlxG::headless = true;
         // A blank state under a stepped game, so FlxG.game and FlxG.state are there for the script.
@@ -33,8 +35,10 @@ int HscriptHeadless::run(const std::string& file) {
     } catch (const std::exception& e) {
         std::fflush(stdout);
         std::fprintf(stderr, "%s\n", e.what());
-        return 1;
+        status = 1;
     }
     std::fflush(stdout);
-    return 0;
+    // The run ends the blank state: what the script left in cycles goes with it.
+    rt::CycleCollector::collect();
+    return status;
 }
