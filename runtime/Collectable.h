@@ -23,8 +23,9 @@ class RefVisitor {
 };
 
 // Mixed into a heap kind whose objects hold references to others, so that they can close a reference
-// cycle for the CycleCollector to reclaim. Every such object is listed from construction to
-// destruction; listing costs two links and no work when references are taken or dropped.
+// cycle for the CycleCollector to reclaim. Every such object made on the main thread is listed from
+// construction to destruction; listing costs two links and no work when references are taken or
+// dropped.
 class Collectable {
   public:
     Collectable(const Collectable&) = delete;
@@ -48,19 +49,37 @@ class Collectable {
     static uintptr_t disguise(const Collectable* c) noexcept { return ~reinterpret_cast<uintptr_t>(c); }
     static Collectable* reveal(uintptr_t link) noexcept { return reinterpret_cast<Collectable*>(~link); }
 
+    // Runtime values belong to the main thread: the one that asked first, during static
+    // initialisation. A worker's own temporaries are left unlisted, so they never race the list; the
+    // address of a thread-local tells the threads apart without a call.
+    static bool onMainThread() noexcept {
+        if (!mainMark_) mainMark_ = &threadMark_;
+        return mainMark_ == &threadMark_;
+    }
+    static constexpr uintptr_t kUnlisted = 0; // no disguised pointer reads 0
+
     uintptr_t prev_;
     uintptr_t next_;
     static inline constinit uintptr_t first_ = ~uintptr_t(0);
     static inline constinit size_t count_ = 0;
+    static inline constinit thread_local char threadMark_ = 0;
+    static inline constinit const char* mainMark_ = nullptr;
 };
 
-inline Collectable::Collectable() noexcept : prev_(disguise(nullptr)), next_(first_) {
+inline Collectable::Collectable() noexcept {
+    if (!onMainThread()) {
+        prev_ = next_ = kUnlisted;
+        return;
+    }
+    prev_ = disguise(nullptr);
+    next_ = first_;
     if (Collectable* next = reveal(next_)) next->prev_ = disguise(this);
     first_ = disguise(this);
     ++count_;
 }
 
 inline Collectable::~Collectable() {
+    if (next_ == kUnlisted) return;
     Collectable* prev = reveal(prev_);
     Collectable* next = reveal(next_);
     if (prev)

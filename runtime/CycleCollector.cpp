@@ -75,6 +75,9 @@ class Mark final : public RefVisitor {
 
 } // namespace
 
+// Static initialisation runs on the main thread, before any worker can start.
+const bool CycleCollector::mainThreadClaimed_ = Collectable::onMainThread();
+
 size_t CycleCollector::collect() {
     std::vector<Collectable*> nodes;
     nodes.reserve(Collectable::count_);

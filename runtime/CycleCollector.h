@@ -15,6 +15,9 @@ class CycleCollector {
     static size_t collect();
     // How many collectable objects are alive.
     static size_t tracked() noexcept { return Collectable::count_; }
+
+  private:
+    static const bool mainThreadClaimed_;
 };
 
 } // namespace rt

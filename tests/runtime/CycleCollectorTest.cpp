@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -119,6 +120,17 @@ TEST_F(CycleCollectorTest, AnObjectNoReferenceOwnsYetIsKept) {
     EXPECT_EQ(Payload::alive, 1);
     rt::Ref<rt::Array> owned(building);
     EXPECT_EQ(owned->size(), 1u);
+}
+
+TEST_F(CycleCollectorTest, AWorkersOwnTemporariesStayOffTheList) {
+    size_t seenByWorker = 0;
+    std::thread([&] {
+        auto a = rt::Array::of({Value(rt::make<rt::Record>())});
+        a->push(Value(rt::make<rt::StringMap>()));
+        seenByWorker = rt::CycleCollector::tracked();
+    }).join();
+    EXPECT_EQ(seenByWorker, baseline);
+    EXPECT_EQ(rt::CycleCollector::tracked(), baseline);
 }
 
 } // namespace
