@@ -137,8 +137,8 @@ class Ticker extends Keeper {
 }
 function cycle(n) { var o = {n: n}; o.f = function() return o.n; return o; }
 )");
-    // Held by C++, by an interpreter's variable, by a compiled object's field and by the script side
-    // of a compiled object.
+    // Cycles held by C++, by an interpreter's variable and by a compiled object's field; and a script
+    // subclass of a compiled class, held by C++, whose closure field captures it.
     Value fromCpp = run(*in, "cycle(1);");
     in->variables.set("global", run(*in, "cycle(2);"));
     Value keeper = run(*in, "var k = new Keeper(); k.held = cycle(3); k;");
@@ -155,7 +155,7 @@ function cycle(n) { var o = {n: n}; o.f = function() return o.n; return o; }
     for (const char* name : {"fromCpp", "global", "keeper"})
         in->variables.remove(name);
     fromCpp = keeper = ticker = Value();
-    EXPECT_GE(CycleCollector::collect(), 4u * 3) << "each is gone once nothing outside holds it";
+    EXPECT_GE(CycleCollector::collect(), 4u * 3) << "each goes once nothing outside holds it";
 }
 
 } // namespace
