@@ -7,6 +7,7 @@
 #include "engine/core/FlxG.h"
 #include "engine/core/FlxGame.h"
 #include "engine/save/FlxSave.h"
+#include "runtime/CycleCollector.h"
 #include "source/core/HscriptHeadless.h"
 #include "source/core/Main.h"
 #include "source/core/Paths.h"
@@ -68,6 +69,8 @@ int ApplicationMain::main(const std::vector<std::string>& args) {
     }
     Application::current().onExit->dispatch(code);
     FlxG::shutdownServices();
+    game = nullptr;
+    rt::CycleCollector::collect(); // the last state ends with the game
     return code;
 }
 

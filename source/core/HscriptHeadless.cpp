@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Window.h"
 #include "engine/core/FlxG.h"
+#include "runtime/CycleCollector.h"
 #include "script/ParserEx.h"
 #include "script/std/StdLib.h"
 
@@ -48,5 +49,8 @@ int HscriptHeadless::run(const std::string& file) {
     Application::current().onExit->dispatch(code);
     ScriptedRun::finish();
     std::fflush(stdout);
+    // The run is over: what the script left in cycles goes with its interpreter.
+    in = nullptr;
+    rt::CycleCollector::collect();
     return code;
 }
