@@ -113,6 +113,13 @@ rt::Value ScriptFunction::call(const rt::Args& args) {
     return invokeWith(*in, args.data, args.count);
 }
 
+void ScriptFunction::traverse(rt::RefVisitor& visit) const {
+    for (const auto& cell : upvals)
+        visit(cell);
+    visit(self);
+    visit(owner);
+}
+
 bool ScriptFunction::equals(const rt::Object& other) const {
     auto* o = dynamic_cast<const ScriptFunction*>(&other);
     return o && &o->proto == &proto && !self.isNull() && o->self.equals(self) && upvals.empty() &&

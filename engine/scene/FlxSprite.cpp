@@ -58,6 +58,12 @@ FlxSprite* FlxSprite::loadGraphicFromSprite(FlxSprite* sprite) {
     return this;
 }
 
+rt::Ref<FlxSprite> FlxSprite::clone() {
+    auto copy = rt::make<FlxSprite>();
+    copy->loadGraphicFromSprite(this);
+    return copy;
+}
+
 FlxFramesCollection* FlxSprite::set_frames(FlxFramesCollection* frames) {
     rt::Ref<FlxFramesCollection> keep(frames);
     animation->destroyAnimations();
@@ -324,6 +330,7 @@ RT_REFLECT(FlxSprite, "FlxSprite", "flixel.FlxSprite") {
         .method("loadGraphic", &S::loadGraphic, {false, 0, 0, false, ""})
         .method("makeGraphic", &S::makeGraphic, {-1, false, ""})
         .method("loadGraphicFromSprite", &S::loadGraphicFromSprite)
+        .method("clone", &S::clone)
         .method("setGraphicSize", &S::setGraphicSize, {0, 0})
         .method("updateHitbox", &S::updateHitbox)
         .method("centerOffsets", &S::centerOffsets, {false})

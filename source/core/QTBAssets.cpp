@@ -12,6 +12,11 @@
 #include "source/core/Main.h"
 #include "source/core/PathScope.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 const rt::EnumInfo& QTBAssets::extensionsEnum() {
     static const rt::EnumInfo& info =
         rt::defineEnum("Extensions", "Extensions", {{"None", 0}, {"Json", 0}, {"Hscript", 0}});
@@ -24,6 +29,10 @@ std::string QTBAssets::readFailure(const std::string& path) {
 
 std::string QTBAssets::writeFailure(const std::string& path) {
     return "Couldn't save to " + path + ". Is it in use?";
+}
+
+std::string QTBAssets::deleteFailure(const std::string& path) {
+    return "Couldn't delete " + path + ".";
 }
 
 std::optional<std::string> QTBAssets::locate(const std::string& path) {
@@ -166,6 +175,19 @@ void QTBAssets::saveBytes(const std::string& path, const Bytes& bytes) {
     writeDisk(path, bytes.data);
 }
 
+bool QTBAssets::deleteFile(const std::string& path) {
+    auto disk = locate(path);
+    if (!disk) throw rt::Error(outOfScope);
+    struct stat info {};
+    if (::lstat(disk->c_str(), &info) != 0) {
+        if (errno == ENOENT) return false;
+        throw rt::Error(deleteFailure(path));
+    }
+    // Files only: a folder, with whatever it holds, is never removed through here.
+    if (!S_ISREG(info.st_mode) || ::unlink(disk->c_str()) != 0) throw rt::Error(deleteFailure(path));
+    return true;
+}
+
 rt::Ref<Bytes> QTBAssets::_file;
 
 void QTBAssets::askToSave(const std::string& path, const rt::Value& data) {
@@ -232,6 +254,7 @@ RT_REFLECT(QTBAssets, "QTBAssets", "QTBAssets") {
         .staticMethod("getBitmapData", &QTBAssets::getBitmapData, {true})
         .staticMethod("getSound", &QTBAssets::getSound, {true})
         .staticMethod("saveContent", &QTBAssets::saveContent)
+        .staticMethod("deleteFile", &QTBAssets::deleteFile)
         .staticMethodRaw("saveBytes",
                          [](const rt::Args& args) {
                              auto* bytes = args[1].as<Bytes>();

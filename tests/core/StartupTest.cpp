@@ -1,6 +1,8 @@
+#include "engine/app/Application.h"
 #include "engine/core/FlxG.h"
 #include "engine/core/FlxGame.h"
 #include "engine/scene/FlxText.h"
+#include "source/core/ApplicationMain.h"
 #include "source/core/Main.h"
 #include "source/core/MemoryCounter.h"
 #include "source/core/PlaceholderState.h"
@@ -29,6 +31,17 @@ TEST(Startup, GameComesUpWithOverlaysAndThePlaceholderState) {
     EXPECT_EQ(main->game->overlays->members.size(), 2u);
     EXPECT_EQ(counter->get_text().rfind("\nMEM: ", 0), 0u);
     FlxG::shutdownServices();
+}
+
+TEST(Startup, AppRegistersItsVersionAndRunsTheExitListenersOnceAtTheEnd) {
+    std::vector<int> codes;
+    Application::current().onExit->add([&](int code) { codes.push_back(code); });
+    EXPECT_EQ(ApplicationMain::main({"--headless", "--frames", "2"}), 0);
+    EXPECT_EQ(codes, std::vector<int>{0});
+    EXPECT_EQ(Application::current().meta->get("version").toString(), "4.0.0");
+    EXPECT_TRUE(Application::current().get_window().isNull()) << "headless: no window object";
+    Application::current().onExit->dispatch(0);
+    EXPECT_EQ(codes, std::vector<int>{0});
 }
 
 TEST(Startup, MemoryFigureInMegabytesWithTwoDecimals) {

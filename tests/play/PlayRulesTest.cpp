@@ -1,126 +1,203 @@
-#include "source/core/CoolUtil.h"
-#include "source/play/AltAnim.h"
-#include "source/play/BeatRules.h"
-#include "source/play/Countdown.h"
-#include "source/play/SectionCamera.h"
+#include "runtime/Record.h"
+#include "source/play/IconFrames.h"
+#include "source/play/SetupRules.h"
+#include "source/play/SingChoice.h"
+#include "source/play/UiPack.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-TEST(SectionCamera, TargetsBySideCharacterAndStage) {
-    SectionCamera::Singer dad{{100, 200}, 7, 9, false};
-    SectionCamera::Singer bf{{800, 500}, 10, 20, false};
-    auto at = [](SectionCamera::Point p) { return std::pair{p.x, p.y}; };
-    EXPECT_EQ(at(SectionCamera::target(false, dad, bf, "")), (std::pair{250.0, 100.0}));
-    dad.isCustom = true;
-    EXPECT_EQ(at(SectionCamera::target(false, dad, bf, "")), (std::pair{107.0, 209.0}));
-    EXPECT_EQ(at(SectionCamera::target(true, dad, bf, "stage")), (std::pair{710.0, 420.0}));
-    EXPECT_EQ(at(SectionCamera::target(true, dad, bf, "school")), (std::pair{610.0, 320.0}));
-    EXPECT_EQ(at(SectionCamera::target(true, dad, bf, "schoolEvil")), (std::pair{610.0, 320.0}));
-    for (auto [step, section] : {std::pair{-15, 0}, {15, 0}, {16, 1}, {-16, -1}, {47, 2}})
-        EXPECT_EQ(SectionCamera::sectionAt(step), section) << step;
+TEST(SetupRules, SongIds) {
+    struct Case {
+        const char* song;
+        const char* id;
+    } cases[] = {{"Dad Battle", "dadbattle"},
+                 {"philly nice", "philly"},
+                 {"Tutorial", "tutorial"},
+                 {"Sky Line Two", "sky-line-two"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(SetupRules::songId(c.song), c.id) << c.song;
 }
 
-TEST(BeatRules, WhoDancesByMode) {
-    struct Row {
-        BeatRules::Modes modes;
-        bool section;
-        bool dad, bf;
-    } rows[] = {
-        {{false, false, false}, true, true, true},   {{false, false, false}, false, false, true},
-        {{true, false, false}, false, true, true},   {{false, true, false}, false, true, false},
-        {{false, true, false}, true, true, true},    {{true, true, false}, false, true, false},
-        {{false, false, true}, false, false, false}, {{true, true, true}, true, true, true},
-    };
-    for (const Row& r : rows) {
-        auto d = BeatRules::dancers(3, r.section, 1, r.modes, false, false, true);
-        EXPECT_EQ(d.dad, r.dad) << r.modes.duoMode << r.modes.opponentPlayer << r.modes.demoMode << r.section;
-        EXPECT_EQ(d.boyfriend, r.bf) << r.modes.duoMode << r.modes.opponentPlayer << r.modes.demoMode
-                                     << r.section;
-        auto singing = BeatRules::dancers(3, r.section, 1, r.modes, true, true, true);
-        EXPECT_FALSE(singing.dad || singing.boyfriend);
+TEST(SetupRules, PresenceTexts) {
+    EXPECT_EQ(SetupRules::iconRpc("mom-car"), "mom");
+    EXPECT_EQ(SetupRules::iconRpc("monster-christmas"), "monster");
+    EXPECT_EQ(SetupRules::iconRpc("senpai-angry"), "senpai");
+    EXPECT_EQ(SetupRules::iconRpc("dad"), "dad");
+    EXPECT_EQ(SetupRules::detailsText(false, 3), "Freeplay");
+    EXPECT_EQ(SetupRules::detailsText(true, 3), "Story Mode: Week 3");
+    EXPECT_EQ(SetupRules::presenceState(0, 0, 0), "\nAcc: 0% | Score: 0 | Fucked: 0");
+    EXPECT_EQ(SetupRules::presenceState(87.456, 1200, 3), "\nAcc: 87.46% | Score: 1200 | Fucked: 3");
+    EXPECT_EQ(SetupRules::presenceDetails("Playing", "tutorial", "NORMAL", 0),
+              "Playing tutorial (NORMAL) N/A");
+}
+
+TEST(SetupRules, LaneCountsBelowOneAreFour) {
+    struct Case {
+        rt::Value preferred;
+        int32_t lanes;
+        bool logged;
+    } cases[] = {{rt::Value(4), 4, false},   {rt::Value(6), 6, false}, {rt::Value(9), 9, false},
+                 {rt::Value(0), 4, true},    {rt::Value(-3), 4, true}, {rt::Value(), 4, true},
+                 {rt::Value("six"), 4, true}};
+    for (const Case& c : cases) {
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(SetupRules::noteAmount(c.preferred), c.lanes) << c.preferred.toString();
+        std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(log.find("using 4") != std::string::npos, c.logged) << c.preferred.toString();
     }
-    // Without a current animation the opponent is taken as not singing but skips the every-beat dance.
-    EXPECT_FALSE(BeatRules::dancers(3, false, 1, {true, false, false}, false, false, false).dad);
 }
 
-TEST(BeatRules, GirlfriendSpeedAndCameraBump) {
-    std::set<int> beats;
-    for (int beat = 1; beat <= 8; ++beat)
-        if (BeatRules::dancers(beat, true, 2, {}, false, false, true).gf) beats.insert(beat);
-    EXPECT_EQ(beats, (std::set<int>{2, 4, 6, 8}));
-    // A script's gfSpeed of 0: no dance, no division.
-    for (int beat = 0; beat <= 4; ++beat)
-        EXPECT_FALSE(BeatRules::dancers(beat, true, 0, {}, false, false, true).gf);
-    EXPECT_TRUE(BeatRules::cameraBump(4, true, false, 1.34));
-    EXPECT_FALSE(BeatRules::cameraBump(4, true, false, 1.355));
-    EXPECT_FALSE(BeatRules::cameraBump(5, true, false, 1.0));
-    EXPECT_FALSE(BeatRules::cameraBump(4, false, false, 1.0));
-    EXPECT_FALSE(BeatRules::cameraBump(4, true, true, 1.0));
-    auto plain = BeatRules::countdownDancers({});
-    EXPECT_TRUE(plain.dad && !plain.boyfriend && plain.gf);
-    auto duo = BeatRules::countdownDancers({true, false, false});
-    EXPECT_TRUE(!duo.dad && !duo.boyfriend && duo.gf);
-    auto opp = BeatRules::countdownDancers({true, true, false});
-    EXPECT_TRUE(opp.dad && opp.boyfriend);
+TEST(SetupRules, JudgementPacks) {
+    std::vector<std::string> packs = {"none", "normal", "classic"};
+    struct Case {
+        int32_t preferred;
+        bool forced;
+        const char* pack;
+    } cases[] = {{0, false, "pixel"}, {1, false, "normal"}, {2, false, "classic"}, {2, true, "pixel"},
+                 {3, false, ""},      {-1, false, ""},      {-1, true, "pixel"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(SetupRules::judgementPack(packs, c.preferred, c.forced, "pixel"), c.pack) << c.preferred;
 }
 
-TEST(Countdown, TicksImagesAndSounds) {
-    const std::pair<int, int> none{-1, -1};
-    auto at = [](int counter) {
-        Countdown::Tick t = Countdown::tick(counter);
-        return std::pair{t.image.value_or(-1), t.sound.value_or(-1)};
+TEST(SetupRules, NoteSpeeds) {
+    struct Case {
+        bool slow, accel, fast;
+        double speed;
+    } cases[] = {{false, false, false, 0.45},
+                 {true, false, false, 0.3},
+                 {true, false, true, 0.9},
+                 {true, true, false, 0.45},
+                 {false, true, true, 0.9}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(SetupRules::noteSpeed(c.slow, c.accel, c.fast), c.speed);
+}
+
+TEST(SetupRules, MoodSuffixes) {
+    using Mood = SetupRules::Mood;
+    auto degen = [](double amount) {
+        Mood m;
+        m.degen = true;
+        m.degenAmount = amount;
+        return m;
     };
-    EXPECT_EQ(at(0), (std::pair{-1, 0}));
-    EXPECT_EQ(at(1), (std::pair{0, 1}));
-    EXPECT_EQ(at(2), (std::pair{1, 2}));
-    EXPECT_EQ(at(3), (std::pair{2, 3}));
-    EXPECT_EQ(at(4), none);
-
-    rt::Value ui =
-        CoolUtil::parseJson(R"({"default": {"uses": "normal"}, "pixel": {"uses": "px", "isPixel": true}})");
-    const std::string pack = "assets/images/custom_ui/ui_packs/";
-    auto only = [](std::set<std::string> files) {
-        return [files](const std::string& p) { return files.count(p) > 0; };
-    };
-    auto px = Countdown::images(ui, "pixel", only({pack + "px/ready-pixel.png", pack + "px/date-pixel.png"}));
-    EXPECT_EQ(px[0], pack + "px/ready-pixel.png");
-    EXPECT_EQ(px[1], "assets/images/set.png"); // missing in the pack: the built-in one
-    EXPECT_EQ(px[2], pack + "px/date-pixel.png");
-    auto fallback = Countdown::images(ui, "unknown", only({pack + "normal/go.png"}));
-    EXPECT_EQ(fallback[0], "assets/images/ready.png");
-    EXPECT_EQ(fallback[2], pack + "normal/go.png");
-    auto bare = Countdown::images(CoolUtil::parseJson("{}"), "pixel", only({}));
-    EXPECT_EQ(bare[1], "assets/images/set.png");
-
-    EXPECT_TRUE(Countdown::pixelSuffix(ui, "pixel", true));
-    EXPECT_FALSE(Countdown::pixelSuffix(ui, "unknown", true));
-    auto own = Countdown::sounds("px", true, only({pack + "px/intro3-pixel.ogg"}));
-    EXPECT_EQ(own[3], pack + "px/introGo-pixel.ogg");
-    auto builtIn = Countdown::sounds("px", false, only({pack + "px/intro3-pixel.ogg"}));
-    EXPECT_EQ(builtIn[0], "assets/sounds/intro3.ogg");
-}
-
-TEST(AltAnim, NoteAndSectionNumbers) {
-    rt::Value none;
-    rt::Value three = CoolUtil::parseJson(R"({"altAnimNum": 3})");
-    rt::Value alt = CoolUtil::parseJson(R"({"altAnim": true, "altAnimNum": 3})");
-    rt::Value plain = CoolUtil::parseJson(R"({"altAnim": false, "altAnimNum": 0})");
-    struct Row {
-        bool altNote;
-        int32_t num;
-        rt::Value section;
-        int32_t altNum;
+    Mood stress = degen(500);
+    stress.stressTankmen = true;
+    Mood love = degen(20);
+    love.regen = true;
+    love.regenAmount = 30;
+    Mood even = degen(20);
+    even.regen = true;
+    even.regenAmount = 20;
+    Mood practice;
+    practice.practice = true;
+    practice.perfect = true;
+    Mood perfect;
+    perfect.perfect = true;
+    struct Case {
+        Mood mood;
         const char* suffix;
-    } rows[] = {
-        {false, 0, none, 0, ""},       {true, 1, none, 1, "-alt"},  {true, 2, none, 2, "-2alt"},
-        {false, 0, three, 3, "-3alt"}, {true, 2, three, 1, "-alt"}, {false, 0, alt, 1, "-alt"},
-        {false, 2, plain, 2, "-2alt"},
+    } cases[] = {{stress, "-shit"},          {love, "-love"},
+                 {even, "-uneasy"},          {degen(49.9), "-uneasy"},
+                 {degen(50), "-scared"},     {degen(100), "-terrified"},
+                 {degen(200), "-depressed"}, {practice, "-practice"},
+                 {perfect, "-perfect"},      {Mood{}, ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(SetupRules::moodSuffix(c.mood), c.suffix);
+}
+
+TEST(SetupRules, DialogueSearchOrder) {
+    const std::string bfDialog = "assets/images/custom_chars/bf/tutorialDialog.txt";
+    const std::string dadDialog = "assets/images/custom_chars/dad/tutorialDialog.txt";
+    const std::string songDialog = "assets/data/tutorial/dialog.txt";
+    const std::string songDialogue = "assets/data/tutorial/dialogue.txt";
+    struct Case {
+        std::set<std::string> files;
+        std::optional<std::string> found;
+    } cases[] = {
+        {{bfDialog, dadDialog, songDialog}, bfDialog},
+        {{bfDialog, "assets/images/custom_chars/bf/tutorialDialog-love.txt"},
+         "assets/images/custom_chars/bf/tutorialDialog-love.txt"},
+        {{dadDialog, songDialog}, dadDialog},
+        {{songDialog, "assets/data/tutorial/dialog-love.txt"}, "assets/data/tutorial/dialog-love.txt"},
+        // A mood variant counts only beside its plain file.
+        {{"assets/data/tutorial/dialog-love.txt", songDialogue}, songDialogue},
+        {{"assets/data/tutorial/dialog-love.txt"}, std::nullopt},
     };
-    for (const Row& r : rows) {
-        AltAnim::Choice c = AltAnim::forNote(r.altNote, r.num, r.section);
-        EXPECT_EQ(c.altNum, r.altNum) << r.section.toString();
-        EXPECT_EQ(c.suffix, r.suffix) << r.section.toString();
+    for (const Case& c : cases) {
+        auto exists = [&](const std::string& path) { return c.files.count(path) > 0; };
+        EXPECT_EQ(SetupRules::dialogueFile("bf", "dad", "tutorial", "-love", exists), c.found);
     }
+}
+
+TEST(SingChoice, PosesForDirectionsMissesAndAlternatives) {
+    struct Case {
+        int32_t direction;
+        bool miss;
+        int32_t alt;
+        std::set<std::string> has;
+        const char* name;
+        bool tinted;
+    } cases[] = {
+        {0, true, 0, {"singLEFT", "singLEFTmiss"}, "singLEFTmiss", false},
+        {0, true, 0, {"singLEFT"}, "singLEFT", true},
+        {3, false, 2, {"singRIGHT", "singRIGHT-2alt"}, "singRIGHT-2alt", false},
+        {3, false, 2, {"singRIGHT"}, "singRIGHT", false},
+        {2, true, 1, {"singUP", "singUPmiss", "singUP-alt"}, "singUP-alt", false},
+        {2, true, 1, {"singUP", "singUPmiss", "singUPmiss-alt"}, "singUPmiss-alt", false},
+        {1, true, 1, {"singDOWN", "singDOWN-alt"}, "singDOWN-alt", true},
+        {7, false, 0, {}, "", false},
+    };
+    for (const Case& c : cases) {
+        auto pick = SingChoice::choose(c.direction, c.miss, c.alt,
+                                       [&](const std::string& name) { return c.has.count(name) > 0; });
+        EXPECT_EQ(pick.name, c.name);
+        EXPECT_EQ(pick.tinted, c.tinted) << c.name;
+    }
+    EXPECT_EQ(SingChoice::variantSuffix(0), "");
+    EXPECT_EQ(SingChoice::variantSuffix(1), "-alt");
+    EXPECT_EQ(SingChoice::variantSuffix(12), "-12alt");
+}
+
+TEST(IconFrames, ListsInOrderThenCellZero) {
+    auto characters = rt::Record::of({
+        {"bf", rt::Value(rt::Record::of({{"icons", rt::Value(rt::Array::of({0, 1, 2, 3}))}}))},
+        {"broken", rt::Value(rt::Record::of({{"icons", rt::Value("0,1")}}))},
+        {"empty", rt::Value(rt::Record::of({{"icons", rt::Value(rt::make<rt::Array>())}}))},
+        {"word", rt::Value("not an entry")},
+    });
+    auto iconOnly = rt::Record::of({
+        {"bf", rt::Value(rt::Record::of({{"frames", rt::Value(rt::Array::of({9}))}}))},
+        {"broken", rt::Value(rt::Record::of({{"frames", rt::Value(rt::Array::of({4, 5}))}}))},
+        {"mixed", rt::Value(rt::Record::of({{"frames", rt::Value(rt::Array::of({4, rt::Value("x")}))}}))},
+    });
+    using Cells = std::vector<int32_t>;
+    struct Case {
+        const char* id;
+        Cells cells;
+    } cases[] = {{"bf", {0, 1, 2, 3}},   {"broken", {4, 5}},      {"empty", {0, 0, 0, 0}},
+                 {"word", {0, 0, 0, 0}}, {"mixed", {0, 0, 0, 0}}, {"BF", {0, 0, 0, 0}}};
+    for (const Case& c : cases)
+        EXPECT_EQ(IconFrames::framesFor(*characters, *iconOnly, c.id), c.cells) << c.id;
+}
+
+TEST(UiPack, UnknownTypesUseTheDefaultEntryElseTheBuiltInPack) {
+    auto pixel = rt::Record::of({{"uses", rt::Value("pixel")}, {"isPixel", rt::Value(true)}});
+    auto fallback = rt::Record::of({{"uses", rt::Value("fallback")}});
+    UiPack::uiJson =
+        rt::Value(rt::Record::of({{"pixel", rt::Value(pixel)}, {"default", rt::Value(fallback)}}));
+    EXPECT_TRUE(UiPack::isPixel(UiPack::entryFor(rt::Value("pixel"))));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(UiPack::uses(UiPack::entryFor(rt::Value("nope"))), "fallback");
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("no UI pack \"nope\""), std::string::npos);
+    for (rt::Value table :
+         {rt::Value(rt::Record::of({{"pixel", rt::Value(pixel)}})), rt::Value(), rt::Value(3)}) {
+        UiPack::uiJson = table;
+        rt::Value entry = UiPack::entryFor(rt::Value());
+        EXPECT_EQ(UiPack::uses(entry), "normal");
+        EXPECT_FALSE(UiPack::isPixel(entry));
+        EXPECT_FALSE(UiPack::builtInJudgement(entry));
+    }
+    UiPack::uiJson = rt::Value();
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -72,11 +73,20 @@ TEST(ImageLimits, DeclaredSizeIsRefusedBeforeDecoding) {
     EXPECT_EQ(decodeError({}), "big.png does not decode as PNG: the file is empty");
 }
 
+namespace {
+// Real encoder output, read as bytes: the path loader only opens files in the working folder.
+rt::Ref<BitmapData> decodeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return BitmapData::fromBytes(bytes, path);
+}
+} // namespace
+
 TEST(ImageLimits, RealFilesAtAndOverTheSideLimit) {
     std::string atLimit = writePng(16384, 1), over = writePng(16385, 1);
-    EXPECT_EQ(BitmapData::fromFile(atLimit)->get_width(), 16384);
+    EXPECT_EQ(decodeFile(atLimit)->get_width(), 16384);
     try {
-        BitmapData::fromFile(over);
+        decodeFile(over);
         ADD_FAILURE() << "a 16385-pixel-wide image decoded";
     } catch (const rt::Error& e) {
         EXPECT_NE(std::string(e.what()).find("it declares 16385 x 1 pixels"), std::string::npos) << e.what();

@@ -1,0 +1,7 @@
+#include "source/core/TitleSoundExt.h"
+
+std::string TitleSoundExt::soundExt = TitleSoundExt::ogg;
+
+RT_REFLECT(TitleSoundExt, "TitleState", "TitleState") {
+    b.staticField("soundExt", &TitleSoundExt::soundExt);
+}
