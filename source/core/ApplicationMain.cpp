@@ -61,10 +61,11 @@ int ApplicationMain::main(const std::vector<std::string>& args) {
     std::unique_ptr<Window> window;
     if (!options.headless) window = std::make_unique<Window>(attributes);
     int code = 0;
+    rt::Ref<Main> game;
     if (!options.script.empty()) {
         code = HscriptHeadless::run(options.script);
     } else {
-        rt::Ref<Main> game = rt::make<Main>();
+        game = rt::make<Main>();
         code = game->game->run(options.frames);
     }
     Application::current().onExit->dispatch(code);
