@@ -213,5 +213,16 @@ RT_REFLECT(PlayState, "PlayState", "PlayState") {
         .field("mashing", &PlayState::mashing)
         .field("mashViolations", &PlayState::mashViolations)
         .method("create", &PlayState::create)
-        .method("switchCharacter", &PlayState::switchCharacter);
+        .method("videoIntro", &PlayState::videoIntro)
+        .method("startCountdown", &PlayState::startCountdown)
+        .method("startSong", &PlayState::startSong)
+        .method("generateSong", &PlayState::generateSong)
+        .method("sortByShit", &PlayState::sortByShit)
+        .method("generateStaticArrows", &PlayState::generateStaticArrows)
+        .method("switchCharacter", &PlayState::switchCharacter)
+        .method("resyncVocals", &PlayState::resyncVocals)
+        .method("update", &PlayState::update)
+        .method("sustain2", &PlayState::sustain2)
+        .method("stepHit", &PlayState::stepHit)
+        .method("beatHit", &PlayState::beatHit);
 }

@@ -114,7 +114,7 @@ TEST_F(PlayOverlay, AnUnknownOpponentIsBuiltAsBf) {
     EXPECT_DOUBLE_EQ(s.dad->x, 100);
     EXPECT_TRUE(s.dad->animation->get_curAnim()) << "bf's script ran";
     EXPECT_EQ(s.iconP2->animation->get_frameIndex(), 0) << "the icon of an unlisted name is cell 0";
-    EXPECT_EQ(s.iconRPC, "nobody");
+    EXPECT_EQ(s.player2Icon, "nobody");
 }
 
 TEST_F(PlayOverlay, SixLanesGetAFlagEach) {
@@ -182,7 +182,7 @@ TEST_F(PlayOverlay, DialogueComesFromTheSongFolderAndNeverFromOutside) {
     if (!box()) GTEST_SKIP() << "the real dialogue box is registered";
     EXPECT_EQ(box()->text, ":dad: hello");
     EXPECT_DOUBLE_EQ(box()->scrollFactor->x, 0);
-    EXPECT_TRUE(box()->finishThing.isNull()) << "the countdown is not built yet";
+    EXPECT_FALSE(box()->finishThing.isNull()) << "the box starts the countdown when it ends";
     ASSERT_EQ(box()->get_cameras().size(), 1u);
     EXPECT_EQ(box()->get_cameras()[0].get(), state->camHUD.get());
     PlayHarness::TearDown();
