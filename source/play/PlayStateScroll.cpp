@@ -205,7 +205,10 @@ void PlayState::removeNote(Note& note) {
 void PlayState::sustain2(int32_t lane, FlxSprite* strum, Note* note) {
     if (!note) return;
     const double length = note->sustainLength;
-    auto flags = [this] { return opponentPlayer ? strumming1.get() : strumming2.get(); };
+    // The flags of the note's own side: the same as choosing by opponentPlayer whenever one side
+    // plays itself, and in demo mode a player's hold no longer lights the opponent's row.
+    const bool playerSide = note->mustPress;
+    auto flags = [this, playerSide] { return playerSide ? strumming1.get() : strumming2.get(); };
     if (length > 0 && flags() && lane >= 0 && size_t(lane) < flags()->size())
         flags()->items()[size_t(lane)] = true;
     if (note->isSustainNote) return;
