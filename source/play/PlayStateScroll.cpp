@@ -66,7 +66,6 @@ void PlayState::scrollNote(Note& note) {
 
     if (note.wasGoodHit && computerPlays(note.mustPress)) {
         playAutomatically(note);
-        glowReceptors(note);
         return;
     }
 
@@ -80,7 +79,6 @@ void PlayState::scrollNote(Note& note) {
         note.x = snekNumber + note.noteData * Note::swagWidth + 50 + (note.mustPress ? FlxG::width / 2.0 : 0);
     if ((note.y < -note.height && !downscroll) || (note.y > FlxG::height + note.height && downscroll))
         leaveScreen(note);
-    glowReceptors(note);
 }
 
 void PlayState::clipHeldPiece(Note& note, FlxSprite& receptor) {

@@ -131,9 +131,15 @@ void PlayState::update(double elapsed) {
         // A note taken out of the group in its own step is not visited again: the group is walked
         // over a copy of its members.
         std::vector<rt::Ref<FlxBasic>> live = notes->members;
+        Note* last = nullptr;
         for (const rt::Ref<FlxBasic>& member : live)
-            if (auto* note = dynamic_cast<Note*>(member.get()); note && note->exists && note->alive)
+            if (auto* note = dynamic_cast<Note*>(member.get()); note && note->exists && note->alive) {
                 scrollNote(*note);
+                last = note;
+            }
+        // The receptors' glow is the same after every note of the frame but for the last note's
+        // skin, so it is set once, for that note.
+        if (last) glowReceptors(*last);
     }
     if (!inCutscene && !demoMode) {
         if (!opponentPlayer) ByName::callMethod(*this, "keyShit", {rt::Value(true)});
@@ -165,9 +171,11 @@ void PlayState::refreshHud() {
     if (opponentPlayer) shown = 100 - shown;
     if (healthTxt) {
         healthTxt->set_text("Health:" + std::to_string(shown) + "%");
-        healthTxt->setFormat(fontPath, 20, shown < 20 && !duoMode ? int32_t(0xFFFF0000) : int32_t(0xFFFFFFFF),
-                             rt::Value("right"), borderStyleValue(FlxTextBorderStyle::OUTLINE),
-                             int32_t(0xFF000000), true);
+        // The rest of the style never changes; restyling only on a new colour spares a redraw a frame.
+        int32_t colour = shown < 20 && !duoMode ? int32_t(0xFFFF0000) : int32_t(0xFFFFFFFF);
+        if (healthTxt->get_color() != colour)
+            healthTxt->setFormat(fontPath, 20, colour, rt::Value("right"),
+                                 borderStyleValue(FlxTextBorderStyle::OUTLINE), int32_t(0xFF000000), true);
     }
     if (scoreTxt) scoreTxt->set_text(Ratings::CalculateRanking(songScore, songScoreDef, nps, accuracy));
     if (accuracyTxt) accuracyTxt->set_text("Accuracy:" + rt::floatToString(accuracy) + "%");
