@@ -5,6 +5,7 @@
 #include "source/play/NoteKind.h"
 #include "source/play/NoteSkin.h"
 #include "source/play/NoteWindow.h"
+#include "source/play/PlayOption.h"
 #include "source/play/PlayState.h"
 #include "source/play/RecordField.h"
 #include "source/progress/OptionsHandler.h"
@@ -24,13 +25,6 @@ bool Note::getFrames = true;
 rt::Ref<FlxAtlasFrames> Note::gotFrames;
 
 namespace {
-
-constexpr std::array<const char*, 4> colours{"purple", "blue", "green", "red"};
-
-rt::Value option(std::string_view name) {
-    rt::Ref<rt::Record> options = OptionsHandler::get_options();
-    return options ? options->get(name) : rt::Value();
-}
 
 std::optional<double> numberOrAbsent(const rt::Value& v) {
     if (v.isNumber()) return v.asFloat();
@@ -113,16 +107,17 @@ void Note::readSpecialEntry(const rt::Value& e) {
 }
 
 void Note::placeInColumn() {
-    if (noteData < 0 || size_t(noteData) >= colours.size()) return;
+    if (noteData < 0 || size_t(noteData) >= NoteKind::colours.size()) return;
     x += swagWidth * noteData;
-    animation->play(std::string(colours[size_t(noteData)]) + "Scroll", false, false, 0);
+    animation->play(std::string(NoteKind::colours[size_t(noteData)]) + "Scroll", false, false, 0);
 }
 
 void Note::shapeSustainPiece() {
-    if (option("downscroll").truthy()) flipY = true;
+    if (PlayOption::get("downscroll").truthy()) flipY = true;
     set_alpha(0.6);
-    const std::string colour =
-        noteData >= 0 && size_t(noteData) < colours.size() ? colours[size_t(noteData)] : "";
+    const std::string colour = noteData >= 0 && size_t(noteData) < NoteKind::colours.size()
+                                   ? NoteKind::colours[size_t(noteData)]
+                                   : "";
     x += width / 2;
     if (!colour.empty()) animation->play(colour + "holdend", false, false, 0);
     updateHitbox();
@@ -131,8 +126,8 @@ void Note::shapeSustainPiece() {
     Note* prev = prevNote_.get();
     if (!prev || !prev->isSustainNote) return;
     int32_t prevColumn = prev->noteData;
-    if (prevColumn >= 0 && size_t(prevColumn) < colours.size())
-        prev->animation->play(std::string(colours[size_t(prevColumn)]) + "hold", false, false, 0);
+    if (prevColumn >= 0 && size_t(prevColumn) < NoteKind::colours.size())
+        prev->animation->play(std::string(NoteKind::colours[size_t(prevColumn)]) + "hold", false, false, 0);
     prev->scale->y *= Conductor::stepCrochet / 100 * 1.5 * recordField(PlayState::SONG, "speed").asFloat();
     prev->updateHitbox();
 }
@@ -169,13 +164,13 @@ double Note::getHealth(const std::string& rating) const {
     n.consistentHealth = consistentHealth;
     if (!healCutoff.isNull()) n.healCutoff = healCutoff.toString();
     n.ignoreHealthMods = ignoreHealthMods;
-    return NoteHealth::change(
-        n, rating,
-        {PlayState::healthGainMultiplier, PlayState::healthLossMultiplier, option("useVornHealth").truthy()});
+    return NoteHealth::change(n, rating,
+                              {PlayState::healthGainMultiplier, PlayState::healthLossMultiplier,
+                               PlayOption::get("useVornHealth").truthy()});
 }
 
 double Note::getTrueStrumTime(double time) {
-    return time + option("offset").asFloat();
+    return time + PlayOption::get("offset").asFloat();
 }
 
 RT_REFLECT(Note, "Note", "Note") {

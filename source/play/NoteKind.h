@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // What a chart's note-data value says: the column, the kind band (two sides of N columns make a
 // band of 2N values) and, from 10N on, the index of a song-defined special note.
 class NoteKind {
   public:
+    // The colour of each column in animation and atlas names: 0 left to 3 right.
+    static constexpr std::array<const char*, 4> colours{"purple", "blue", "green", "red"};
+
     enum class Band { Plain, Mine, Lift, Nuke, Drain, Special };
     struct Decoded {
         int32_t column = 0;

@@ -2,6 +2,7 @@
 
 #include "source/core/DynamicAtlasFrames.h"
 #include "source/play/Note.h"
+#include "source/play/NoteKind.h"
 #include "source/play/PlayState.h"
 #include "source/play/RecordField.h"
 #include "source/play/UiPack.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr std::array<const char*, 4> colours{"purple", "blue", "green", "red"};
 constexpr int32_t pixelCell = 17;
 constexpr int32_t endCellWidth = 7, endCellHeight = 6;
 
@@ -23,7 +23,7 @@ constexpr PixelRow pixelScroll{{4, 5, 6, 7}}, pixelLift{{20, 21, 22, 23}}, pixel
     pixelNuke{{28, 29, 30, 31}}, pixelHold{{0, 1, 2, 3}}, pixelEnd{{4, 5, 6, 7}};
 
 std::string scrollName(size_t column) {
-    return std::string(colours[column]) + "Scroll";
+    return std::string(NoteKind::colours[column]) + "Scroll";
 }
 
 void addFrame(Note& note, const std::string& name, int32_t frame) {
@@ -31,7 +31,7 @@ void addFrame(Note& note, const std::string& name, int32_t frame) {
 }
 
 void addScrollRow(Note& note, const std::array<int32_t, 4>& frames) {
-    for (size_t c = 0; c < colours.size(); ++c)
+    for (size_t c = 0; c < NoteKind::colours.size(); ++c)
         addFrame(note, scrollName(c), frames[c]);
 }
 
@@ -84,9 +84,9 @@ void NoteSkin::applyPixel(Note& note, const std::string& folder, const Request& 
     }
     if (note.isSustainNote) {
         note.loadGraphic(rt::Value(folder + "/arrowEnds.png"), true, endCellWidth, endCellHeight);
-        for (size_t c = 0; c < colours.size(); ++c) {
-            addFrame(note, std::string(colours[c]) + "hold", num ? *num : pixelHold.frames[c]);
-            addFrame(note, std::string(colours[c]) + "holdend", num ? *num : pixelEnd.frames[c]);
+        for (size_t c = 0; c < NoteKind::colours.size(); ++c) {
+            addFrame(note, std::string(NoteKind::colours[c]) + "hold", num ? *num : pixelHold.frames[c]);
+            addFrame(note, std::string(NoteKind::colours[c]) + "holdend", num ? *num : pixelEnd.frames[c]);
         }
     }
     note.setGraphicSize(int32_t(note.width * PlayState::daPixelZoom));
@@ -105,8 +105,8 @@ void NoteSkin::applyAtlas(Note& note, const std::string& folder, const Request& 
         note.animation->addByPrefix(name, prefix, 30, true, false, false);
     };
     const rt::Array* names = r.special.get("animNames").asArray();
-    for (size_t c = 0; c < colours.size(); ++c) {
-        std::string colour = colours[c];
+    for (size_t c = 0; c < NoteKind::colours.size(); ++c) {
+        std::string colour = NoteKind::colours[c];
         if (names && names->length() >= 4)
             byPrefix(scrollName(c), names->at(int64_t(c)).toString());
         else if (r.band == NoteKind::Band::Mine)

@@ -3,6 +3,7 @@
 #include "engine/core/FlxG.h"
 #include "engine/fx/FlxRandom.h"
 #include "source/core/DynamicAtlasFrames.h"
+#include "source/play/NoteKind.h"
 #include "source/play/PlayState.h"
 #include "source/play/RecordField.h"
 #include "source/play/UiPack.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr std::array<const char*, 4> impactColours{"purple", " blue", "green", "red"};
-constexpr std::array<const char*, 4> secondColours{"purple", "blue", "green", "red"};
 
 } // namespace
 
@@ -27,7 +27,7 @@ NoteSplash::NoteSplash(double x, double y, int32_t noteData) : FlxSprite(x, y) {
         animation->addByPrefix("note" + std::to_string(c) + "-0",
                                std::string("note impact 1 ") + impactColours[c], 24, false, false, false);
         animation->addByPrefix("note" + std::to_string(c) + "-1",
-                               std::string("note impact 2 ") + secondColours[c], 24, false, false, false);
+                               std::string("note impact 2 ") + NoteKind::colours[c], 24, false, false, false);
     }
     setupNoteSplash(x, y, noteData);
 }

@@ -18,7 +18,8 @@
 #include "source/play/BeatRules.h"
 #include "source/play/ByName.h"
 #include "source/play/Countdown.h"
-#include "source/play/EaseValue.h"
+#include "source/play/NativeCallback.h"
+#include "source/play/PlayOption.h"
 #include "source/play/RecordField.h"
 #include "source/play/SetupRules.h"
 #include "source/play/UiPack.h"
@@ -31,22 +32,8 @@
 
 namespace {
 
-bool optionOn(std::string_view name) {
-    rt::Ref<rt::Record> options = OptionsHandler::get_options();
-    return options && options->get(name).truthy();
-}
-
 bool fileExists(const std::string& path) {
     return QTBAssets::exists(path);
-}
-
-// Timer callbacks run from the engine's timer manager, which the state switch empties, so the
-// state outlives every call.
-rt::Value onTimer(const char* name, std::function<void()> body) {
-    return rt::Value(rt::makeFunction(name, [body = std::move(body)](const rt::Args&) {
-        body();
-        return rt::Value();
-    }));
 }
 
 } // namespace
@@ -80,25 +67,26 @@ void PlayState::startCountdown() {
 
     countdownTicks_ = 0;
     startTimer = rt::make<FlxTimer>();
-    startTimer->start(Conductor::crochet / 1000, onTimer("countdownTick", [this] { countdownTick(); }), 5);
+    startTimer->start(Conductor::crochet / 1000, callbackValue("countdownTick", [this] { countdownTick(); }),
+                      5);
 
     sickFastTimer = rt::make<FlxTimer>();
     sickFastTimer->start(2,
-                         onTimer("accelNotes",
-                                 [this] {
-                                     if (!accelNotes || paused) return;
-                                     RT_LOG("tick:" + rt::floatToString(noteSpeed));
-                                     noteSpeed += 0.01;
-                                 }),
+                         callbackValue("accelNotes",
+                                       [this] {
+                                           if (!accelNotes || paused) return;
+                                           RT_LOG("tick:" + rt::floatToString(noteSpeed));
+                                           noteSpeed += 0.01;
+                                       }),
                          0);
     snakePhase_ = 0;
     rt::make<FlxTimer>()->start(0.01,
-                                onTimer("snakeNotes",
-                                        [this] {
-                                            if (!snakeNotes || paused) return;
-                                            snekNumber = std::sin(snakePhase_) * 100;
-                                            snakePhase_ += std::numbers::pi / 100;
-                                        }),
+                                callbackValue("snakeNotes",
+                                              [this] {
+                                                  if (!snakeNotes || paused) return;
+                                                  snekNumber = std::sin(snakePhase_) * 100;
+                                                  snakePhase_ += std::numbers::pi / 100;
+                                              }),
                                 0);
 }
 
@@ -135,7 +123,7 @@ void PlayState::showCountdownImage(const std::string& path) {
     FlxSprite* shown = image.get();
     auto values = rt::Record::of({{"y", rt::Value(image->y)}, {"alpha", rt::Value(0.0)}});
     auto options = rt::Record::of({{"ease", easeValue("cubeInOut", &FlxEase::cubeInOut)},
-                                   {"onComplete", onTimer("countdownImage", [this, shown] {
+                                   {"onComplete", callbackValue("countdownImage", [this, shown] {
                                         rt::Ref<FlxSprite> keep(shown);
                                         remove(shown, false);
                                         shown->destroy();
@@ -151,7 +139,7 @@ void PlayState::startSong() {
 
     std::string inst = "assets/music/" + curSong + "_Inst" + ".ogg";
     std::string stressInst = "assets/music/" + curSong + "/Shit_Inst.ogg";
-    if (optionOn("stressTankmen") && QTBAssets::exists(stressInst)) inst = stressInst;
+    if (PlayOption::on("stressTankmen") && QTBAssets::exists(stressInst)) inst = stressInst;
     if (!paused) {
         if (QTBAssets::exists(inst))
             FlxG::sound->playMusic(rt::Value(QTBAssets::getSound(inst)), 1, false, nullptr);

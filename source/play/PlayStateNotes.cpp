@@ -7,6 +7,7 @@
 #include "runtime/Log.h"
 #include "runtime/Record.h"
 #include "source/core/QTBAssets.h"
+#include "source/play/PlayOption.h"
 #include "source/play/RecordField.h"
 #include "source/play/StrumArrow.h"
 #include "source/progress/OptionsHandler.h"
@@ -15,11 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-rt::Value option(std::string_view name) {
-    rt::Ref<rt::Record> options = OptionsHandler::get_options();
-    return options ? options->get(name) : rt::Value();
-}
 
 // Flipped notes show the mirrored column's art under the same name.
 void swapAnimations(FlxSprite& note, const std::string& a, const std::string& b) {
@@ -48,7 +44,7 @@ void PlayState::generateSong(const rt::Value&) {
 
     std::string voices = "assets/music/" + curSong + "_Voices" + ".ogg";
     std::string stressVoices = "assets/music/" + curSong + "Shit_Voices.ogg";
-    if (option("stressTankmen").truthy() && QTBAssets::exists(stressVoices)) voices = stressVoices;
+    if (PlayOption::get("stressTankmen").truthy() && QTBAssets::exists(stressVoices)) voices = stressVoices;
     vocals = rt::make<FlxSound>();
     if (recordField(SONG, "needsVoices").truthy()) {
         // Read through the file facade like every other content file; a song without its voices
@@ -66,8 +62,8 @@ void PlayState::generateSong(const rt::Value&) {
     NoteSchedule::Settings settings;
     settings.noteAmount = Note::NOTE_AMOUNT;
     settings.stepCrochet = Conductor::stepCrochet;
-    settings.offset = option("offset").asFloat();
-    settings.emuOsuLifts = option("emuOsuLifts").truthy();
+    settings.offset = PlayOption::get("offset").asFloat();
+    settings.emuOsuLifts = PlayOption::get("emuOsuLifts").truthy();
     settings.duoMode = duoMode;
     settings.opponentPlayer = opponentPlayer;
     settings.demoMode = demoMode;

@@ -9,7 +9,9 @@
 #include "runtime/Record.h"
 #include "source/play/AltAnim.h"
 #include "source/play/ByName.h"
+#include "source/play/NativeCallback.h"
 #include "source/play/NoteScroll.h"
+#include "source/play/PlayOption.h"
 #include "source/play/RecordField.h"
 #include "source/progress/OptionsHandler.h"
 #include "source/rules/Conductor.h"
@@ -18,20 +20,8 @@
 
 namespace {
 
-bool optionOn(std::string_view name) {
-    rt::Ref<rt::Record> options = OptionsHandler::get_options();
-    return options && options->get(name).truthy();
-}
-
 double chartSpeed() {
     return recordField(PlayState::SONG, "speed").asFloat();
-}
-
-rt::Value onTimer(const char* name, std::function<void()> body) {
-    return rt::Value(rt::makeFunction(name, [body = std::move(body)](const rt::Args&) {
-        body();
-        return rt::Value();
-    }));
 }
 
 void confirm(FlxSprite& receptor) {
@@ -154,7 +144,7 @@ void PlayState::leaveScreen(Note& note) {
         ByName::callMethod(*this, "popUpScore",
                            {rt::Value(Conductor::songPosition), rt::Value(&note), rt::Value(note.mustPress),
                             rt::Value(true)});
-        if (!optionOn("dontMuteMiss") && vocals) vocals->set_volume(0);
+        if (!PlayOption::on("dontMuteMiss") && vocals) vocals->set_volume(0);
         if (poisonPlus && poisonTimes < 3) startPoison();
     }
     note.active = false;
@@ -165,13 +155,13 @@ void PlayState::leaveScreen(Note& note) {
 void PlayState::startPoison() {
     ++poisonTimes;
     rt::Ref<FlxTimer> drain = rt::make<FlxTimer>();
-    drain->start(0.5, onTimer("poison", [this] { health += opponentPlayer ? 0.04 : -0.04; }), 0);
+    drain->start(0.5, callbackValue("poison", [this] { health += opponentPlayer ? 0.04 : -0.04; }), 0);
     rt::make<FlxTimer>()->start(3,
-                                onTimer("poisonEnd",
-                                        [this, drain] {
-                                            drain->cancel();
-                                            --poisonTimes;
-                                        }),
+                                callbackValue("poisonEnd",
+                                              [this, drain] {
+                                                  drain->cancel();
+                                                  --poisonTimes;
+                                              }),
                                 1);
 }
 
@@ -213,14 +203,15 @@ void PlayState::sustain2(int32_t lane, FlxSprite* strum, Note* note) {
     double delay = length == 0 ? 0.2 : length / Conductor::crochet * (1 / (Conductor::bpm / 60)) + 0.1;
     rt::Ref<FlxSprite> receptor(strum);
     rt::make<FlxTimer>()->start(delay,
-                                onTimer("sustain2",
-                                        [flags, lane, length, receptor] {
-                                            rt::Array* f = flags();
-                                            if (flagAt(f, lane)) {
-                                                if (!(length > 0)) return;
-                                                f->items()[size_t(lane)] = false;
-                                            }
-                                            if (receptor) receptor->animation->play("static", true, false, 0);
-                                        }),
+                                callbackValue("sustain2",
+                                              [flags, lane, length, receptor] {
+                                                  rt::Array* f = flags();
+                                                  if (flagAt(f, lane)) {
+                                                      if (!(length > 0)) return;
+                                                      f->items()[size_t(lane)] = false;
+                                                  }
+                                                  if (receptor)
+                                                      receptor->animation->play("static", true, false, 0);
+                                              }),
                                 1);
 }

@@ -14,6 +14,7 @@
 #include "source/menus/DifficultyManager.h"
 #include "source/play/ByName.h"
 #include "source/play/Character.h"
+#include "source/play/PlayOption.h"
 #include "source/play/RecordField.h"
 #include "source/play/SetupRules.h"
 #include "source/play/UiPack.h"
@@ -32,11 +33,6 @@ rt::Value chartField(std::string_view name) {
 
 std::string chartText(std::string_view name) {
     return chartField(name).toString();
-}
-
-rt::Value option(std::string_view name) {
-    rt::Ref<rt::Record> options = OptionsHandler::get_options();
-    return options ? options->get(name) : rt::Value();
 }
 
 double modifierAmount(std::string_view name) {
@@ -122,7 +118,7 @@ void PlayState::chooseJudgementPack() {
     for (const std::string& pack : packs)
         judgementList->push(rt::Value(pack));
     preferredJudgement =
-        SetupRules::judgementPack(packs, option("preferJudgement").asInt(),
+        SetupRules::judgementPack(packs, PlayOption::get("preferJudgement").asInt(),
                                   chartField("forceJudgements").truthy(), UiPack::uses(uiSmelly));
 }
 
@@ -138,15 +134,15 @@ void PlayState::sendFirstPresence() {
 }
 
 void PlayState::readOptions() {
-    alwaysDoCutscenes = option("alwaysDoCutscenes").truthy();
-    useVictoryScreen = !option("skipVictoryScreen").truthy();
-    downscroll = option("downscroll").truthy();
-    useSongBar = option("showSongPos").truthy();
-    Judge::setJudge(option("judge").asInt());
+    alwaysDoCutscenes = PlayOption::get("alwaysDoCutscenes").truthy();
+    useVictoryScreen = !PlayOption::get("skipVictoryScreen").truthy();
+    downscroll = PlayOption::get("downscroll").truthy();
+    useSongBar = PlayOption::get("showSongPos").truthy();
+    Judge::setJudge(PlayOption::get("judge").asInt());
 }
 
 void PlayState::readModifiers() {
-    if (option("skipModifierMenu").truthy()) {
+    if (PlayOption::get("skipModifierMenu").truthy()) {
         // The statics keep what the last run that read the modifiers gave them.
         ModifierState::scoreMultiplier = 1.0;
         return;
@@ -207,7 +203,7 @@ void PlayState::makeSplashes() {
 
 std::string PlayState::findDialogue() {
     SetupRules::Mood mood;
-    mood.stressTankmen = option("stressTankmen").truthy();
+    mood.stressTankmen = PlayOption::get("stressTankmen").truthy();
     mood.regen = supLove;
     mood.regenAmount = loveMultiplier;
     mood.degen = poisonExr;

@@ -18,6 +18,7 @@
 #include "source/input/Controls.h"
 #include "source/play/ByName.h"
 #include "source/play/FrameRates.h"
+#include "source/play/PlayOption.h"
 #include "source/play/RecordField.h"
 #include "source/play/SectionCamera.h"
 #include "source/play/SetupRules.h"
@@ -35,11 +36,6 @@ constexpr int32_t keyEnter = 13, keySeven = 55, keyEight = 56, keyNine = 57;
 
 bool justPressed(int32_t key) {
     return FlxG::keys && FlxG::keys->anyJustPressed({key});
-}
-
-bool optionOn(std::string_view name) {
-    rt::Ref<rt::Record> options = OptionsHandler::get_options();
-    return options && options->get(name).truthy();
 }
 
 std::string iconFamily(const std::string& id) {
@@ -101,7 +97,7 @@ void PlayState::update(double elapsed) {
     decayIcons(elapsed);
     refreshHealthBarColours();
     placeIconsAndStates();
-    if (justPressed(keyEight) && !optionOn("danceMode"))
+    if (justPressed(keyEight) && !PlayOption::on("danceMode"))
         if (auto* tool = dynamic_cast<FlxState*>(
                 ByName::create("AnimationDebug", {recordField(SONG, "player2"), recordField(SONG, "player1")})
                     .get()))
@@ -197,7 +193,7 @@ void PlayState::handleDebugKeys() {
                 ByName::create("PauseSubState", {rt::Value(x), rt::Value(y)}).get()))
             openSubState(pause);
     }
-    if (justPressed(keySeven) && !optionOn("danceMode")) {
+    if (justPressed(keySeven) && !PlayOption::on("danceMode")) {
         DiscordClient::changePresence("Chart Editor", rt::Value(), rt::Value(), rt::Value(true), rt::Value(),
                                       rt::Value());
         if (auto* editor = dynamic_cast<FlxState*>(ByName::create("ChartingState").get()))

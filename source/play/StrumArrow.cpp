@@ -5,8 +5,9 @@
 #include "runtime/Record.h"
 #include "source/core/DynamicAtlasFrames.h"
 #include "source/core/QTBAssets.h"
-#include "source/play/EaseValue.h"
+#include "source/play/NativeCallback.h"
 #include "source/play/Note.h"
+#include "source/play/NoteKind.h"
 #include "source/play/PlayState.h"
 #include "source/play/RecordField.h"
 #include "source/play/UiPack.h"
@@ -19,7 +20,6 @@ constexpr int32_t pixelCell = 17;
 constexpr std::array<const char*, 4> directions{"left", "down", "up", "right"};
 constexpr std::array<const char*, 4> arrows{"arrowLEFT", "arrowDOWN", "arrowUP", "arrowRIGHT"};
 // The colour animations by the column shown: purple is spelled "purplel" on the pixel sheet.
-constexpr std::array<const char*, 4> atlasColours{"purple", "blue", "green", "red"};
 constexpr std::array<const char*, 4> pixelColours{"purplel", "blue", "green", "red"};
 
 } // namespace
@@ -78,8 +78,8 @@ void StrumArrow::atlasSkin(FlxSprite& arrow, const std::string& folder, int32_t 
         DynamicAtlasFrames::fromSparrow(rt::Value(folder + "/NOTE_assets.png"), folder + "/NOTE_assets.xml")
             .get());
     for (int32_t c = 0; c < 4; ++c)
-        arrow.animation->addByPrefix(atlasColours[size_t(shownColumn(c, flipped))], arrows[size_t(c)], 30,
-                                     true, false, false);
+        arrow.animation->addByPrefix(NoteKind::colours[size_t(shownColumn(c, flipped))], arrows[size_t(c)],
+                                     30, true, false, false);
     arrow.antialiasing = true;
     arrow.setGraphicSize(int32_t(arrow.width * 0.7));
     const size_t shown = size_t(shownColumn(column, flipped));
