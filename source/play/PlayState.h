@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/audio/FlxSound.h"
+#include "engine/audio/Sound.h"
 #include "engine/fx/FlxTimer.h"
+#include "engine/render/BitmapData.h"
 #include "engine/scene/FlxBar.h"
 #include "engine/scene/FlxCamera.h"
 #include "engine/scene/FlxText.h"
@@ -268,7 +270,8 @@ class PlayState : public MusicBeatState {
     // Notes, countdown and song start.
     rt::Ref<Note> buildNote(const NoteSchedule::Entry& entry, Note* prev);
     void countdownTick();
-    void showCountdownImage(const std::string& path);
+    void loadCountdown();
+    void showCountdownImage(BitmapData& picture);
     void buildSongPositionBar();
     void presenceWhilePlaying(bool startTimestamp);
 
@@ -300,6 +303,8 @@ class PlayState : public MusicBeatState {
 
     bool countdownBegun_ = false;
     int32_t countdownTicks_ = 0;
+    std::vector<rt::Ref<BitmapData>> countdownImages_;
+    std::vector<rt::Ref<Sound>> countdownSounds_;
     double snakePhase_ = 0;
     double camStartX_ = 0;
     double camStartY_ = 0;

@@ -66,6 +66,7 @@ void PlayState::startCountdown() {
     Conductor::songPosition = -5 * Conductor::crochet;
 
     countdownTicks_ = 0;
+    loadCountdown();
     startTimer = rt::make<FlxTimer>();
     startTimer->start(Conductor::crochet / 1000, callbackValue("countdownTick", [this] { countdownTick(); }),
                       5);
@@ -100,20 +101,28 @@ void PlayState::countdownTick() {
     if (dance.boyfriend && boyfriend) boyfriend->dance();
     if (gf) gf->dance();
 
-    const std::string uiType = recordField(SONG, "uiType").toString();
     Countdown::Tick tick = Countdown::tick(countdownTicks_++);
-    if (tick.image)
-        showCountdownImage(Countdown::images(UiPack::uiJson, uiType, fileExists)[size_t(*tick.image)]);
-    if (tick.sound) {
-        bool pixel = Countdown::pixelSuffix(UiPack::uiJson, uiType, pixelUI);
-        std::string path = Countdown::sounds(UiPack::uses(uiSmelly), pixel, fileExists)[size_t(*tick.sound)];
-        FlxG::sound->play(rt::Value(QTBAssets::getSound(path)), 0.6, false, nullptr, true, rt::Value());
-    }
+    if (tick.image) showCountdownImage(*countdownImages_[size_t(*tick.image)]);
+    if (tick.sound)
+        FlxG::sound->play(rt::Value(countdownSounds_[size_t(*tick.sound)]), 0.6, false, nullptr, true,
+                          rt::Value());
 }
 
-void PlayState::showCountdownImage(const std::string& path) {
+void PlayState::loadCountdown() {
+    // Decoded before the first tick, so no tick of the countdown waits on a file.
+    const std::string uiType = recordField(SONG, "uiType").toString();
+    countdownImages_.clear();
+    for (const std::string& path : Countdown::images(UiPack::uiJson, uiType, fileExists))
+        countdownImages_.push_back(QTBAssets::getBitmapData(path, false));
+    bool pixel = Countdown::pixelSuffix(UiPack::uiJson, uiType, pixelUI);
+    countdownSounds_.clear();
+    for (const std::string& path : Countdown::sounds(UiPack::uses(uiSmelly), pixel, fileExists))
+        countdownSounds_.push_back(QTBAssets::getSound(path));
+}
+
+void PlayState::showCountdownImage(BitmapData& picture) {
     auto image = rt::make<FlxSprite>();
-    image->loadGraphic(rt::Value(QTBAssets::getBitmapData(path, false)));
+    image->loadGraphic(rt::Value(&picture));
     image->scrollFactor->set(0, 0);
     if (pixelUI) image->setGraphicSize(int32_t(image->width * daPixelZoom));
     image->updateHitbox();
