@@ -102,8 +102,9 @@ void PlayState::countdownTick() {
     if (gf) gf->dance();
 
     Countdown::Tick tick = Countdown::tick(countdownTicks_++);
-    if (tick.image) showCountdownImage(*countdownImages_[size_t(*tick.image)]);
-    if (tick.sound)
+    if (tick.image && countdownImages_[size_t(*tick.image)])
+        showCountdownImage(*countdownImages_[size_t(*tick.image)]);
+    if (tick.sound && countdownSounds_[size_t(*tick.sound)])
         FlxG::sound->play(rt::Value(countdownSounds_[size_t(*tick.sound)]), 0.6, false, nullptr, true,
                           rt::Value());
 }
@@ -112,12 +113,17 @@ void PlayState::loadCountdown() {
     // Decoded before the first tick, so no tick of the countdown waits on a file.
     const std::string uiType = recordField(SONG, "uiType").toString();
     countdownImages_.clear();
+    // A file missing even from the built-in set leaves that beat without it; the song plays on.
+    auto missing = [](const std::string& path) {
+        RT_LOG(path + " doesn't exist; counting down without it");
+        return nullptr;
+    };
     for (const std::string& path : Countdown::images(UiPack::uiJson, uiType, fileExists))
-        countdownImages_.push_back(QTBAssets::getBitmapData(path, false));
+        countdownImages_.push_back(fileExists(path) ? QTBAssets::getBitmapData(path, false) : missing(path));
     bool pixel = Countdown::pixelSuffix(UiPack::uiJson, uiType, pixelUI);
     countdownSounds_.clear();
     for (const std::string& path : Countdown::sounds(UiPack::uses(uiSmelly), pixel, fileExists))
-        countdownSounds_.push_back(QTBAssets::getSound(path));
+        countdownSounds_.push_back(fileExists(path) ? QTBAssets::getSound(path) : missing(path));
 }
 
 void PlayState::showCountdownImage(BitmapData& picture) {

@@ -233,3 +233,20 @@ TEST_F(PlayOverlay, CharactersMoveByTheirOffsetsForTheirSide) {
     s.swapChar("boyfriend", "offsetty");
     EXPECT_DOUBLE_EQ(s.boyfriend->y, 450 + 12);
 }
+
+TEST_F(PlayOverlay, ACountdownWithoutItsFilesPlaysOn) {
+    // The pack's own images are gone: the built-in ones stand in where they exist; this copy has
+    // the built-in ready image only, and no counting sounds at all.
+    for (const char* image : {"ready.png", "set.png", "go.png"})
+        fs::remove(base_ / "game/assets/images/custom_ui/ui_packs/normal" / image);
+    fs::copy(repo_ / "assets/images/ready.png", base_ / "game/assets/images/ready.png");
+    testing::internal::CaptureStdout();
+    PlayState& s = play(chart("tutorial"));
+    for (int frame = 0; frame < 60 * 4 && s.startingSong; ++frame)
+        game->step();
+    log = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(s.startingSong) << "the song starts after the countdown";
+    EXPECT_EQ(count(log, "assets/images/set.png doesn't exist; counting down without it"), 1u) << log;
+    EXPECT_EQ(count(log, "assets/images/ready.png doesn't exist"), 0u);
+    EXPECT_EQ(count(log, "assets/sounds/intro3.ogg doesn't exist"), 1u);
+}
