@@ -69,8 +69,7 @@ int ApplicationMain::main(const std::vector<std::string>& args) {
     }
     Application::current().onExit->dispatch(code);
     FlxG::shutdownServices();
-    game = nullptr;
-    rt::CycleCollector::collect(); // the last state ends with the game
+    rt::CycleCollector::collect(); // the last state ended with the game
     return code;
 }
 
