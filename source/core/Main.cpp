@@ -5,7 +5,7 @@
 #include "engine/scene/FlxTypedGroup.h"
 #include "source/core/MemoryCounter.h"
 #include "source/core/PathScope.h"
-#include "source/core/PlaceholderState.h"
+#include "source/menus/TitleState.h"
 #include "source/progress/OptionsHandler.h"
 
 std::optional<std::string> Main::cwd;
@@ -21,8 +21,7 @@ int32_t Main::frameRate(const rt::Value& fpsCap) {
 }
 
 rt::Value Main::firstState() {
-    const rt::ClassInfo* title = rt::Registry::findClass("TitleState");
-    return rt::Registry::classValue(title ? *title : rt::classOf<PlaceholderState>());
+    return rt::Registry::classValue(rt::classOf<TitleState>());
 }
 
 Main::Main() {
