@@ -24,6 +24,7 @@
 #include "source/menus/JsonFile.h"
 #include "source/menus/MainMenuRules.h"
 #include "source/menus/MenuAudio.h"
+#include "source/menus/MenuBackground.h"
 #include "source/menus/TitleState.h"
 #include "source/progress/OptionsHandler.h"
 #include "source/rules/LoadingState.h"
@@ -68,10 +69,10 @@ void MainMenuState::create() {
     persistentUpdate = true;
     persistentDraw = true;
 
-    add(makeBackground("assets/images/menuBG.png").get());
+    add(MenuBackground::make("assets/images/menuBG.png").get());
     camFollow = rt::make<FlxObject>(0, 0, 1, 1);
     add(camFollow.get());
-    magenta = makeBackground("assets/images/menuDesat.png");
+    magenta = MenuBackground::make("assets/images/menuDesat.png");
     magenta->visible = false;
     magenta->set_color(int32_t(0xFF82FF00));
     add(magenta.get());
@@ -80,17 +81,6 @@ void MainMenuState::create() {
     addCornerTexts();
     changeItem(0);
     MusicBeatState::create();
-}
-
-rt::Ref<FlxSprite> MainMenuState::makeBackground(const char* image) const {
-    auto bg = rt::make<FlxSprite>(-80);
-    bg->loadGraphic(rt::Value(image));
-    bg->scrollFactor->set(0, 0.18);
-    bg->setGraphicSize(int32_t(bg->width * 1.2));
-    bg->updateHitbox();
-    bg->screenCenter(FlxAxes::XY);
-    bg->antialiasing = true;
-    return bg;
 }
 
 void MainMenuState::addEntries() {

@@ -41,7 +41,6 @@ class MainMenuState : public MusicBeatState {
     void changeItem(int32_t step = 0);
 
   private:
-    rt::Ref<FlxSprite> makeBackground(const char* image) const;
     void addEntries();
     void addCornerTexts();
     void choose();
