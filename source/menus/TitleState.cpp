@@ -123,9 +123,8 @@ void TitleState::create() {
     DifficultyManager::init();
     ModifierState::init();
     auto entries = getIntroTextShit();
-    curWacky = rt::Ref<rt::Array>(
-        entries->at(FlxG::random->intRange(0, entries->length() - 1, rt::Value())).asArray());
-    if (!curWacky) curWacky = rt::make<rt::Array>();
+    int32_t pick = FlxG::random->intRange(0, entries->length() - 1, rt::Value());
+    curWacky = rt::Ref<rt::Array>(entries->at(pick).asArray());
     MusicBeatState::create();
     FlxG::mouse->set_visible(false);
     SaveSlot::bindPreferredSlot();
