@@ -29,10 +29,8 @@ void FlxTypeText::resetText(const std::string& text) {
     typing_ = false;
 }
 
-void FlxTypeText::start(rt::Value newDelay, bool forceRestart, bool autoErase, rt::Value skipKeys,
-                        rt::Value callback) {
-    (void)autoErase;
-    (void)skipKeys;
+// Erasing and skip keys are accepted for scripts that pass them; lines here are never erased.
+void FlxTypeText::start(rt::Value newDelay, bool forceRestart, bool, rt::Value, rt::Value callback) {
     if (newDelay.isNumber()) delay = newDelay.asFloat();
     if (!callback.isNull()) completeCallback = callback;
     if (forceRestart) {

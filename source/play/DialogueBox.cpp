@@ -75,8 +75,8 @@ void reportOnce(const std::string& what) {
 
 } // namespace
 
-DialogueBox::DialogueBox(bool talkingRight, const std::string& text) {
-    (void)talkingRight;
+// The flag is not read.
+DialogueBox::DialogueBox(bool, const std::string& text) {
     std::string firstLine = text.substr(0, text.find('\n'));
     if (firstLine == SetupRules::missingDialogue) {
         empty_ = true;
@@ -120,8 +120,7 @@ DialogueBox::DialogueBox(bool talkingRight, const std::string& text) {
 
     box = buildBox(curBox);
     if (box) add(box.get());
-    // Without box art there is nothing to open: the lines start at once.
-    dialogueOpened = !box;
+    dialogueOpened = !opens();
 
     handSelect = rt::make<FlxSprite>(1240, 680);
     OptionalContent::loadImage(*handSelect, std::string(folder) + "dialogHands/" + handSprite + ".png");
@@ -270,7 +269,7 @@ void DialogueBox::switchBox() {
     else if (next)
         add(next.get());
     box = next;
-    dialogueOpened = !box;
+    dialogueOpened = !opens();
 }
 
 void DialogueBox::styleLine() {
@@ -294,7 +293,9 @@ rt::Ref<FlxSprite> DialogueBox::buildBox(const std::string& skin) {
     made->set_frames(OptionalContent::sparrow(base + ".png", base + ".xml").get());
     made->animation->addByPrefix("open", "open", 24, false, false, false);
     made->animation->addByPrefix("normal", "normal", 24, true, false, false);
-    if (made->animation->getByName("open")) made->animation->play("open", false, false, 0);
+    // A skin without an opening animation shows its plain one straight away.
+    const char* first = made->animation->getByName("open") ? "open" : "normal";
+    if (made->animation->getByName(first)) made->animation->play(first, false, false, 0);
     made->setGraphicSize(int32_t(std::floor(FlxG::width * 0.9)));
     made->updateHitbox();
     made->screenCenter(FlxAxes::X);
@@ -318,6 +319,11 @@ void DialogueBox::readSkinSettings(const std::string& skin) {
         _dialogue = rt::Ref<rt::Record>(record);
     else
         reportOnce("dialogue: " + base + ".json(c) is not an object; keeping the last settings");
+}
+
+bool DialogueBox::opens() const {
+    // Without box art, or without its opening animation, there is nothing to wait for.
+    return box && box->animation->getByName("open");
 }
 
 double DialogueBox::portraitRestX() const {

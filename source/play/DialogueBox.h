@@ -83,6 +83,7 @@ class DialogueBox : public FlxTypedSpriteGroup {
     void styleLine();
     void startLineTimers();
     void after(double seconds, std::function<void(DialogueBox&)> action, int32_t loops = 1);
+    bool opens() const;
     double portraitRestX() const;
 
     bool empty_ = false;

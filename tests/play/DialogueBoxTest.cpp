@@ -36,6 +36,12 @@ class DialogueBoxTest : public ::testing::Test {
         fs::path boxes = base_ / "assets/images/custom_dialogs/dialogBoxes";
         fs::copy_file(boxes / "classic.png", boxes / "comments.png");
         fs::copy_file(boxes / "classic.xml", boxes / "comments.xml");
+        // A skin with only the looping animation and no settings file.
+        fs::copy_file(boxes / "classic.png", boxes / "plain.png");
+        std::ifstream classic(boxes / "classic.xml");
+        std::ofstream plain(boxes / "plain.xml");
+        for (std::string line; std::getline(classic, line);)
+            if (line.find("name=\"open") == std::string::npos) plain << line << "\n";
         fs::current_path(base_);
         Main::recordCwd();
         PlayState::SONG = rt::Value(rt::Record::of(
@@ -182,4 +188,18 @@ TEST_F(DialogueBoxTest, TheMissingFileMessageGivesAnEmptyBoxThatLetsThePlayGoOn)
     EXPECT_EQ(finished, 1);
     game->step(3);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(DialogueBoxTest, ASkinWithoutOpeningAndAFaceThePortraitLacksStillShowTheLine) {
+    testing::internal::CaptureStdout();
+    auto box = show(fixture("plain-skin.txt"));
+    EXPECT_TRUE(box->dialogueOpened) << "nothing to open";
+    EXPECT_EQ(box->box->animation->get_name(), "normal");
+    game->step();
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("box skin plain has no"), std::string::npos) << log;
+    EXPECT_TRUE(box->dialogueStarted);
+    EXPECT_TRUE(box->portrait->visible);
+    EXPECT_GT(box->portrait->width, 0) << "the portrait keeps its first frame";
+    EXPECT_TRUE(DialogueBox::_dialogue->get("canFlip").truthy()) << "the built-in settings stay";
 }
