@@ -86,27 +86,8 @@ DialogueBox::DialogueBox(bool, const std::string& text) {
     dialogueFile = FileParser::parseAdvancedDialog(DialogueFileValues::trim(text));
     setUp();
 
-    if (auto track = OptionalContent::sound(std::string(folder) + "dialogMusic/" + curMusic + ".ogg");
-        track && FlxG::sound) {
-        FlxG::sound->playMusic(rt::Value(track), 0, true, nullptr);
-        if (FlxSound* playing = music()) playing->fadeIn(1, 0, curVolume * 0.8 / 100, rt::Value());
-    }
-
-    bgFade = rt::make<FlxSprite>(-200, -200);
-    auto channel = [](int32_t v) { return std::clamp(v, 0, 255); };
-    bgFade->makeGraphic(int32_t(FlxG::width * 1.3), int32_t(FlxG::height * 1.3),
-                        int32_t(uint32_t(channel(bgALPHA)) << 24 | uint32_t(channel(bgRED)) << 16 |
-                                uint32_t(channel(bgGREEN)) << 8 | uint32_t(channel(bgBLUE))));
-    bgFade->scrollFactor->set(0, 0);
-    bgFade->set_alpha(0);
-    add(bgFade.get());
-    after(
-        bgFIT,
-        [](DialogueBox& self) {
-            self.bgFade->set_alpha(std::min(1.0, self.bgFade->get_alpha() + 1.0 / self.bgFIL));
-        },
-        bgFIL);
-
+    startMusic();
+    buildBackground();
     if (lowerCase(recordField(PlayState::SONG, "song").toString()) == "thorns") {
         auto face = rt::make<FlxSprite>(320, 170);
         OptionalContent::loadImage(*face, "assets/images/weeb/spiritFaceForward.png");
@@ -122,6 +103,35 @@ DialogueBox::DialogueBox(bool, const std::string& text) {
     if (box) add(box.get());
     dialogueOpened = !opens();
 
+    buildHandAndTexts();
+}
+
+void DialogueBox::startMusic() {
+    if (auto track = OptionalContent::sound(std::string(folder) + "dialogMusic/" + curMusic + ".ogg");
+        track && FlxG::sound) {
+        FlxG::sound->playMusic(rt::Value(track), 0, true, nullptr);
+        if (FlxSound* playing = music()) playing->fadeIn(1, 0, curVolume * 0.8 / 100, rt::Value());
+    }
+}
+
+void DialogueBox::buildBackground() {
+    bgFade = rt::make<FlxSprite>(-200, -200);
+    auto channel = [](int32_t v) { return std::clamp(v, 0, 255); };
+    bgFade->makeGraphic(int32_t(FlxG::width * 1.3), int32_t(FlxG::height * 1.3),
+                        int32_t(uint32_t(channel(bgALPHA)) << 24 | uint32_t(channel(bgRED)) << 16 |
+                                uint32_t(channel(bgGREEN)) << 8 | uint32_t(channel(bgBLUE))));
+    bgFade->scrollFactor->set(0, 0);
+    bgFade->set_alpha(0);
+    add(bgFade.get());
+    after(
+        bgFIT,
+        [](DialogueBox& self) {
+            self.bgFade->set_alpha(std::min(1.0, self.bgFade->get_alpha() + 1.0 / self.bgFIL));
+        },
+        bgFIL);
+}
+
+void DialogueBox::buildHandAndTexts() {
     handSelect = rt::make<FlxSprite>(1240, 680);
     OptionalContent::loadImage(*handSelect, std::string(folder) + "dialogHands/" + handSprite + ".png");
     handSelect->setGraphicSize(100);

@@ -72,6 +72,10 @@ class DialogueBox : public FlxTypedSpriteGroup {
     bool get_empty() const { return empty_; }
 
   private:
+    // Construction steps.
+    void startMusic();
+    void buildBackground();
+    void buildHandAndTexts();
     rt::Array* lines() const;
     void advance();
     void callFinish();
