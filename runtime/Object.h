@@ -9,7 +9,7 @@ namespace rt {
 
 class ClassInfo;
 class Value;
-struct Args;
+class Args;
 struct WeakBlock;
 
 // Base of every heap value and every engine or game object. Reference counts are intrusive and
@@ -84,7 +84,9 @@ template <class T> class Ref {
     T* p_ = nullptr;
 };
 
-template <class T, class... A> Ref<T> make(A&&... a) { return Ref<T>(new T(std::forward<A>(a)...)); }
+template <class T, class... A> Ref<T> make(A&&... a) {
+    return Ref<T>(new T(std::forward<A>(a)...));
+}
 
 // Shared between an object and its weak references; outlives the object while weak refs exist.
 struct WeakBlock {

@@ -270,8 +270,8 @@ void FlxSprite::draw() {
     key.smooth = antialiasing;
     key.shader = shader.get();
     key.colorOffset = ct.redOffset != 0 || ct.greenOffset != 0 || ct.blueOffset != 0 || ct.alphaOffset != 0;
-    for (auto& camera : getCameras()) {
-        if (!camera->visible || !camera->exists) continue;
+    for (auto* camera : getCameras()) {
+        if (!camera || !camera->visible || !camera->exists) continue;
         QuadVertex q[4];
         if (!computeQuad(*camera, q)) continue;
         float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;

@@ -12,7 +12,7 @@
 #include <set>
 
 rt::Ref<script::InterpEx> PluginManager::interp = rt::make<script::InterpEx>();
-std::vector<std::string> PluginManager::hscriptClasses;
+rt::ListOf<std::string> PluginManager::hscriptClasses;
 
 namespace {
 
@@ -115,10 +115,10 @@ rt::Ref<script::Interp> PluginManager::createSimpleInterp() {
 }
 
 void PluginManager::init() {
-    hscriptClasses = readClassList(std::string(classFolder) + "classes.txt");
+    hscriptClasses.assign(readClassList(std::string(classFolder) + "classes.txt"));
     addVarsToInterp(interp.get());
     HscriptGlobals::init();
-    for (auto& name : hscriptClasses) {
+    for (const std::string& name : hscriptClasses.toVector()) {
         std::string path = std::string(classFolder) + name + ".hx";
         if (QTBAssets::exists(path)) addModuleFile(*interp, path);
     }

@@ -13,7 +13,7 @@ class PluginManager {
   public:
     static rt::Ref<script::InterpEx> interp;
     // The class list as the last init read it.
-    static std::vector<std::string> hscriptClasses;
+    static rt::ListOf<std::string> hscriptClasses;
 
     // The names every interpreter starts with, in binding order.
     static const std::vector<std::string>& sharedNames();

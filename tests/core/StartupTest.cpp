@@ -17,7 +17,7 @@ TEST(Startup, GameComesUpWithOverlaysAndThePlaceholderState) {
     main->game->run(3);
     auto* state = dynamic_cast<PlaceholderState*>(FlxG::state);
     ASSERT_NE(state, nullptr);
-    auto* text = dynamic_cast<FlxText*>(state->members.at(0).get());
+    auto* text = dynamic_cast<FlxText*>(state->members[0]);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->get_text(), PlaceholderState::message);
     auto* counter = main->memoryCounter.get();
