@@ -1,4 +1,5 @@
 #include "engine/atlas/FlxFrame.h"
+#include "runtime/NumberText.h"
 
 #include <algorithm>
 #include <climits>
@@ -19,17 +20,21 @@ void FlxFrame::texturePoint(double fx, double fy, double& tx, double& ty) const 
 }
 
 rt::Ref<BitmapData> FlxFrame::paint() const {
-    int w = int(sourceSize->x), h = int(sourceSize->y);
-    auto out = rt::make<BitmapData>(w, h, true, 0);
+    // Sizes and offsets may come from a script: no larger than the sheet they are cut from.
+    int limit =
+        parent && parent->bitmap ? std::max(parent->bitmap->get_width(), parent->bitmap->get_height()) : 0;
+    auto side = [limit](double v) { return std::clamp(rt::floatToInt(v), 0, limit); };
+    auto out = rt::make<BitmapData>(side(sourceSize->x), side(sourceSize->y), true, 0);
     if (!parent || !parent->bitmap) return out;
     const BitmapData& src = *parent->bitmap;
-    int x0 = int(offset->x), y0 = int(offset->y);
-    int uw = int(uprightWidth()), uh = int(uprightHeight());
+    int x0 = side(offset->x), y0 = side(offset->y);
+    int uw = side(uprightWidth()), uh = side(uprightHeight());
     for (int y = 0; y < uh; ++y)
         for (int x = 0; x < uw; ++x) {
             double tx, ty;
             texturePoint(x0 + x + 0.5, y0 + y + 0.5, tx, ty);
-            out->setPixel32(x0 + x, y0 + y, src.getPixel32(int(std::floor(tx)), int(std::floor(ty))));
+            out->setPixel32(x0 + x, y0 + y,
+                            src.getPixel32(rt::floatToInt(std::floor(tx)), rt::floatToInt(std::floor(ty))));
         }
     return out;
 }
@@ -45,12 +50,16 @@ const FlxRect& FlxFrame::inkedBounds() {
         return inked_;
     }
     int minX = INT32_MAX, minY = INT32_MAX, maxX = -1, maxY = -1;
-    int uw = int(uprightWidth()), uh = int(uprightHeight());
+    int limit = std::max(bitmap->get_width(), bitmap->get_height());
+    int uw = std::clamp(rt::floatToInt(uprightWidth()), 0, limit);
+    int uh = std::clamp(rt::floatToInt(uprightHeight()), 0, limit);
     for (int y = 0; y < uh; ++y)
         for (int x = 0; x < uw; ++x) {
             double tx, ty;
             texturePoint(x0 + x + 0.5, y0 + y + 0.5, tx, ty);
-            if (uint32_t(bitmap->getPixel32(int(std::floor(tx)), int(std::floor(ty)))) >> 24) {
+            if (uint32_t(
+                    bitmap->getPixel32(rt::floatToInt(std::floor(tx)), rt::floatToInt(std::floor(ty)))) >>
+                24) {
                 minX = std::min(minX, x), maxX = std::max(maxX, x);
                 minY = std::min(minY, y), maxY = std::max(maxY, y);
             }

@@ -154,7 +154,9 @@ double OpenALAudioVoice::time() const {
 
 void OpenALAudioVoice::seek(double ms) {
     std::lock_guard<std::mutex> lock(ctx_->mutex);
-    seekLocked(int64_t(ms * decoder_.sampleRate() / 1000.0 + 0.5));
+    // Bounded before the conversion: a script may seek anywhere, NaN included.
+    double frame = ms * decoder_.sampleRate() / 1000.0 + 0.5;
+    seekLocked(frame > 0 ? int64_t(std::min(frame, double(decoder_.frames()))) : 0);
     if (wantPlaying_) refillLocked(2);
 }
 

@@ -16,6 +16,8 @@ class BitmapData : public rt::Object {
     RT_CLASS(BitmapData)
   public:
     BitmapData(int32_t width, int32_t height, bool transparent = true, int32_t fillColor = -1);
+    // The largest side an image sized from a script number is given (a GPU texture's usual limit).
+    static constexpr int32_t maxSide = 16384;
     ~BitmapData() override;
 
     // PNG (or any format SDL_image reads); throws naming the file when it cannot be decoded.
