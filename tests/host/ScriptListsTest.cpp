@@ -162,6 +162,7 @@ TEST_F(ScriptLists, HugeAndNaNNumbersBecomeIntsByTheRuntimeRule) {
         "FlxColor.fromHSB((1 / 0), 1, 1) != 0;",
         "var s = new FlxSprite(); FlxFlicker.flicker(s, 1e300, 1e-300); true;",
         "var s = new FlxSprite(); s.setColorTransform(0 / 0, 1, 1, 0 / 0, 0 / 0, 0, 0, 0); true;",
+        "FlxMath.isOdd(1e300) == false && FlxMath.isEven(3e9) && FlxMath.isOdd(-3);",
     };
     for (const char* source : sources)
         EXPECT_EQ(eval(source), rt::Value(true)) << source;
