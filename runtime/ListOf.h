@@ -133,6 +133,7 @@ template <class T, bool HasHoles = false> class ListOf {
             ++i_;
             return *this;
         }
+        // For range-for, against end(): the bound is the list's size at each step.
         bool operator!=(const Iterator&) const { return list_ && i_ < list_->size(); }
 
       private:
@@ -150,7 +151,6 @@ template <class T, bool HasHoles = false> class ListOf {
         }
         return *array_;
     }
-    bool sameList(const ListOf& other) const { return &array() == &other.array(); }
 
   private:
     static Item itemOf(const Held& held) {
