@@ -125,8 +125,8 @@ void OptionTable::fill(const rt::Array& entries, const rt::Record& options, rt::
 
 rt::Ref<rt::Record> OptionTable::saved(const rt::Record& current, const rt::Record& mapped,
                                        int32_t preferredSave) {
-    auto record = deepCopy(rt::Value(const_cast<rt::Record*>(&current))).asRecord();
-    rt::Ref<rt::Record> out(record);
+    rt::Value copy = deepCopy(rt::Value(const_cast<rt::Record*>(&current)));
+    rt::Ref<rt::Record> out(copy.asRecord());
     // Dance mode ends with the first save from this screen.
     out->remove("danceMode");
     out->set("preferredSave", preferredSave);

@@ -5,6 +5,8 @@
 #include "runtime/Registry.h"
 #include "source/core/CoolUtil.h"
 
+#include <utility>
+
 namespace {
 
 rt::Ref<FlxSprite> atlasSprite(FlxAtlasFrames* frames, double x, double y, double widthScale) {
@@ -71,7 +73,9 @@ void SaveFile::makeIcon(const std::string& character) {
         info && info->construct ? info->createInstance({rt::Value(character), false}) : nullptr;
     playerIcon = rt::Ref<FlxSprite>(dynamic_cast<FlxSprite*>(made.get()));
     if (!playerIcon) {
-        RT_LOG(std::string("save-slot card: no ") + iconClass + " sprite class; the card shows no icon");
+        static bool told = false;
+        if (!std::exchange(told, true))
+            RT_LOG(std::string("save-slot card: no ") + iconClass + " sprite class; the card shows no icon");
         return;
     }
     playerIcon->setGraphicSize(int32_t(playerIcon->width * 2));
