@@ -2,7 +2,6 @@
 
 #include "engine/audio/FlxSound.h"
 #include "engine/audio/FlxSoundFrontEnd.h"
-#include "engine/core/FlxAxes.h"
 #include "engine/core/FlxG.h"
 #include "engine/fx/FlxMath.h"
 #include "engine/scene/FlxText.h"
@@ -14,6 +13,7 @@
 #include "source/input/PlayerSettings.h"
 #include "source/play/PlayState.h"
 #include "source/progress/MenuAudio.h"
+#include "source/progress/MenuLook.h"
 #include "source/progress/ModifierTable.h"
 #include "source/rules/LoadingState.h"
 #include "source/widgets/Alphabet.h"
@@ -90,12 +90,7 @@ int32_t ModifierState::conflictRow(const rt::Array& table, const std::string& in
 }
 
 void ModifierState::create() {
-    auto bg = rt::make<FlxSprite>(0, 0, rt::Value(background));
-    bg->set_color(int32_t(0xFFFFFA00));
-    bg->setGraphicSize(int32_t(bg->width * 1.1));
-    bg->updateHitbox();
-    bg->screenCenter(FlxAxes::XY);
-    bg->antialiasing = true;
+    auto bg = MenuLook::tintedBackground(int32_t(0xFFFFFA00));
 
     grpAlphabet = rt::make<FlxTypedGroup>();
     checkmarks = rt::make<rt::Array>();
@@ -131,14 +126,8 @@ void ModifierState::create() {
         if (entry.asRecord()) namedModifiers->set(entry.get("internName").toString(), entry);
     }
 
-    multiTxt = rt::make<FlxText>(800, 60, 0, "", 40);
-    multiTxt->setFormat(font, 40, int32_t(0xFFFFFFFF), rt::Value("right"),
-                        borderStyleValue(FlxTextBorderStyle::OUTLINE), int32_t(0xFF000000), true);
-    multiTxt->scrollFactor->set(0, 0);
-    description = rt::make<FlxText>(750, 150, 350, "", 32);
-    description->setFormat(font, 32, int32_t(0xFFFFFFFF), rt::Value("left"),
-                           borderStyleValue(FlxTextBorderStyle::OUTLINE), int32_t(0xFF000000), true);
-    description->scrollFactor->set(0, 0);
+    multiTxt = MenuLook::outlinedText(800, 60, 0, "", 40, "right");
+    description = MenuLook::outlinedText(750, 150, 350, "", 32, "left");
 
     add(bg.get());
     add(grpAlphabet.get());

@@ -25,9 +25,7 @@ class ModifierState : public MusicBeatState {
     // The records of `modifiers` by internal name (the same objects); empty until init.
     static rt::Ref<rt::Record> namedModifiers;
 
-    static constexpr const char* background = "assets/images/menuDesat.png";
     static constexpr const char* checkmark = "assets/images/checkmark.png";
-    static constexpr const char* font = "assets/fonts/vcr.ttf";
 
     static void init();
     // An absent entry, or a registry that a script cleared, counts as off.

@@ -2,7 +2,6 @@
 
 #include "engine/audio/FlxSound.h"
 #include "engine/audio/FlxSoundFrontEnd.h"
-#include "engine/core/FlxAxes.h"
 #include "engine/core/FlxG.h"
 #include "engine/fx/FlxEase.h"
 #include "engine/fx/FlxTween.h"
@@ -15,6 +14,7 @@
 #include "source/core/StateByName.h"
 #include "source/input/Controls.h"
 #include "source/progress/MenuAudio.h"
+#include "source/progress/MenuLook.h"
 #include "source/progress/OptionTable.h"
 #include "source/progress/OptionsHandler.h"
 #include "source/progress/SaveFile.h"
@@ -54,6 +54,13 @@ bool optionFlag(const char* key) {
 std::optional<double> numberOf(const rt::Record& entry, const char* key) {
     rt::Value v = entry.get(key);
     return v.isNumber() ? std::optional<double>(v.asFloat()) : std::nullopt;
+}
+
+// Moves a selection by change; past either end it goes to the other.
+void stepAround(int32_t& selected, int32_t change, int32_t count) {
+    selected += change;
+    if (selected < 0) selected = count - 1;
+    if (selected >= count) selected = 0;
 }
 
 } // namespace
@@ -96,13 +103,7 @@ void SaveDataState::create() {
     readMask();
     MenuAudio::playMusic(music_, 1);
 
-    auto bg = rt::make<FlxSprite>(0, 0, rt::Value(background));
-    bg->set_color(int32_t(0xFFFF7800));
-    bg->setGraphicSize(int32_t(bg->width * 1.1));
-    bg->updateHitbox();
-    bg->screenCenter(FlxAxes::XY);
-    bg->antialiasing = true;
-
+    auto bg = MenuLook::tintedBackground(int32_t(0xFFFF7800));
     readJudgementPacks();
     optionList = OptionTable::masked(*OptionTable::build(judgementPacks_.size()), optionMask);
     rt::Ref<rt::Record> record = OptionsHandler::get_options();
@@ -123,10 +124,7 @@ void SaveDataState::create() {
     options->setPosition(10, 10);
     optionMenu->set_x(FlxG::width);
 
-    description = rt::make<FlxText>(750, 150, 350, "Amongus???", 32);
-    description->setFormat(font, 32, int32_t(0xFFFFFFFF), rt::Value("left"),
-                           borderStyleValue(FlxTextBorderStyle::OUTLINE), int32_t(0xFF000000), true);
-    description->scrollFactor->set(0, 0);
+    description = MenuLook::outlinedText(750, 150, 350, "Amongus???", 32, "left");
     optionMenu->add(description.get());
 
     changeSelection(0);
@@ -192,9 +190,7 @@ void SaveDataState::changeSelection(int32_t change) {
     if (!inOptionsMenu) {
         MenuAudio::play(scrollSound_, 0.4);
         int32_t count = saves ? int32_t(saves->group->members.size()) : 0;
-        curSelected += change;
-        if (curSelected < 0) curSelected = count - 1;
-        if (curSelected >= count) curSelected = 0;
+        stepAround(curSelected, change, count);
         for (int32_t i = 0; i < count; ++i) {
             auto* card = saves->group->memberAt<SaveFile>(size_t(i));
             if (!card) continue;
@@ -207,9 +203,7 @@ void SaveDataState::changeSelection(int32_t change) {
     // With every row masked out there is nothing to move to.
     if (rows == 0) return;
     MenuAudio::play(scrollSound_, 0.4);
-    optionsSelected += change;
-    if (optionsSelected < 0) optionsSelected = rows - 1;
-    if (optionsSelected >= rows) optionsSelected = 0;
+    stepAround(optionsSelected, change, rows);
     for (int32_t i = 0; i < rows; ++i) {
         auto* line = options->group->memberAt<Alphabet>(size_t(i));
         if (!line) continue;

@@ -19,9 +19,7 @@ class SaveFile;
 class SaveDataState : public MusicBeatState {
     RT_CLASS(SaveDataState)
   public:
-    static constexpr const char* background = "assets/images/menuDesat.png";
     static constexpr const char* checkmark = "assets/images/checkmark.png";
-    static constexpr const char* font = "assets/fonts/vcr.ttf";
     static constexpr const char* maskFile = "assets/data/optionsMask";
     static constexpr const char* judgementList = "assets/data/judgements.txt";
     static constexpr int32_t slotCount = 10;
