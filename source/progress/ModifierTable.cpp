@@ -19,9 +19,6 @@ struct Entry {
     std::optional<Adjustable> adjustable = std::nullopt;
 };
 
-const std::vector<const char*> failModes = {"healthloss", "healthgain", "regen", "degen",
-                                            "poison",     "duo",        "demo"};
-
 std::vector<const char*> with(std::vector<const char*> first, const std::vector<const char*>& rest) {
     first.insert(first.end(), rest.begin(), rest.end());
     return first;
@@ -51,6 +48,9 @@ rt::Ref<rt::Record> recordOf(const Entry& e) {
 } // namespace
 
 rt::Ref<rt::Array> ModifierTable::build() {
+    // Local: the registry is built during static initialisation, before this file's globals.
+    const std::vector<const char*> failModes = {"healthloss", "healthgain", "regen", "degen",
+                                                "poison",     "duo",        "demo"};
     const std::vector<Entry> table = {
         {"antijank", "", "", 1.0, true, {}},
         {"play", "Play", "Play the Bazzle Game!", 1.0, true, {}},
