@@ -1,6 +1,7 @@
 // The process entry: the working directory is recorded before anything reads content, and an
 // error that nothing caught ends in the "Error" box and exit code -1.
 #include "source/core/Main.h"
+#include "engine/app/Application.h"
 #include "engine/app/ErrorBox.h"
 #include "engine/core/FlxG.h"
 #include "source/core/ApplicationMain.h"
@@ -28,5 +29,6 @@ int main(int argc, char** argv) {
         // when a script call raised it.
         report(e.what());
     }
+    Application::current().onExit->dispatch(ErrorBox::EXIT_CODE);
     return ErrorBox::EXIT_CODE;
 }

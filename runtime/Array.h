@@ -1,17 +1,19 @@
 #pragma once
 
-#include "runtime/Value.h"
+#include "runtime/Collectable.h"
 
 #include <vector>
 
 namespace rt {
 
 // Dynamic list; reading past the end gives null, writing past the end grows it with nulls.
-class Array final : public Object {
+class Array final : public Object, public Collectable {
   public:
     Array() = default;
     explicit Array(std::vector<Value> items) : items_(std::move(items)) {}
-    static Ref<Array> of(std::initializer_list<Value> items) { return make<Array>(std::vector<Value>(items)); }
+    static Ref<Array> of(std::initializer_list<Value> items) {
+        return make<Array>(std::vector<Value>(items));
+    }
 
     size_t size() const noexcept { return items_.size(); }
     int32_t length() const noexcept { return static_cast<int32_t>(items_.size()); }
@@ -22,6 +24,13 @@ class Array final : public Object {
     const std::vector<Value>& items() const noexcept { return items_; }
 
     std::string toString() const override;
+
+    Object& object() noexcept override { return *this; }
+    void traverse(RefVisitor& visit) const override {
+        for (const Value& v : items_)
+            visit(v);
+    }
+    void clearRefs() override { items_.clear(); }
 
   private:
     std::vector<Value> items_;

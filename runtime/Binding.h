@@ -14,6 +14,22 @@ template <class T> class ClassBuilder;
 
 namespace detail {
 
+template <class F> struct ObjectRefOf { using type = void; };
+template <class T> struct ObjectRefOf<Ref<T>> { using type = T; };
+template <class T> struct ObjectRefOf<T*> {
+    using type = std::conditional_t<std::is_base_of_v<Object, T>, T, void>;
+};
+
+// What a typed object field takes from a value: null for a value of another class (a method's
+// argument of the wrong class raises instead).
+template <class F> F fieldValue(const Value& v) {
+    using T = typename ObjectRefOf<F>::type;
+    if constexpr (std::is_void_v<T> || std::is_same_v<T, Object>)
+        return fromValue<F>(v);
+    else
+        return F(v.isString() ? nullptr : dynamic_cast<T*>(v.asObject()));
+}
+
 // Argument i of a call: the passed value, else its default, else null.
 inline const Value& argOrDefault(const Args& args, size_t i, size_t arity,
                                  const std::vector<Value>& defaults) {
@@ -99,7 +115,7 @@ template <class T> class ClassBuilder {
         Member m{std::move(name), Member::Kind::Field, {}, {}, {}};
         m.get = [ptr](Object& o) { return toValue(static_cast<T&>(o).*ptr); };
         if constexpr (!std::is_const_v<F>)
-            m.set = [ptr](Object& o, const Value& v) { static_cast<T&>(o).*ptr = fromValue<F>(v); };
+            m.set = [ptr](Object& o, const Value& v) { static_cast<T&>(o).*ptr = detail::fieldValue<F>(v); };
         info_.members.push_back(std::move(m));
         return *this;
     }
@@ -113,19 +129,11 @@ template <class T> class ClassBuilder {
         info_.members.push_back(Member{std::move(name), Member::Kind::Method, {}, {}, bindCall(m, defaults)});
         return *this;
     }
-    // A method that takes the argument list as it is (variadic script calls).
-    template <class F> ClassBuilder& methodRaw(std::string name, F f) {
-        info_.members.push_back(
-            Member{std::move(name), Member::Kind::Method, {}, {}, [f](Object& o, const Args& a) {
-                       return f(static_cast<T&>(o), a);
-                   }});
-        return *this;
-    }
 
     template <class F> ClassBuilder& staticField(std::string name, F* ptr) {
         StaticMember m{std::move(name), Member::Kind::Field, {}, {}, {}};
         m.get = [ptr] { return toValue(*ptr); };
-        if constexpr (!std::is_const_v<F>) m.set = [ptr](const Value& v) { *ptr = fromValue<F>(v); };
+        if constexpr (!std::is_const_v<F>) m.set = [ptr](const Value& v) { *ptr = detail::fieldValue<F>(v); };
         info_.statics.push_back(std::move(m));
         return *this;
     }

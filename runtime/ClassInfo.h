@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/Accessor.h"
+#include "runtime/Collectable.h"
 #include "runtime/Function.h"
 
 #include <functional>
@@ -65,7 +66,10 @@ class ClassValue final : public Object {
   public:
     explicit ClassValue(const ClassInfo& info) : info(info) {}
     const ClassInfo& info;
-    std::string toString() const override { return info.name; }
+    // As Haxe prints a class: Class<pack.Name>.
+    std::string toString() const override {
+        return "Class<" + (info.fullName.empty() ? info.name : info.fullName) + ">";
+    }
     bool equals(const Object& other) const override;
     Value getField(std::string_view name) override;
     void setField(std::string_view name, const Value& value) override;
@@ -74,13 +78,15 @@ class ClassValue final : public Object {
 };
 
 // The value of a bound method: equal to the same member bound to the same object.
-class BoundMethod final : public Function {
+class BoundMethod final : public Function, public Collectable {
   public:
     BoundMethod(Ref<Object> self, const Member& member) : self(std::move(self)), member(member) {}
     const Ref<Object> self;
     const Member& member;
     Value call(const Args& args) override { return member.call(*self, args); }
     bool equals(const Object& other) const override;
+    Object& object() noexcept override { return *this; }
+    void traverse(RefVisitor& visit) const override { visit(self); }
 };
 
 // A static method read as a value: equal to the same static method read again.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Collectable.h"
 #include "runtime/Function.h"
 
 #include <string>
@@ -27,7 +28,7 @@ class EnumInfo {
     Ref<EnumValue> create(size_t index, const Args& args) const;
 };
 
-class EnumValue final : public Object {
+class EnumValue final : public Object, public Collectable {
   public:
     EnumValue(const EnumInfo& info, size_t index, std::vector<Value> args)
         : info(info), index(index), args(std::move(args)) {}
@@ -39,6 +40,12 @@ class EnumValue final : public Object {
     std::string toString() const override;
     // Same enum, same constructor, equal arguments.
     bool equals(const Object& other) const override;
+
+    Object& object() noexcept override { return *this; }
+    void traverse(RefVisitor& visit) const override {
+        for (const Value& v : args)
+            visit(v);
+    }
 };
 
 // The value that stands for an enumeration in scripts: constructors without arguments read as
@@ -47,7 +54,9 @@ class EnumType final : public Object {
   public:
     explicit EnumType(const EnumInfo& info) : info(info) {}
     const EnumInfo& info;
-    std::string toString() const override { return info.name; }
+    std::string toString() const override {
+        return "Enum<" + (info.fullName.empty() ? info.name : info.fullName) + ">";
+    }
     bool equals(const Object& other) const override;
     Value getField(std::string_view name) override;
     bool hasField(std::string_view name) const override;

@@ -9,6 +9,10 @@ namespace rt {
 std::string floatToString(double d);
 // Float to Int: the low 32 bits of the 64-bit truncation; NaN gives -2147483648.
 int32_t floatToInt(double d);
+// Int + Int as the script language adds: wraps at 32 bits instead of overflowing.
+inline int32_t wrappingAdd(int32_t a, int32_t b) {
+    return int32_t(uint32_t(a) + uint32_t(b));
+}
 // Math.min / Math.max: NaN wins.
 double mathMin(double a, double b);
 double mathMax(double a, double b);

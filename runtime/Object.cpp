@@ -3,6 +3,8 @@
 #include "runtime/ClassInfo.h"
 #include "runtime/Error.h"
 
+#include <vector>
+
 namespace rt {
 
 Object::~Object() {
@@ -10,6 +12,40 @@ Object::~Object() {
         weak_->target = nullptr;
         if (weak_->weakCount == 0) delete weak_;
     }
+}
+
+namespace {
+
+// Objects waiting to be deleted while another is. Once the thread's queue is gone (at exit, before
+// static references are dropped) objects are deleted directly.
+thread_local bool queueClosed = false;
+struct FreeQueue {
+    std::vector<Object*> pending;
+    bool draining = false;
+    ~FreeQueue() { queueClosed = true; }
+};
+thread_local FreeQueue freeQueue;
+
+} // namespace
+
+void Object::freeLast() noexcept {
+    if (queueClosed) {
+        delete this;
+        return;
+    }
+    FreeQueue& q = freeQueue;
+    if (q.draining) {
+        q.pending.push_back(this);
+        return;
+    }
+    q.draining = true;
+    delete this;
+    while (!q.pending.empty()) {
+        Object* next = q.pending.back();
+        q.pending.pop_back();
+        delete next;
+    }
+    q.draining = false;
 }
 
 WeakBlock* weakBlockOf(Object* o) {

@@ -24,7 +24,7 @@ class Object {
 
     void retain() noexcept { ++refCount_; }
     void release() noexcept {
-        if (--refCount_ == 0) delete this;
+        if (--refCount_ == 0) freeLast();
     }
     int32_t refCount() const noexcept { return refCount_; }
 
@@ -48,6 +48,9 @@ class Object {
     bool isDestroyed() const noexcept { return destroyed_; }
 
   private:
+    // Deletes without recursing: objects whose last reference goes while another is being deleted
+    // wait in a queue, so a long chain of lists or closures frees in a loop, not on the stack.
+    void freeLast() noexcept;
     friend struct WeakBlock;
     friend WeakBlock* weakBlockOf(Object*);
     int32_t refCount_ = 0;
@@ -84,7 +87,9 @@ template <class T> class Ref {
     T* p_ = nullptr;
 };
 
-template <class T, class... A> Ref<T> make(A&&... a) { return Ref<T>(new T(std::forward<A>(a)...)); }
+template <class T, class... A> Ref<T> make(A&&... a) {
+    return Ref<T>(new T(std::forward<A>(a)...));
+}
 
 // Shared between an object and its weak references; outlives the object while weak refs exist.
 struct WeakBlock {

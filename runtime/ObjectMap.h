@@ -5,7 +5,7 @@
 namespace rt {
 
 // Map keyed by object identity (keys held strongly); iteration follows insertion order.
-class ObjectMap final : public Object {
+class ObjectMap final : public Object, public Collectable {
   public:
     bool exists(const Value& key) const { return map_.exists(key); }
     Value get(const Value& key) const { return map_.get(key); }
@@ -15,7 +15,12 @@ class ObjectMap final : public Object {
     std::vector<Value> keys() const { return map_.keys(); }
     std::vector<Value> values() const { return map_.values(); }
     size_t size() const noexcept { return map_.size(); }
-    std::string toString() const override { return map_.toString([](const Value& k) { return k.toString(); }); }
+    std::string toString() const override {
+        return map_.toString([](const Value& k) { return k.toString(); });
+    }
+    Object& object() noexcept override { return *this; }
+    void traverse(RefVisitor& visit) const override { map_.traverse(visit); }
+    void clearRefs() override { map_.clear(); }
 
   private:
     OrderedMap<Value, Object*> map_{[](const Value& k) { return k.asObject(); }};

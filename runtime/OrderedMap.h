@@ -1,8 +1,9 @@
 #pragma once
 
-#include "runtime/Value.h"
+#include "runtime/Collectable.h"
 
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -21,8 +22,10 @@ template <class K, class IndexKey = K> class OrderedMap {
     }
     void set(const K& key, Value v) {
         auto [it, added] = index_.emplace(indexOf_(key), entries_.size());
-        if (added) entries_.emplace_back(key, std::move(v));
-        else entries_[it->second].second = std::move(v);
+        if (added)
+            entries_.emplace_back(key, std::move(v));
+        else
+            entries_[it->second].second = std::move(v);
     }
     bool remove(const K& key) {
         auto it = index_.find(indexOf_(key));
@@ -39,14 +42,23 @@ template <class K, class IndexKey = K> class OrderedMap {
         index_.clear();
     }
     size_t size() const noexcept { return entries_.size(); }
+    // Reports the values, and the keys when they are values too.
+    void traverse(RefVisitor& visit) const {
+        for (auto& [k, v] : entries_) {
+            if constexpr (std::is_same_v<K, Value>) visit(k);
+            visit(v);
+        }
+    }
     std::vector<K> keys() const {
         std::vector<K> out;
-        for (auto& e : entries_) out.push_back(e.first);
+        for (auto& e : entries_)
+            out.push_back(e.first);
         return out;
     }
     std::vector<Value> values() const {
         std::vector<Value> out;
-        for (auto& e : entries_) out.push_back(e.second);
+        for (auto& e : entries_)
+            out.push_back(e.second);
         return out;
     }
     // Haxe's map text: {k => v, ...}

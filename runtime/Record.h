@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/Value.h"
+#include "runtime/Collectable.h"
 
 #include <string>
 #include <unordered_map>
@@ -10,7 +10,7 @@ namespace rt {
 
 // Anonymous structure; fields keep insertion order, so JSON read and written again keeps its key
 // order.
-class Record final : public Object {
+class Record final : public Object, public Collectable {
   public:
     using Field = std::pair<std::string, Value>;
 
@@ -32,6 +32,16 @@ class Record final : public Object {
     void setField(std::string_view name, const Value& value) override { set(name, value); }
     bool hasField(std::string_view name) const override { return has(name); }
     Value callMethod(std::string_view name, const Args& args) override;
+
+    Object& object() noexcept override { return *this; }
+    void traverse(RefVisitor& visit) const override {
+        for (const Field& f : fields_)
+            visit(f.second);
+    }
+    void clearRefs() override {
+        fields_.clear();
+        index_.clear();
+    }
 
   private:
     int64_t find(std::string_view name) const;

@@ -22,11 +22,13 @@ class ScriptOverrides : public Object {
 };
 
 // The part of every script proxy that does not depend on the compiled base.
-class ScriptProxyBase {
+// Collectable through its script side: a closure kept in a script field can capture the instance.
+class ScriptProxyBase : public Collectable {
   public:
     explicit ScriptProxyBase(Ref<ScriptOverrides> overrides) : overrides_(std::move(overrides)) {}
     virtual ~ScriptProxyBase() = default;
     ScriptOverrides& overrides() const noexcept { return *overrides_; }
+    void traverse(RefVisitor& visit) const override { visit(overrides_); }
 
     // super.name(args) from the script: the compiled method, even where the script overrides it.
     Value callBase(Object& self, std::string_view name, const Args& args);
@@ -69,6 +71,7 @@ template <class Base> class ScriptProxy : public Base, public ScriptProxyBase {
         if (overrides().hasOverride(name)) return overrides().callOverride(*this, name, args);
         return Base::callMethod(name, args);
     }
+    Object& object() noexcept override { return *this; }
     std::string toString() const override {
         auto* self = const_cast<ScriptProxy*>(this); // a script toString may touch its fields
         if (overrides().hasOverride("toString"))

@@ -3,6 +3,7 @@
 #include "runtime/Array.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/EnumInfo.h"
+#include "runtime/Error.h"
 #include "runtime/Function.h"
 #include "runtime/IntMap.h"
 #include "runtime/NumberText.h"
@@ -11,6 +12,26 @@
 #include "runtime/StringMap.h"
 
 namespace rt {
+
+namespace {
+
+// Printing and comparing recurse through nested values; deep data (or a list holding itself)
+// stops with an error here instead of running off the native stack.
+thread_local int nesting = 0;
+
+struct NestingGuard {
+    explicit NestingGuard(const char* what) {
+        if (nesting >= kMaxValueNesting)
+            throw Error(std::string("Cannot ") + what + " a value nested deeper than " +
+                        std::to_string(kMaxValueNesting) + " levels");
+        ++nesting;
+    }
+    ~NestingGuard() { --nesting; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+};
+
+} // namespace
 
 bool StringObj::equals(const Object& other) const {
     auto* s = dynamic_cast<const StringObj*>(&other);
@@ -92,8 +113,10 @@ std::string Value::toString() const {
         return floatToString(u_.d);
     case Kind::String:
         return static_cast<StringObj*>(u_.obj)->text;
-    case Kind::Object:
+    case Kind::Object: {
+        NestingGuard guard("print");
         return u_.obj->toString();
+    }
     }
     return "null";
 }
@@ -111,8 +134,11 @@ bool Value::equals(const Value& o) const {
         return u_.b == o.u_.b;
     case Kind::String:
         return asString() == o.asString();
-    case Kind::Object:
-        return u_.obj == o.u_.obj || u_.obj->equals(*o.u_.obj);
+    case Kind::Object: {
+        if (u_.obj == o.u_.obj) return true;
+        NestingGuard guard("compare");
+        return u_.obj->equals(*o.u_.obj);
+    }
     default:
         return false;
     }

@@ -19,6 +19,9 @@ class ClassInfo;
 class ClassValue;
 class EnumValue;
 
+// How deep printing and comparing go into nested values before they stop with an error.
+constexpr int kMaxValueNesting = 1000;
+
 // Immutable shared text.
 class StringObj final : public Object {
   public:

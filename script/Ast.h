@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/Value.h"
+#include "runtime/Collectable.h"
 
 #include <memory>
 #include <string>
@@ -26,10 +26,14 @@ struct LocalInfo {
     bool captured = false;
 };
 
-class Cell final : public rt::Object {
+class Cell final : public rt::Object, public rt::Collectable {
   public:
     explicit Cell(rt::Value v) : value(std::move(v)) {}
     rt::Value value;
+
+    rt::Object& object() noexcept override { return *this; }
+    void traverse(rt::RefVisitor& visit) const override { visit(value); }
+    void clearRefs() override { value = rt::Value(); }
 };
 
 // Where a closure finds a captured variable when it is created: a local of the enclosing

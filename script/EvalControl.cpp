@@ -1,4 +1,5 @@
 #include "script/Access.h"
+#include "script/CallDeadline.h"
 #include "script/Interp.h"
 #include "script/Methods.h"
 #include "script/NodeErrors.h"
@@ -26,8 +27,10 @@ void bind(Frame& f, const LocalInfo* info, Value v) {
         slot = std::move(v);
 }
 
-// After a loop body: true when the loop must stop (break, or return passing through).
-bool leaveLoop(Frame& f) {
+// After a loop body: true when the loop must stop (break, or return passing through). Every pass
+// counts toward the wall-time bound of the running call.
+bool leaveLoop(Frame& f, const Node& loop) {
+    CallDeadline::tick(f.program->origin, loop.line);
     if (f.ctl == Ctl::None) return false;
     if (f.ctl == Ctl::Continue) {
         f.ctl = Ctl::None;
@@ -89,13 +92,13 @@ Value WhileNode::eval(Frame& f) const {
     if (doWhile) {
         do {
             body->eval(f);
-            if (leaveLoop(f)) return Value();
+            if (leaveLoop(f, *this)) return Value();
         } while (cond->eval(f).truthy());
         return Value();
     }
     while (cond->eval(f).truthy()) {
         body->eval(f);
-        if (leaveLoop(f)) return Value();
+        if (leaveLoop(f, *this)) return Value();
     }
     return Value();
 }
@@ -110,7 +113,7 @@ Value ForRangeNode::eval(Frame& f) const {
         else
             f.slots[var->slot] = Value(i);
         body->eval(f);
-        if (leaveLoop(f)) break;
+        if (leaveLoop(f, *this)) break;
     }
     return Value();
 }
@@ -122,7 +125,7 @@ Value ForInNode::eval(Frame& f) const {
         if (key) bind(f, key, std::move(k));
         bind(f, var, std::move(v));
         body->eval(f);
-        return leaveLoop(f);
+        return leaveLoop(f, *this);
     };
     if (rt::Array* a = it.asArray()) {
         rt::Ref<rt::Array> keep(a);

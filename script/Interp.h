@@ -14,7 +14,7 @@ namespace script {
 // The plain interpreter: a variable table and the execution of parsed programs. Top-level named
 // functions become variables; `trace` prints "origin:line: text". It knows only what its host
 // binds, plus script and registered classes by name.
-class Interp : public rt::Object {
+class Interp : public rt::Object, public rt::Collectable {
     RT_CLASS(Interp)
   public:
     Interp();
@@ -35,6 +35,10 @@ class Interp : public rt::Object {
     // A different number for every interpreter ever made, so caches never mistake a new one for an
     // old one at the same address.
     uint64_t serial() const noexcept { return serial_; }
+
+    rt::Object& object() noexcept override { return *this; }
+    void traverse(rt::RefVisitor& visit) const override { variables.traverse(visit); }
+    void clearRefs() override { variables.clearValues(); }
 
   private:
     uint64_t serial_;

@@ -9,7 +9,7 @@ namespace script {
 
 namespace {
 
-constexpr int kMaxDepth = 500; // nested statements, expressions, types and operator chains
+constexpr int kMaxDepth = 500; // nested statements, expressions, types, operator and postfix chains
 constexpr int kLevels = 10;
 
 struct OpInfo {
@@ -62,6 +62,20 @@ struct DepthGuard {
         }
     }
     ~DepthGuard() { --depth; }
+};
+
+// Each link of a chain (an operator, a field, a call, an index) deepens the tree that evaluation
+// recurses through; the chain gives its depth back when it ends.
+struct ChainDepth {
+    int& depth;
+    int saved;
+    explicit ChainDepth(int& d) : depth(d), saved(d) {}
+    ~ChainDepth() { depth = saved; }
+    ChainDepth(const ChainDepth&) = delete;
+    ChainDepth& operator=(const ChainDepth&) = delete;
+    void link(const Token& at, const std::string& origin) {
+        if (++depth > kMaxDepth) throw ScriptError::at(origin, at.line, "Expression nested too deeply");
+    }
 };
 
 } // namespace
@@ -304,16 +318,11 @@ NodePtr ParserCore::parseTernary() {
 NodePtr ParserCore::parseBinary(int level) {
     if (level == kLevels) return parseUnary();
     NodePtr left = parseBinary(level + 1);
-    // Each operator of a chain deepens the tree that evaluation recurses through.
-    int chainStart = depth_;
-    struct Restore {
-        int& depth;
-        int saved;
-        ~Restore() { depth = saved; }
-    } restore{depth_, chainStart};
+    ChainDepth chain(depth_);
     for (;;) {
         const Token& t = peek();
         if (level == 4 && t.isIdent("is")) {
+            chain.link(t, program_->origin);
             next();
             auto n = make<IsNode>(t);
             n->begin = left->begin;
@@ -327,8 +336,7 @@ NodePtr ParserCore::parseBinary(int level) {
             for (const OpInfo& o : kOps)
                 if (o.level == level && t.text == o.text) op = &o;
         if (!op || (noBar_ && t.text == "|")) return left;
-        if (++depth_ > kMaxDepth)
-            throw ScriptError::at(program_->origin, t.line, "Expression nested too deeply");
+        chain.link(t, program_->origin);
         next();
         NodePtr right = parseBinary(level + 1);
         NodePtr n;
@@ -413,8 +421,10 @@ NodePtr ParserCore::parseUnary() {
 }
 
 NodePtr ParserCore::parsePostfix(NodePtr e) {
+    ChainDepth chain(depth_);
     for (;;) {
         const Token& t = peek();
+        if (t.is(".") || t.is("?.") || t.is("[") || t.is("(")) chain.link(t, program_->origin);
         if (t.is(".") || t.is("?.")) {
             next();
             bool safe = t.is("?.");
@@ -871,15 +881,26 @@ NodePtr ParserCore::parseSwitch() {
         bool lower = first.kind == Token::Kind::Ident && std::islower(uint8_t(first.text[0])) &&
                      first.text != "true" && first.text != "false" && first.text != "null" &&
                      !findLocal(*scope_, first.text) && (peek(1).is(":") || peek(1).isIdent("if"));
-        if (first.isIdent("_") && (peek(1).is(":") || peek(1).isIdent("if"))) {
+        auto endsPattern = [&](int at) { return peek(at).is(":") || peek(at).isIdent("if"); };
+        if (first.isIdent("_") && endsPattern(1)) {
             next();
+        } else if (first.isIdent("var") && peek(1).kind == Token::Kind::Ident && endsPattern(2)) {
+            next();
+            c.capture = declare(next().text);
         } else if (lower) {
             next();
             c.capture = declare(first.text);
         } else {
             bool saved = std::exchange(noBar_, true);
             do {
+                const Token& at = peek();
                 c.patterns.push_back(parseExpr());
+                const Node* p = c.patterns.back().get();
+                // Compared by value these would never match: refuse rather than skip the case.
+                if (dynamic_cast<const VarNode*>(p) || dynamic_cast<const ArrayNode*>(p) ||
+                    dynamic_cast<const ObjectNode*>(p) || dynamic_cast<const MapNode*>(p))
+                    error(at, "Unsupported case pattern (a value, `_`, a name or `var name`, each with an "
+                              "optional guard)");
             } while (accept(",") || accept("|"));
             noBar_ = saved;
         }

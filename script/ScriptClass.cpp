@@ -154,6 +154,17 @@ void ScriptClass::constructBase(Interp& in, ScriptState& state, const rt::Value*
     state.building = obj;
 }
 
+void ScriptClass::traverse(rt::RefVisitor& visit) const {
+    visit(superScript_);
+    for (const auto& [name, value] : statics_)
+        visit(value);
+}
+
+void ScriptClass::clearRefs() {
+    for (auto& [name, value] : statics_)
+        value = rt::Value();
+}
+
 rt::Value ScriptClass::getField(std::string_view name) {
     return getStatic(name);
 }

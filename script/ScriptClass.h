@@ -13,7 +13,7 @@ namespace script {
 // A class declared by a script module. Its value in scripts reads and writes its statics, calls its
 // static functions and makes instances with `new`. The superclass is found when the class is first
 // instantiated, so modules may come in any order.
-class ScriptClass final : public rt::Object {
+class ScriptClass final : public rt::Object, public rt::Collectable {
   public:
     ScriptClass(std::shared_ptr<const Program> program, const ClassDecl& decl, Interp& home);
 
@@ -53,11 +53,16 @@ class ScriptClass final : public rt::Object {
     void construct(Interp& in, ScriptState& state, const rt::Value* args, size_t count);
     void constructBase(Interp& in, ScriptState& state, const rt::Value* args, size_t count);
 
-    std::string toString() const override { return decl_.name; }
+    std::string toString() const override { return "Class<" + decl_.fullName + ">"; }
     rt::Value getField(std::string_view name) override;
     void setField(std::string_view name, const rt::Value& value) override;
     bool hasField(std::string_view name) const override;
     rt::Value callMethod(std::string_view name, const rt::Args& args) override;
+
+    rt::Object& object() noexcept override { return *this; }
+    void traverse(rt::RefVisitor& visit) const override;
+    // Statics keep their names, as null.
+    void clearRefs() override;
 
   private:
     struct Hash {

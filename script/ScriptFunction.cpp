@@ -1,5 +1,6 @@
 #include "script/ScriptFunction.h"
 
+#include "script/CallDeadline.h"
 #include "script/Interp.h"
 #include "script/ScriptClass.h"
 #include "script/ScriptError.h"
@@ -64,7 +65,11 @@ rt::Value invoke(Interp& in, const CallTarget& t, const CallArgs& args) {
     Slots slots(alloca(sizeof(rt::Value) * size_t(p.slotCount ? p.slotCount : 1)), p.slotCount);
     slots.fill(args, params);
     const char* here = static_cast<const char*>(__builtin_frame_address(0));
-    if (callDepth == 0) stackBase = here;
+    if (callDepth == 0) {
+        stackBase = here;
+        CallDeadline::start();
+    }
+    CallDeadline::tick(t.program->origin, p.line);
     if (callDepth >= in.maxCallDepth || size_t(stackBase - here) > kMaxStackBytes)
         throw ScriptError::at(t.program->origin, p.line,
                               "Stack overflow: more than " +
@@ -106,6 +111,13 @@ rt::Value ScriptFunction::call(const rt::Args& args) {
                         (proto.name.empty() ? "<anonymous>" : proto.name) + " is gone");
     rt::Ref<Interp> keep(in);
     return invokeWith(*in, args.data, args.count);
+}
+
+void ScriptFunction::traverse(rt::RefVisitor& visit) const {
+    for (const auto& cell : upvals)
+        visit(cell);
+    visit(self);
+    visit(owner);
 }
 
 bool ScriptFunction::equals(const rt::Object& other) const {

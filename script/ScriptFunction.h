@@ -33,13 +33,16 @@ rt::Value invoke(Interp& in, const CallTarget& target, const CallArgs& args);
 
 // A script closure or a method bound to its object; native code (timers, tweens, signals) calls it
 // like any function. It keeps its program alive, but not its interpreter.
-class ScriptFunction final : public rt::Function {
+class ScriptFunction final : public rt::Function, public rt::Collectable {
   public:
     ScriptFunction(std::shared_ptr<const Program> program, const FunctionProto& proto, Interp& interp);
     rt::Value call(const rt::Args& args) override;
     rt::Value invokeWith(Interp& in, const rt::Value* args, size_t count);
     // Two reads of the same method of the same object compare equal.
     bool equals(const rt::Object& other) const override;
+    // Its cycles close through the cells, fields and statics it reaches, which are cleared instead.
+    rt::Object& object() noexcept override { return *this; }
+    void traverse(rt::RefVisitor& visit) const override;
 
     std::shared_ptr<const Program> program;
     const FunctionProto& proto;

@@ -87,6 +87,19 @@ void ScriptState::setScriptField(rt::Object&, std::string_view name, const rt::V
     writeField(slot, value, nullptr);
 }
 
+void ScriptState::traverse(rt::RefVisitor& visit) const {
+    visit(cls);
+    for (const rt::Value& v : fields)
+        visit(v);
+    visit(building);
+}
+
+void ScriptState::clearRefs() {
+    for (rt::Value& v : fields)
+        v = rt::Value();
+    building = nullptr;
+}
+
 ScriptState* stateOf(rt::Object* o) {
     if (!o) return nullptr;
     if (isExactly<ScriptInstance>(*o)) return static_cast<ScriptInstance*>(o)->state.get();

@@ -11,7 +11,7 @@ namespace script {
 // The script side of one instance of a script class: its class and its field values. A pure script
 // instance wraps it in a ScriptInstance; an instance of a class with a compiled base is that
 // base's proxy, which consults it as its overrides.
-class ScriptState final : public rt::ScriptOverrides {
+class ScriptState final : public rt::ScriptOverrides, public rt::Collectable {
   public:
     ScriptState(rt::Ref<ScriptClass> cls, Interp& in);
 
@@ -34,6 +34,11 @@ class ScriptState final : public rt::ScriptOverrides {
     rt::Value getScriptField(rt::Object& self, std::string_view name) override;
     void setScriptField(rt::Object& self, std::string_view name, const rt::Value& value) override;
     std::string scriptClassName() const override { return cls->name(); }
+
+    rt::Object& object() noexcept override { return *this; }
+    void traverse(rt::RefVisitor& visit) const override;
+    // Fields keep their slots, as null.
+    void clearRefs() override;
 };
 
 // The script state behind an object, or null when it is no script instance.

@@ -39,6 +39,16 @@ bool Variables::remove(std::string_view name) {
     return true;
 }
 
+void Variables::traverse(rt::RefVisitor& visit) const {
+    for (const Entry& e : entries_)
+        visit(e.value);
+}
+
+void Variables::clearValues() {
+    for (Entry& e : entries_)
+        e.value = rt::Value();
+}
+
 std::vector<std::string> Variables::keys() const {
     std::vector<std::string> out;
     for (auto& e : entries_)

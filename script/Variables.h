@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/Value.h"
+#include "runtime/Collectable.h"
 
 #include <deque>
 #include <string>
@@ -28,6 +28,10 @@ class Variables {
 
     // The entry of a name, added absent when needed.
     Entry& entryFor(std::string_view name);
+
+    // For the interpreter's part in cycle collection.
+    void traverse(rt::RefVisitor& visit) const;
+    void clearValues();
 
   private:
     struct Hash {

@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DQUOVEL_SANITIZE=ON -DQUOVEL_FUZZ=ON -DQUOVEL_BENCH=ON
+  -DQUOVEL_SANITIZE=ON -DQUOVEL_FUZZ=ON -DQUOVEL_BENCH=ON -DQUOVEL_CONTENTGEN=ON
 cmake --build build/test
 cd build/test
 # Render tests need a display; everything else ignores it.

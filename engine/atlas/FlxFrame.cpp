@@ -1,5 +1,7 @@
 #include "engine/atlas/FlxFrame.h"
 
+#include "runtime/NumberText.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -19,17 +21,19 @@ void FlxFrame::texturePoint(double fx, double fy, double& tx, double& ty) const 
 }
 
 rt::Ref<BitmapData> FlxFrame::paint() const {
-    int w = int(sourceSize->x), h = int(sourceSize->y);
-    auto out = rt::make<BitmapData>(w, h, true, 0);
+    // Sizes and offsets come from content: they become Ints by the 32-bit rule, never by a cast that
+    // overflows, and the image's own size check refuses what is too large.
+    auto out = rt::make<BitmapData>(rt::floatToInt(sourceSize->x), rt::floatToInt(sourceSize->y), true, 0);
     if (!parent || !parent->bitmap) return out;
     const BitmapData& src = *parent->bitmap;
-    int x0 = int(offset->x), y0 = int(offset->y);
-    int uw = int(uprightWidth()), uh = int(uprightHeight());
+    int x0 = rt::floatToInt(offset->x), y0 = rt::floatToInt(offset->y);
+    int uw = int(uprightWidth()), uh = int(uprightHeight()); // within the image (clipped when added)
     for (int y = 0; y < uh; ++y)
         for (int x = 0; x < uw; ++x) {
             double tx, ty;
-            texturePoint(x0 + x + 0.5, y0 + y + 0.5, tx, ty);
-            out->setPixel32(x0 + x, y0 + y, src.getPixel32(int(std::floor(tx)), int(std::floor(ty))));
+            texturePoint(double(x0) + x + 0.5, double(y0) + y + 0.5, tx, ty);
+            out->setPixel32(rt::wrappingAdd(x0, x), rt::wrappingAdd(y0, y),
+                            src.getPixel32(rt::floatToInt(std::floor(tx)), rt::floatToInt(std::floor(ty))));
         }
     return out;
 }

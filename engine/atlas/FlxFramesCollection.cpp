@@ -1,5 +1,7 @@
 #include "engine/atlas/FlxFramesCollection.h"
 
+#include <algorithm>
+
 FlxFrame* FlxFramesCollection::getByName(const std::string& name) const {
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : frames[it->second].get();
@@ -14,12 +16,25 @@ int32_t FlxFramesCollection::getIndexByName(const std::string& name) const {
     return it == byName_.end() ? -1 : int32_t(it->second);
 }
 
+namespace {
+
+// Within [0, limit]; NaN counts as 0.
+double within(double v, double limit) {
+    return v > 0 ? std::min(v, limit) : 0;
+}
+
+} // namespace
+
 FlxFrame* FlxFramesCollection::addAtlasFrame(const FlxRect& region, double sourceW, double sourceH,
                                              double offsetX, double offsetY, const std::string& name,
                                              int32_t angle) {
     auto f = rt::make<FlxFrame>(parent.get(), angle);
     f->name = name;
-    f->frame->set(region.x, region.y, region.width, region.height);
+    // A region reaching beyond the image is cut to it: drawing walks the region's pixels.
+    double w = parent ? parent->get_width() : 0, h = parent ? parent->get_height() : 0;
+    double x0 = within(region.x, w), y0 = within(region.y, h);
+    double x1 = within(region.x + region.width, w), y1 = within(region.y + region.height, h);
+    f->frame->set(x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0));
     f->sourceSize->set(sourceW, sourceH);
     f->offset->set(offsetX, offsetY);
     // A later frame of the same name wins the name, as in the file.

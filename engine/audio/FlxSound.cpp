@@ -4,6 +4,7 @@
 #include "engine/audio/FlxSoundGroup.h"
 #include "engine/core/FlxG.h"
 #include "runtime/Error.h"
+#include "runtime/Log.h"
 
 #include <algorithm>
 
@@ -11,13 +12,19 @@ FlxSound::~FlxSound() = default;
 
 FlxSound* FlxSound::loadEmbedded(rt::Value sound, bool looped, bool autoDestroy, rt::Value onComplete) {
     rt::Ref<Sound> data;
-    if (sound.isString())
-        data = Sound::fromFile(sound.asString());
-    else if (auto* s = sound.as<Sound>())
+    if (sound.isString()) {
+        // A path that names no readable sound plays nothing, as an empty sound does.
+        try {
+            data = Sound::fromFile(sound.asString());
+        } catch (const rt::Error& e) {
+            RT_LOG(std::string(e.what()) + "; it plays nothing");
+        }
+    } else if (auto* s = sound.as<Sound>())
         data = s;
     else if (!sound.isNull())
         throw rt::Error(std::string("FlxSound.loadEmbedded: cannot play a ") + sound.typeName());
     voice_.reset();
+    fade_ = Fade{}; // a fade of what played before does not reach the new sound
     sound_ = data;
     if (sound_) voice_ = FlxSoundFrontEnd::currentDevice().createVoice(sound_);
     looped_ = looped;

@@ -8,7 +8,7 @@
 size_t OggDecoder::readCallback(void* ptr, size_t size, size_t count, void* self) {
     auto& d = *static_cast<OggDecoder*>(self);
     size_t n = std::min(size * count, d.bytes_->size() - d.pos_);
-    std::memcpy(ptr, d.bytes_->data() + d.pos_, n);
+    if (n) std::memcpy(ptr, d.bytes_->data() + d.pos_, n);
     d.pos_ += n;
     return size ? n / size : 0;
 }
@@ -28,6 +28,7 @@ long OggDecoder::tellCallback(void* self) {
 
 OggDecoder::OggDecoder(std::shared_ptr<const std::vector<uint8_t>> bytes, const std::string& name)
     : bytes_(std::move(bytes)) {
+    if (bytes_->empty()) throw rt::Error(name + ": the sound file is empty");
     ov_callbacks cb{&readCallback, &seekCallback, nullptr, &tellCallback};
     if (ov_open_callbacks(this, &file_, nullptr, 0, cb) != 0)
         throw rt::Error(name + ": not an Ogg Vorbis sound");

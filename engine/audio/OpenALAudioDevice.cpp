@@ -55,7 +55,7 @@ std::unique_ptr<AudioVoice> OpenALAudioDevice::createVoice(const rt::Ref<Sound>&
 void OpenALAudioDevice::pump() {
     std::lock_guard<std::mutex> lock(ctx_->mutex);
     for (auto* v : ctx_->voices)
-        v->refillLocked(OpenALAudioVoice::kBuffers);
+        v->refill(OpenALAudioVoice::kBuffers);
 }
 
 void OpenALAudioDevice::render(int16_t* out, int32_t frames) {

@@ -20,6 +20,8 @@ class OpenALAudioDevice : public AudioDevice {
     void update(double) override {}
     const char* name() const override { return name_; }
     bool hasLatencyClock() const { return ctx_->getSourcei64v != nullptr; }
+    // The device state its voices share, with the lock the refills run under.
+    OpenALContext& context() const { return *ctx_; }
 
     // Loopback only: tops up the streams, then mixes frames of interleaved stereo.
     void pump();

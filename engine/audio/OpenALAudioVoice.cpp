@@ -6,25 +6,27 @@
 OpenALAudioVoice::OpenALAudioVoice(std::shared_ptr<OpenALContext> context, const rt::Ref<Sound>& sound)
     : ctx_(std::move(context)), decoder_(sound->bytes, sound->name),
       scratch_(kFramesPerBuffer * size_t(decoder_.channels())) {
-    std::lock_guard<std::mutex> lock(ctx_->mutex);
     alGenSources(1, &source_);
     alGenBuffers(ALsizei(kBuffers), buffers_.data());
     free_.assign(buffers_.begin(), buffers_.end());
     alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE); // no 3-D placement: plain stereo
+    std::lock_guard<std::mutex> lock(ctx_->mutex);
     ctx_->voices.push_back(this);
 }
 
 OpenALAudioVoice::~OpenALAudioVoice() {
-    std::lock_guard<std::mutex> lock(ctx_->mutex);
-    auto& v = ctx_->voices;
-    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    {
+        std::lock_guard<std::mutex> lock(ctx_->mutex); // waits for a refill of this voice to finish
+        auto& v = ctx_->voices;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
     alSourceStop(source_);
     alSourcei(source_, AL_BUFFER, 0);
     alDeleteSources(1, &source_);
     alDeleteBuffers(ALsizei(kBuffers), buffers_.data());
 }
 
-void OpenALAudioVoice::refillLocked(size_t maxBuffers) {
+void OpenALAudioVoice::reclaimLocked() {
     ALint processed = 0;
     alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
     while (processed-- > 0 && !queued_.empty()) {
@@ -36,21 +38,45 @@ void OpenALAudioVoice::refillLocked(size_t maxBuffers) {
         queued_.pop_front();
         free_.push_back(b);
     }
-    size_t added = 0;
-    while (!free_.empty() && !decoderDone_ && added < maxBuffers) {
-        if (decodeFrame_ >= decoder_.frames()) {
-            if (!looping_) {
-                decoderDone_ = true;
-                break;
-            }
-            decoder_.seek(0);
-            decodeFrame_ = 0;
-            ++decodeLoop_;
+}
+
+bool OpenALAudioVoice::nextChunkLocked(Chunk& next) {
+    if (free_.empty() || decoderDone_) return false;
+    if (decodeFrame_ >= decoder_.frames()) {
+        if (!looping_ || decoder_.frames() == 0) {
+            decoderDone_ = true;
+            return false;
         }
+        decodeFrame_ = 0;
+        ++decodeLoop_;
+    }
+    next = Chunk{decodeFrame_, 0, decodeLoop_};
+    return true;
+}
+
+void OpenALAudioVoice::refill(size_t maxBuffers) {
+    std::lock_guard<std::mutex> decoding(decodeMutex_);
+    {
+        std::lock_guard<std::mutex> lock(stateMutex_);
+        reclaimLocked();
+    }
+    for (size_t added = 0; added < maxBuffers;) {
+        Chunk chunk{};
+        uint64_t seeks = 0;
+        {
+            std::lock_guard<std::mutex> lock(stateMutex_);
+            if (!nextChunkLocked(chunk)) break;
+            seeks = seeks_;
+        }
+        if (decoderAt_ != chunk.start) decoder_.seek(chunk.start);
         size_t n = decoder_.read(scratch_.data(), kFramesPerBuffer);
-        if (n == 0) { // shorter than its header said
+        decoderAt_ = chunk.start + int64_t(n);
+        std::lock_guard<std::mutex> lock(stateMutex_);
+        if (seeks != seeks_) continue; // moved while decoding: start over from the new place
+        if (n == 0) {                  // shorter than its header said
             decodeFrame_ = decoder_.frames();
-            if (!looping_ || decoder_.frames() == 0) decoderDone_ = true;
+            // A loop that yields nothing even from its start would spin here for ever.
+            if (!looping_ || chunk.start == 0) decoderDone_ = true;
             continue;
         }
         ALuint b = free_.back();
@@ -58,10 +84,16 @@ void OpenALAudioVoice::refillLocked(size_t maxBuffers) {
         alBufferData(b, decoder_.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, scratch_.data(),
                      ALsizei(n * size_t(decoder_.channels()) * 2), decoder_.sampleRate());
         alSourceQueueBuffers(source_, 1, &b);
-        queued_.push_back(Chunk{decodeFrame_, int64_t(n), decodeLoop_});
-        decodeFrame_ += int64_t(n);
+        chunk.count = int64_t(n);
+        queued_.push_back(chunk);
+        decodeFrame_ = chunk.start + chunk.count;
         ++added;
     }
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    startOrFinishLocked();
+}
+
+void OpenALAudioVoice::startOrFinishLocked() {
     if (!wantPlaying_) return;
     ALint state = 0;
     alGetSourcei(source_, AL_SOURCE_STATE, &state);
@@ -109,7 +141,7 @@ void OpenALAudioVoice::seekLocked(int64_t frame) {
     free_.assign(buffers_.begin(), buffers_.end());
     queued_.clear();
     frame = std::clamp<int64_t>(frame, 0, decoder_.frames());
-    decoder_.seek(frame);
+    ++seeks_; // the decoder follows on its next refill
     decodeFrame_ = restFrame_ = frame;
     restLoop_ = decodeLoop_;
     decoderDone_ = false;
@@ -117,30 +149,32 @@ void OpenALAudioVoice::seekLocked(int64_t frame) {
 }
 
 void OpenALAudioVoice::play() {
-    std::lock_guard<std::mutex> lock(ctx_->mutex);
-    ended_ = false;
-    wantPlaying_ = true;
-    refillLocked(2); // enough to start at once; the streaming thread tops up the rest
+    {
+        std::lock_guard<std::mutex> lock(stateMutex_);
+        ended_ = false;
+        wantPlaying_ = true;
+    }
+    refill(2); // enough to start at once; the streaming thread tops up the rest
 }
 
 void OpenALAudioVoice::pause() {
-    std::lock_guard<std::mutex> lock(ctx_->mutex);
+    std::lock_guard<std::mutex> lock(stateMutex_);
     wantPlaying_ = false;
     alSourcePause(source_);
 }
 
 bool OpenALAudioVoice::playing() const {
-    std::lock_guard<std::mutex> lock(ctx_->mutex);
+    std::lock_guard<std::mutex> lock(stateMutex_);
     return wantPlaying_;
 }
 
 double OpenALAudioVoice::rawTime() const {
-    std::lock_guard<std::mutex> lock(ctx_->mutex);
+    std::lock_guard<std::mutex> lock(stateMutex_);
     return heardLocked().frame * 1000.0 / decoder_.sampleRate();
 }
 
 double OpenALAudioVoice::time() const {
-    std::lock_guard<std::mutex> lock(ctx_->mutex);
+    std::lock_guard<std::mutex> lock(stateMutex_);
     double raw = heardLocked().frame * 1000.0 / decoder_.sampleRate();
     ALint state = 0;
     alGetSourcei(source_, AL_SOURCE_STATE, &state);
@@ -153,29 +187,33 @@ double OpenALAudioVoice::time() const {
 }
 
 void OpenALAudioVoice::seek(double ms) {
-    std::lock_guard<std::mutex> lock(ctx_->mutex);
-    seekLocked(int64_t(ms * decoder_.sampleRate() / 1000.0 + 0.5));
-    if (wantPlaying_) refillLocked(2);
+    bool playing = false;
+    {
+        std::lock_guard<std::mutex> lock(stateMutex_);
+        seekLocked(int64_t(ms * decoder_.sampleRate() / 1000.0 + 0.5));
+        playing = wantPlaying_;
+    }
+    if (playing) refill(2);
 }
 
 void OpenALAudioVoice::setGain(double gain) {
-    std::lock_guard<std::mutex> lock(ctx_->mutex);
+    std::lock_guard<std::mutex> lock(stateMutex_);
     alSourcef(source_, AL_GAIN, float(std::max(0.0, gain)));
 }
 
 void OpenALAudioVoice::setLooping(bool looping) {
-    std::lock_guard<std::mutex> lock(ctx_->mutex);
+    std::lock_guard<std::mutex> lock(stateMutex_);
     looping_ = looping;
     // A sound already decoded to its end can loop again if asked before it is heard out.
     if (looping && decoderDone_) decoderDone_ = false;
 }
 
 int64_t OpenALAudioVoice::loopsDone() const {
-    std::lock_guard<std::mutex> lock(ctx_->mutex);
+    std::lock_guard<std::mutex> lock(stateMutex_);
     return heardLocked().loop;
 }
 
 bool OpenALAudioVoice::ended() const {
-    std::lock_guard<std::mutex> lock(ctx_->mutex);
+    std::lock_guard<std::mutex> lock(stateMutex_);
     return ended_;
 }

@@ -28,8 +28,9 @@ class OpenALAudioVoice : public AudioVoice {
     int64_t loopsDone() const override;
     bool ended() const override;
 
-    // Streaming thread (or the pump of a loopback device): keeps the queue full. Under the lock.
-    void refillLocked(size_t maxBuffers);
+    // Streaming thread (or the pump of a loopback device): keeps the queue full. Decodes outside
+    // the voice's state lock, so reading the clock never waits on it.
+    void refill(size_t maxBuffers);
 
     static constexpr size_t kBuffers = 6;
     static constexpr size_t kFramesPerBuffer = 4096;
@@ -46,14 +47,25 @@ class OpenALAudioVoice : public AudioVoice {
     };
     Heard heardLocked() const;
     void seekLocked(int64_t frame);
+    void reclaimLocked();
+    // Where the next chunk starts, wrapping a looping sound; false when nothing is left to decode.
+    bool nextChunkLocked(Chunk& next);
+    void startOrFinishLocked();
 
     std::shared_ptr<OpenALContext> ctx_;
+    // Decoding: the decoder, its scratch and where it stands. Taken before stateMutex_, never
+    // while holding it.
+    std::mutex decodeMutex_;
     OggDecoder decoder_;
+    std::vector<int16_t> scratch_;
+    int64_t decoderAt_ = 0;
+    // Everything below, and the OpenAL source.
+    mutable std::mutex stateMutex_;
+    uint64_t seeks_ = 0; // a chunk decoded before a seek is dropped
     ALuint source_ = 0;
     std::array<ALuint, kBuffers> buffers_{};
     std::vector<ALuint> free_;
     std::deque<Chunk> queued_;
-    std::vector<int16_t> scratch_;
     int64_t decodeFrame_ = 0;
     int64_t decodeLoop_ = 0;
     int64_t restFrame_ = 0; // where the voice stands when nothing is queued

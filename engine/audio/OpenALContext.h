@@ -11,7 +11,7 @@
 class OpenALAudioVoice;
 
 // The OpenAL device and context, shared by the device object and its voices so that a voice
-// can outlive the device; also the lock under which voices and the streaming thread work.
+// can outlive the device; also the list of voices the streaming thread keeps topped up.
 struct OpenALContext {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
@@ -19,6 +19,8 @@ struct OpenALContext {
     LPALGETSOURCEI64VSOFT getSourcei64v = nullptr;
     // Output that plays in real time (not a loopback rendered on demand): readings are smoothed.
     bool realTime = false;
+    // Held while the voices are refilled and while one joins or leaves the list; a voice's own
+    // reads and controls never take it, so they never wait on another voice's decoding.
     std::mutex mutex;
     std::vector<OpenALAudioVoice*> voices;
 

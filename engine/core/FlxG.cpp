@@ -14,6 +14,9 @@
 #include "engine/save/FlxSave.h"
 #include "engine/scene/FlxCameraFrontEnd.h"
 #include "engine/scene/FlxTypedGroup.h"
+#include "runtime/Log.h"
+
+#include <utility>
 
 namespace {
 template <class T> T* kept(T* object) {
@@ -45,6 +48,21 @@ bool FlxG::renderBlit = false;
 
 namespace {
 int pendingUpdateRate = 60, pendingDrawRate = 60;
+
+void postProcessingUnsupported() {
+    static bool logged = false;
+    if (std::exchange(logged, true)) return;
+    RT_LOG("Post-processing is not supported: FlxG.addPostProcess and removePostProcess change nothing");
+}
+} // namespace
+
+rt::Value FlxG::addPostProcess(rt::Value effect) {
+    postProcessingUnsupported();
+    return effect;
+}
+
+void FlxG::removePostProcess(rt::Value) {
+    postProcessingUnsupported();
 }
 
 int FlxG::get_updateFramerate() {

@@ -65,9 +65,10 @@ class FlxG {
     // A new instance of the current state's class, by its registered name.
     static void resetState();
     static void resizeGame(int w, int h);
-    // Post-processing is not supported: the effect is returned untouched and nothing changes.
-    static rt::Value addPostProcess(rt::Value effect) { return effect; }
-    static void removePostProcess(rt::Value) {}
+    // Post-processing is not supported: the effect is returned untouched and nothing changes,
+    // with a log line the first time either is called.
+    static rt::Value addPostProcess(rt::Value effect);
+    static void removePostProcess(rt::Value effect);
     // Hitbox overlap between objects or groups; notify(a, b) for each pair, processed by process(a, b).
     static bool overlap(rt::Value a, rt::Value b, rt::Value notify, rt::Value process);
     static void resizeWindow(int w, int h);

@@ -9,6 +9,7 @@
 #include "engine/scene/FlxCameraFrontEnd.h"
 #include "engine/scene/FlxCameraScope.h"
 #include "engine/scene/FlxText.h"
+#include "runtime/CycleCollector.h"
 #include "runtime/Error.h"
 
 #include <SDL2/SDL.h>
@@ -79,6 +80,8 @@ void FlxGame::switchStateNow() {
     FlxG::bitmap->clearCache();
     state = requestedState;
     FlxG::state = state.get();
+    // Scripts of the old state may leave cycles (a closure kept in a field of an object it captures).
+    rt::CycleCollector::collect();
     if (state) state->create();
 }
 

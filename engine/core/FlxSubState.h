@@ -23,7 +23,6 @@ class FlxSubState : public FlxState {
         bgColor_ = color;
         return color;
     }
-    FlxState* parentState() const { return parent_.get(); }
 
   private:
     friend class FlxState;

@@ -1,6 +1,7 @@
 #include "engine/render/BitmapData.h"
 
 #include "engine/platform/FileGate.h"
+#include "engine/render/ImageLimits.h"
 #include "engine/render/Renderer.h"
 #include "runtime/Error.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 uint32_t blendOver(uint32_t dst, uint32_t src) {
     uint32_t sa = src >> 24;
@@ -27,6 +29,7 @@ uint32_t blendOver(uint32_t dst, uint32_t src) {
 
 BitmapData::BitmapData(int32_t width, int32_t height, bool transparent, int32_t fillColor)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), transparent_(transparent) {
+    ImageLimits::check(width_, height_, "A new image");
     uint32_t fill = uint32_t(fillColor);
     if (!transparent) fill |= 0xFF000000u;
     pixels_.assign(size_t(width_) * size_t(height_), fill);
@@ -45,15 +48,38 @@ BitmapData& BitmapData::white() {
     return *pixel;
 }
 
+namespace {
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+struct StreamClose {
+    void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// Decodes PNG only, and only once the header's size is within the limits.
+rt::Ref<BitmapData> decodePng(SDL_RWops* stream, const std::string& name) {
+    if (!stream) throw rt::Error(name + " does not decode as PNG: " + SDL_GetError());
+    std::unique_ptr<SDL_RWops, StreamClose> rw(stream);
+    uint8_t header[ImageLimits::kPngHeaderBytes];
+    ImageLimits::checkPngHeader(header, SDL_RWread(rw.get(), header, 1, sizeof header), name);
+    SDL_RWseek(rw.get(), 0, RW_SEEK_SET);
+    Surface s(IMG_LoadPNG_RW(rw.get()));
+    if (!s) throw rt::Error(name + " does not decode as PNG: " + IMG_GetError());
+    return BitmapData::fromSurface(s.get());
+}
+
+} // namespace
+
 rt::Ref<BitmapData> BitmapData::fromSurface(SDL_Surface* surface) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    Surface argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
     if (!argb) throw rt::Error(std::string("Could not convert image: ") + SDL_GetError());
     auto out = rt::make<BitmapData>(argb->w, argb->h, true, 0);
     for (int y = 0; y < argb->h; ++y)
         std::memcpy(out->pixels_.data() + size_t(y) * size_t(argb->w),
                     static_cast<const uint8_t*>(argb->pixels) + size_t(y) * size_t(argb->pitch),
                     size_t(argb->w) * 4);
-    SDL_FreeSurface(argb);
     return out;
 }
 
@@ -63,12 +89,8 @@ rt::Ref<BitmapData> BitmapData::fromFile(const std::string& path) {
 }
 
 rt::Ref<BitmapData> BitmapData::fromBytes(const std::vector<uint8_t>& bytes, const std::string& name) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!s) throw rt::Error("Could not decode image " + name + ": " + IMG_GetError());
-    auto out = fromSurface(s);
-    SDL_FreeSurface(s);
-    return out;
+    if (bytes.empty()) throw rt::Error(name + " does not decode as PNG: the file is empty");
+    return decodePng(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), name);
 }
 
 int32_t BitmapData::getPixel32(int32_t x, int32_t y) const {

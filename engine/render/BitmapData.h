@@ -18,7 +18,8 @@ class BitmapData : public rt::Object {
     BitmapData(int32_t width, int32_t height, bool transparent = true, int32_t fillColor = -1);
     ~BitmapData() override;
 
-    // PNG (or any format SDL_image reads); throws naming the file when it cannot be decoded.
+    // PNG only; throws naming the file when it cannot be decoded or its header declares a size over
+    // ImageLimits (checked before decoding). A new image over the limits throws too.
     static rt::Ref<BitmapData> fromFile(const std::string& path);
     static rt::Ref<BitmapData> fromBytes(const std::vector<uint8_t>& bytes, const std::string& name);
     static rt::Ref<BitmapData> fromSurface(SDL_Surface* surface);

@@ -6,11 +6,14 @@
 #include "runtime/Log.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -37,6 +40,32 @@ bool plainPath(const std::string& path) {
         start = slash + 1;
     }
     return true;
+}
+
+// The whole file, or false with the system's reason (permission denied, a folder, an I/O error).
+bool readWhole(const std::string& path, std::string& text, std::string& reason) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (f) {
+        char buf[65536];
+        while (size_t n = std::fread(buf, 1, sizeof buf, f.get()))
+            text.append(buf, n);
+        if (!std::ferror(f.get())) return true;
+    }
+    reason = std::strerror(errno);
+    return false;
+}
+
+// Moves a damaged file to <path>.damaged-<time>[-n], never over an earlier copy. Returns the new
+// name, or empty with the reason.
+std::string moveAside(const std::string& path, std::string& reason) {
+    std::string stem = path + ".damaged-" + std::to_string(std::time(nullptr));
+    for (int n = 1; n < 1000; ++n) {
+        std::string aside = n == 1 ? stem : stem + "-" + std::to_string(n);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        if (errno != EEXIST) break;
+    }
+    reason = std::strerror(errno);
+    return {};
 }
 
 } // namespace
@@ -67,20 +96,22 @@ bool FlxSave::bind(const std::string& name, const std::string& path) {
     AtomicFile::removeStaleTemporaries(filePath_);
     std::error_code ec;
     if (!fs::exists(filePath_, ec)) return true;
-    std::ifstream in(filePath_, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text, reason;
+    if (!readWhole(filePath_, text, reason)) {
+        // Not damage: the data may be fine, so leave the file alone and write nothing over it.
+        RT_LOG("Save file " + filePath_ + " cannot be read (" + reason + "); left as it is, not bound");
+        filePath_.clear();
+        return false;
+    }
     try {
-        if (in.bad()) throw rt::Error("cannot read the file");
         rt::Value v = SaveCodec::decode(text);
         if (!v.asRecord()) throw rt::Error("the data is not a record");
         data = v.asRecord();
     } catch (const rt::Error& e) {
         // Keep the damaged file for the user to look at; never overwrite it silently.
-        std::string aside = filePath_ + ".damaged-" + std::to_string(std::time(nullptr));
-        fs::rename(filePath_, aside, ec);
+        std::string aside = moveAside(filePath_, reason);
         RT_LOG("Save file " + filePath_ + " is damaged (" + e.what() + "); kept as " +
-               (ec ? std::string("it was (could not move: ") + ec.message() + ")" : aside) +
-               ", starting empty");
+               (aside.empty() ? "it was (could not move: " + reason + ")" : aside) + ", starting empty");
         data = rt::make<rt::Record>();
     }
     return true;

@@ -15,8 +15,9 @@ class FlxSave : public rt::Object {
 
     rt::Ref<rt::Record> data = rt::make<rt::Record>();
 
-    // Reads the object's file (an empty record when there is none). Names and paths are letters,
-    // digits, '-', '_', '.' and spaces; path may hold several such parts separated by '/'.
+    // Reads the object's file (an empty record when there is none; a damaged one is moved aside).
+    // A file that cannot be read is left alone and the object stays unbound. Names and paths are
+    // letters, digits, '-', '_', '.' and spaces; path may hold several such parts separated by '/'.
     bool bind(const std::string& name, const std::string& path);
     // Writes the data; false (with a log line) when it cannot be written.
     bool flush();

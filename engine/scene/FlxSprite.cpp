@@ -5,6 +5,7 @@
 #include "engine/render/FlxBitmapFrontEnd.h"
 #include "engine/scene/FlxCamera.h"
 #include "runtime/Error.h"
+#include "runtime/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,12 @@ FlxSprite* FlxSprite::loadGraphicFromSprite(FlxSprite* sprite) {
     return this;
 }
 
+rt::Ref<FlxSprite> FlxSprite::clone() {
+    auto copy = rt::make<FlxSprite>();
+    copy->loadGraphicFromSprite(this);
+    return copy;
+}
+
 FlxFramesCollection* FlxSprite::set_frames(FlxFramesCollection* frames) {
     rt::Ref<FlxFramesCollection> keep(frames);
     animation->destroyAnimations();
@@ -99,8 +106,9 @@ void FlxSprite::showFrame(int32_t index) {
 
 void FlxSprite::resetFrameSize() {
     if (!frame_) return;
-    frameWidth = int32_t(frame_->sourceSize->x);
-    frameHeight = int32_t(frame_->sourceSize->y);
+    // Sizes from an atlas file: the 32-bit rule, not a cast that a huge value would overflow.
+    frameWidth = rt::floatToInt(frame_->sourceSize->x);
+    frameHeight = rt::floatToInt(frame_->sourceSize->y);
 }
 
 void FlxSprite::resetSizeFromFrame() {
@@ -322,6 +330,7 @@ RT_REFLECT(FlxSprite, "FlxSprite", "flixel.FlxSprite") {
         .method("loadGraphic", &S::loadGraphic, {false, 0, 0, false, ""})
         .method("makeGraphic", &S::makeGraphic, {-1, false, ""})
         .method("loadGraphicFromSprite", &S::loadGraphicFromSprite)
+        .method("clone", &S::clone)
         .method("setGraphicSize", &S::setGraphicSize, {0, 0})
         .method("updateHitbox", &S::updateHitbox)
         .method("centerOffsets", &S::centerOffsets, {false})

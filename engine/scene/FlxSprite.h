@@ -39,6 +39,8 @@ class FlxSprite : public FlxObject {
     FlxSprite* makeGraphic(int32_t width, int32_t height, int32_t color = -1, bool unique = false,
                            const std::string& key = "");
     FlxSprite* loadGraphicFromSprite(FlxSprite* sprite);
+    // A new sprite at (0, 0) showing this one's frames, with the same animations.
+    rt::Ref<FlxSprite> clone();
     // Scales to a size in pixels; a size of 0 keeps the aspect ratio from the other.
     void setGraphicSize(int32_t width = 0, int32_t height = 0);
     // The hitbox becomes the scaled frame size, with offsets that keep the graphic in place.

@@ -4,6 +4,8 @@
 #include "script/ParserEx.h"
 #include "script/std/StdLib.h"
 
+#include "runtime/CycleCollector.h"
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
     }
     std::stringstream text;
     text << in.rdbuf();
+    int status = 0;
     try {
         rt::Ref<script::InterpEx> interp = rt::make<script::InterpEx>();
         script::bindStd(*interp);
@@ -27,7 +30,9 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         std::fflush(stdout);
         std::fprintf(stderr, "%s\n", e.what());
-        return 1;
+        status = 1;
     }
-    return 0;
+    // Cycles the script left go too, so that the leak checker reports only real leaks.
+    rt::CycleCollector::collect();
+    return status;
 }

@@ -2,12 +2,15 @@
 #include "script/ScriptState.h"
 #include "script/Types.h"
 #include "script/std/Builtins.h"
+#include "script/std/ERegObject.h"
 #include "script/std/StaticClass.h"
 #include "script/std/StdLib.h"
 
 #include "runtime/Array.h"
 #include "runtime/EnumInfo.h"
 #include "runtime/Error.h"
+#include "runtime/IntMap.h"
+#include "runtime/ObjectMap.h"
 #include "runtime/Registry.h"
 
 namespace script {
@@ -46,6 +49,10 @@ std::vector<std::string> memberNames(const rt::ClassInfo* info) {
 rt::Value classOfValue(const rt::Value& v) {
     if (v.isString()) return builtinType("String");
     if (v.isArray()) return builtinType("Array");
+    if (v.asStringMap()) return builtinType("haxe.ds.StringMap");
+    if (v.asIntMap()) return builtinType("haxe.ds.IntMap");
+    if (v.asObjectMap()) return builtinType("haxe.ds.ObjectMap");
+    if (v.as<ERegObject>()) return builtinType("EReg");
     rt::Object* o = v.asObject();
     if (!o || v.isFunction() || v.asEnum()) return rt::Value();
     if (ScriptState* st = stateOf(o)) return rt::Value(st->cls);

@@ -1,11 +1,13 @@
 #include "source/core/ApplicationMain.h"
 
+#include "engine/app/Application.h"
 #include "engine/app/Window.h"
 #include "engine/app/WindowAttributes.h"
 #include "engine/assets/EngineAssets.h"
 #include "engine/core/FlxG.h"
 #include "engine/core/FlxGame.h"
 #include "engine/save/FlxSave.h"
+#include "runtime/CycleCollector.h"
 #include "source/core/HscriptHeadless.h"
 #include "source/core/Main.h"
 #include "source/core/Paths.h"
@@ -35,7 +37,17 @@ Options readOptions(const std::vector<std::string>& args) {
 
 } // namespace
 
+void ApplicationMain::registerMeta() {
+    auto& meta = *Application::current().meta;
+    meta.set("build", build);
+    meta.set("company", company);
+    meta.set("file", file);
+    meta.set("name", name);
+    meta.set("version", version);
+}
+
 int ApplicationMain::main(const std::vector<std::string>& args) {
+    registerMeta();
     FlxSave::company = company;
     FlxSave::file = file;
     Paths::registry = [](const std::string& id, const std::string&) {
@@ -48,11 +60,16 @@ int ApplicationMain::main(const std::vector<std::string>& args) {
     FlxG::headless = options.headless;
     std::unique_ptr<Window> window;
     if (!options.headless) window = std::make_unique<Window>(attributes);
-    if (!options.script.empty()) return HscriptHeadless::run(options.script);
-
-    rt::Ref<Main> game = rt::make<Main>();
-    int code = game->game->run(options.frames);
+    int code = 0;
+    if (!options.script.empty()) {
+        code = HscriptHeadless::run(options.script);
+    } else {
+        rt::Ref<Main> game = rt::make<Main>();
+        code = game->game->run(options.frames);
+    }
+    Application::current().onExit->dispatch(code);
     FlxG::shutdownServices();
+    rt::CycleCollector::collect(); // the last state ended with the game
     return code;
 }
 

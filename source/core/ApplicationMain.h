@@ -16,7 +16,10 @@ class ApplicationMain {
     static constexpr const char* version = "4.0.0";
 
     // Runs the game with the command-line arguments: "--headless" steps it without a window,
-    // "--frames N" stops after N frames, "--window-..." set window attributes. Returns the loop's
-    // exit code; errors pass to the caller.
+    // "--frames N" stops after N frames, "--script FILE" runs a scripted run, "--window-..." set
+    // window attributes. Dispatches the exit event and returns the loop's exit code; errors pass
+    // to the caller.
     static int main(const std::vector<std::string>& args);
+    // The entries above as the application's metadata (Application.current.meta).
+    static void registerMeta();
 };

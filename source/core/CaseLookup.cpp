@@ -24,7 +24,7 @@ bool matchIgnoringCase(const std::string& folder, const std::string& name, std::
     } catch (const FileGate::Refused&) {
         return false;
     }
-    auto closeDir = [](DIR* d) { closedir(d); };
+    auto closeDir = [](DIR* d) { closedir(d); }; // closedir's own type carries attributes a template drops
     std::unique_ptr<DIR, decltype(closeDir)> dir(fdopendir(opened.get()), closeDir);
     if (!dir) return false;
     opened.release(); // the listing owns it now

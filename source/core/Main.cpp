@@ -4,9 +4,10 @@
 #include "engine/core/FlxGame.h"
 #include "engine/platform/FileGate.h"
 #include "engine/scene/FlxTypedGroup.h"
+#include "source/core/GameFonts.h"
 #include "source/core/MemoryCounter.h"
 #include "source/core/PathScope.h"
-#include "source/core/PlaceholderState.h"
+#include "source/menus/TitleState.h"
 #include "source/progress/OptionsHandler.h"
 
 std::optional<std::string> Main::cwd;
@@ -27,12 +28,12 @@ int32_t Main::frameRate(const rt::Value& fpsCap) {
 }
 
 rt::Value Main::firstState() {
-    const rt::ClassInfo* title = rt::Registry::findClass("TitleState");
-    return rt::Registry::classValue(title ? *title : rt::classOf<PlaceholderState>());
+    return rt::Registry::classValue(rt::classOf<TitleState>());
 }
 
 Main::Main() {
     if (!cwd) recordCwd();
+    GameFonts::registerFamilies();
     int32_t rate = frameRate(OptionsHandler::get_options()->get("fpsCap"));
     game = rt::make<FlxGame>(0, 0, firstState(), 1, rate, rate, true, false);
     memoryCounter = rt::make<MemoryCounter>(10, 3, 0xFFFFFF);

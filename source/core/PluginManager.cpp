@@ -9,6 +9,7 @@
 #include "script/ClassTable.h"
 #include "script/std/StdLib.h"
 
+#include <map>
 #include <set>
 
 rt::Ref<script::InterpEx> PluginManager::interp = rt::make<script::InterpEx>();
@@ -89,17 +90,39 @@ void addModuleFile(script::InterpEx& in, const std::string& path) {
     }
 }
 
-} // namespace
-
-const std::vector<std::string>& PluginManager::sharedNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (auto& row : kShared)
-            out.emplace_back(row.name);
-        return out;
-    }();
-    return names;
+// The script class each name stands for now.
+std::map<std::string, const script::ScriptClass*> classesByName() {
+    std::map<std::string, const script::ScriptClass*> out;
+    for (auto& name : script::ClassTable::names())
+        out[name] = script::ClassTable::find(name);
+    return out;
 }
+
+// Loads the listed modules in order. A later module that defines a class again replaces it, as
+// the class table does; the log names both modules, since one of them is usually a mistake.
+void addModules(script::InterpEx& in, const std::vector<std::string>& names) {
+    std::map<std::string, std::string> definedBy; // class name -> module, in this load
+    for (auto& name : names) {
+        std::string path = std::string(PluginManager::classFolder) + name + ".hx";
+        if (!QTBAssets::exists(path)) {
+            RT_LOG("Plugin module " + name + " has no file " + path);
+            continue;
+        }
+        auto before = classesByName();
+        addModuleFile(in, path);
+        for (auto& [cls, now] : classesByName()) {
+            auto old = before.find(cls);
+            if (old != before.end() && old->second == now) continue;
+            auto earlier = definedBy.find(cls);
+            if (earlier != definedBy.end())
+                RT_LOG("Plugin module " + name + " defines class " + cls + " again; module " +
+                       earlier->second + " defined it first");
+            definedBy[cls] = name;
+        }
+    }
+}
+
+} // namespace
 
 script::Interp* PluginManager::addVarsToInterp(script::Interp* in) {
     if (!in) throw rt::Error("PluginManager.addVarsToInterp: no interpreter given");
@@ -118,10 +141,7 @@ void PluginManager::init() {
     hscriptClasses = readClassList(std::string(classFolder) + "classes.txt");
     addVarsToInterp(interp.get());
     HscriptGlobals::init();
-    for (auto& name : hscriptClasses) {
-        std::string path = std::string(classFolder) + name + ".hx";
-        if (QTBAssets::exists(path)) addModuleFile(*interp, path);
-    }
+    addModules(*interp, hscriptClasses);
     RT_LOG(script::ClassTable::describe());
 }
 

@@ -15,8 +15,6 @@ class PluginManager {
     // The class list as the last init read it.
     static std::vector<std::string> hscriptClasses;
 
-    // The names every interpreter starts with, in binding order.
-    static const std::vector<std::string>& sharedNames();
     // Binds the shared names into the interpreter (replacing earlier values) and returns it.
     static script::Interp* addVarsToInterp(script::Interp* in);
     static rt::Ref<script::Interp> createSimpleInterp();

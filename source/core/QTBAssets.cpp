@@ -6,10 +6,16 @@
 #include "engine/platform/FileGate.h"
 #include "engine/render/BitmapData.h"
 #include "runtime/EnumInfo.h"
+#include "runtime/Log.h"
 #include "source/core/CaseLookup.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/Main.h"
 #include "source/core/PathScope.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 const rt::EnumInfo& QTBAssets::extensionsEnum() {
     static const rt::EnumInfo& info =
@@ -23,6 +29,10 @@ std::string QTBAssets::readFailure(const std::string& path) {
 
 std::string QTBAssets::writeFailure(const std::string& path) {
     return "Couldn't save to " + path + ". Is it in use?";
+}
+
+std::string QTBAssets::deleteFailure(const std::string& path) {
+    return "Couldn't delete " + path + ".";
 }
 
 std::optional<std::string> QTBAssets::locate(const std::string& path) {
@@ -112,11 +122,12 @@ rt::Ref<Bytes> QTBAssets::getBytes(const std::string& path) {
 
 namespace {
 
-// The decoders report in their own words; callers are promised the facade's message.
+// Callers are promised the facade's message; the decoder's own words (the real reason) go to the log.
 template <class Decode> auto decodeOrFail(const std::string& path, std::string bytes, Decode decode) {
     try {
         return decode(std::vector<uint8_t>(bytes.begin(), bytes.end()));
-    } catch (const rt::Error&) {
+    } catch (const rt::Error& e) {
+        RT_LOG(e.what());
         throw rt::Error(QTBAssets::readFailure(path));
     }
 }
@@ -162,6 +173,19 @@ void QTBAssets::saveContent(const std::string& path, const std::string& text) {
 
 void QTBAssets::saveBytes(const std::string& path, const Bytes& bytes) {
     writeDisk(path, bytes.data);
+}
+
+bool QTBAssets::deleteFile(const std::string& path) {
+    auto disk = locate(path);
+    if (!disk) throw rt::Error(outOfScope);
+    struct stat info {};
+    if (::lstat(disk->c_str(), &info) != 0) {
+        if (errno == ENOENT) return false;
+        throw rt::Error(deleteFailure(path));
+    }
+    // Files only: a folder, with whatever it holds, is never removed through here.
+    if (!S_ISREG(info.st_mode) || ::unlink(disk->c_str()) != 0) throw rt::Error(deleteFailure(path));
+    return true;
 }
 
 rt::Ref<Bytes> QTBAssets::_file;
@@ -230,6 +254,7 @@ RT_REFLECT(QTBAssets, "QTBAssets", "QTBAssets") {
         .staticMethod("getBitmapData", &QTBAssets::getBitmapData, {true})
         .staticMethod("getSound", &QTBAssets::getSound, {true})
         .staticMethod("saveContent", &QTBAssets::saveContent)
+        .staticMethod("deleteFile", &QTBAssets::deleteFile)
         .staticMethodRaw("saveBytes",
                          [](const rt::Args& args) {
                              auto* bytes = args[1].as<Bytes>();

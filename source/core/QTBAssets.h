@@ -46,6 +46,9 @@ class QTBAssets {
 
     static void saveContent(const std::string& path, const std::string& text);
     static void saveBytes(const std::string& path, const Bytes& bytes);
+    // Removes the file at the path: false when none is there; raises outOfScope outside the
+    // working directory and deleteFailure for a folder or a file that cannot be removed.
+    static bool deleteFile(const std::string& path);
 
     // The data offered in the save dialog while it is open; null otherwise.
     static rt::Ref<Bytes> _file;
@@ -60,6 +63,7 @@ class QTBAssets {
     static constexpr const char* outOfScope = "Tried to access a file that is out of scope.";
     static std::string readFailure(const std::string& path);
     static std::string writeFailure(const std::string& path);
+    static std::string deleteFailure(const std::string& path);
 
   private:
     // The resolved disk path that a read or write of path uses; none when it lies outside the

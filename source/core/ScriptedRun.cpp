@@ -1,6 +1,7 @@
 #include "source/core/ScriptedRun.h"
 
 #include "source/core/Bytes.h"
+#include "source/core/GameFonts.h"
 #include "source/core/Main.h"
 #include "source/core/QTBAssets.h"
 #include "source/core/StateByName.h"
@@ -17,6 +18,7 @@
 #include "engine/save/FlxSave.h"
 #include "engine/scene/FlxCamera.h"
 #include "runtime/Error.h"
+#include "script/CallDeadline.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -43,8 +45,9 @@ FlxGame& game(const char* call) {
     return *FlxG::game;
 }
 
-void send(SDL_Event& e) {
-    if (Window::current()) e.key.windowID = SDL_GetWindowID(Window::current()->sdl());
+// Pointer and key events come from the window, as real ones do (pad events carry a device instead).
+void sendFromWindow(SDL_Event& e, uint32_t& windowID) {
+    if (Window::current()) windowID = SDL_GetWindowID(Window::current()->sdl());
     FlxG::handleEvent(e);
 }
 
@@ -57,23 +60,23 @@ SDL_Scancode scancodeOf(const std::string& key) {
 }
 
 void key(const std::string& name, bool down) {
-    game("press");
+    game(down ? "press" : "release");
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.keysym.scancode = scancodeOf(name);
-    send(e);
+    sendFromWindow(e, e.key.windowID);
 }
 
 // A pad button as SDL reports it: a controller button, or an axis for triggers and stick directions.
 void button(const std::string& name, bool down) {
-    game("pressButton");
+    game(down ? "pressButton" : "releaseButton");
     int32_t id = FlxGamepadInputID::fromString(name);
     if (id < 0 || id >= FlxGamepadInputID::COUNT) throw rt::Error("Run: no gamepad button named " + name);
     SDL_Event e{};
     if (!padConnected) {
         e.type = SDL_CONTROLLERDEVICEADDED;
         e.cdevice.which = kPadId;
-        send(e);
+        FlxG::handleEvent(e);
         padConnected = true;
     }
     for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
@@ -81,7 +84,7 @@ void button(const std::string& name, bool down) {
             e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
             e.cbutton.which = kPadId;
             e.cbutton.button = uint8_t(b);
-            send(e);
+            FlxG::handleEvent(e);
             return;
         }
     using G = FlxGamepadInputID;
@@ -108,7 +111,7 @@ void button(const std::string& name, bool down) {
             e.caxis.which = kPadId;
             e.caxis.axis = uint8_t(a.axis);
             e.caxis.value = down ? a.value : 0;
-            send(e);
+            FlxG::handleEvent(e);
             return;
         }
 }
@@ -175,6 +178,7 @@ void ScriptedRun::switchTo(const std::string& className) {
 void ScriptedRun::step(int32_t frames) {
     FlxGame& g = game("step");
     for (int32_t i = 0; i < frames && !g.quitRequested(); ++i) {
+        script::CallDeadline::HostFrame frame;
         g.step(1.0 / g.updateFramerate);
         ++frame_;
     }
@@ -246,7 +250,7 @@ void ScriptedRun::moveMouse(double x, double y) {
     e.type = SDL_MOUSEMOTION;
     e.motion.x = mouseX;
     e.motion.y = mouseY;
-    send(e);
+    sendFromWindow(e, e.motion.windowID);
 }
 
 void ScriptedRun::mouseDown(const std::string& name) {
@@ -256,7 +260,7 @@ void ScriptedRun::mouseDown(const std::string& name) {
     e.button.button = mouseButton(name);
     e.button.x = mouseX;
     e.button.y = mouseY;
-    send(e);
+    sendFromWindow(e, e.button.windowID);
 }
 
 void ScriptedRun::mouseUp(const std::string& name) {
@@ -266,7 +270,7 @@ void ScriptedRun::mouseUp(const std::string& name) {
     e.button.button = mouseButton(name);
     e.button.x = mouseX;
     e.button.y = mouseY;
-    send(e);
+    sendFromWindow(e, e.button.windowID);
 }
 
 void ScriptedRun::click(double x, double y, const std::string& name) {
@@ -283,7 +287,7 @@ void ScriptedRun::scroll(int32_t steps) {
     e.type = SDL_MOUSEWHEEL;
     e.wheel.y = steps;
     e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-    send(e);
+    sendFromWindow(e, e.wheel.windowID);
 }
 
 void ScriptedRun::screenshot(const std::string& path) {
@@ -298,6 +302,7 @@ void ScriptedRun::screenshot(const std::string& path) {
 
 void ScriptedRun::begin() {
     active = true;
+    GameFonts::registerFamilies();
     // A blank state under a stepped game, so FlxG.game and FlxG.state are there for the script.
     blank_ = rt::make<FlxGame>(0, 0, rt::Value(rt::make<FlxState>()));
     blank_->step(0);

@@ -4,10 +4,14 @@
 #include "runtime/Log.h"
 #include "runtime/Registry.h"
 
+bool StateByName::isStateClass(const rt::ClassInfo* info) {
+    return info && info->construct && info->isSubclassOf(&rt::classOf<FlxState>());
+}
+
 rt::Ref<FlxState> StateByName::make(const std::string& className, const std::vector<rt::Value>& args) {
     const rt::ClassInfo* info = rt::Registry::findClass(className);
     // Checked before making one: a class that is not a state is never instantiated.
-    if (!info || !info->construct || !info->isSubclassOf(&rt::classOf<FlxState>())) return nullptr;
+    if (!isStateClass(info)) return nullptr;
     auto made = info->createInstance(args);
     return rt::Ref<FlxState>(dynamic_cast<FlxState*>(made.get()));
 }

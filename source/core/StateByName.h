@@ -9,6 +9,8 @@
 // each other and a screen that is not built yet is only a log line.
 class StateByName {
   public:
+    // Whether a registered class can be made into a state by name.
+    static bool isStateClass(const rt::ClassInfo* info);
     // A new instance of the named class, made with those constructor arguments; null when no class
     // has that name or it is not a state.
     static rt::Ref<FlxState> make(const std::string& className, const std::vector<rt::Value>& args = {});

@@ -1,29 +1,21 @@
 #include "source/input/ControlsState.h"
 
-#include "engine/audio/FlxSoundFrontEnd.h"
-#include "engine/core/FlxAxes.h"
 #include "engine/core/FlxG.h"
 #include "engine/input/FlxKeyboard.h"
 #include "engine/input/FlxMouse.h"
+#include "source/core/MenuSkin.h"
 #include "source/core/StateByName.h"
 #include "source/input/KeyBindLine.h"
-#include "source/input/MenuScrollSound.h"
 #include "source/input/NoteKeys.h"
 #include "source/input/PlayerSettings.h"
+#include "source/menus/MenuBackground.h"
 #include "source/rules/LoadingState.h"
 #include "source/widgets/Alphabet.h"
 
 void ControlsState::create() {
     FlxG::mouse->set_visible(true);
 
-    auto bg = rt::make<FlxSprite>();
-    bg->loadGraphic(rt::Value(background));
-    bg->scrollFactor->set(0, 0.18);
-    bg->setGraphicSize(int32_t(bg->width * 1.2));
-    bg->updateHitbox();
-    bg->screenCenter(FlxAxes::XY);
-    bg->antialiasing = true;
-    add(bg.get());
+    add(MenuBackground::make(background).get());
 
     askToBind = rt::make<FlxTypedSpriteGroup>();
     auto box = rt::make<FlxSprite>();
@@ -45,7 +37,7 @@ void ControlsState::create() {
     add(askToBind.get());
 
     // Read once: a missing or broken choice file must not cost a file read per key press.
-    scrollSound_ = MenuScrollSound::resolve();
+    scrollSound_ = MenuSkin::resolve(MenuSkin::scroll);
     MusicBeatState::create();
 }
 
@@ -60,7 +52,7 @@ void ControlsState::update(double elapsed) {
 }
 
 void ControlsState::changeSelection(int32_t step) {
-    FlxG::sound->play(rt::Value(scrollSound_), 0.4, false, nullptr, true, rt::Value());
+    MenuSkin::play(scrollSound_, 0.4);
     menu.select(step);
     restyleLines();
 }

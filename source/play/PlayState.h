@@ -1,18 +1,250 @@
 #pragma once
 
-#include "runtime/Binding.h"
+#include "engine/audio/FlxSound.h"
+#include "engine/fx/FlxTimer.h"
+#include "engine/scene/FlxBar.h"
+#include "engine/scene/FlxCamera.h"
+#include "engine/scene/FlxText.h"
+#include "engine/scene/FlxTypedGroup.h"
+#include "runtime/Array.h"
+#include "runtime/StringMap.h"
+#include "script/InterpEx.h"
+#include "source/core/Signal.h"
+#include "source/play/Character.h"
+#include "source/play/FirstUseText.h"
+#include "source/play/HealthIcon.h"
+#include "source/play/TypedRef.h"
+#include "source/rules/MusicBeatState.h"
 
 #include <cstdint>
+#include <string>
 
-// The song-playing state. For now only its shared statics: the current chart and the judgement
-// counters of the current song, which the scoring rules read.
-class PlayState {
-    RT_STATIC_CLASS(PlayState)
+// The song-playing state. Its statics are the hand-off record between the menus, the editors and
+// the play state; its fields are the record that the gameplay shares. The set-up, the heads-up
+// display and the character switching live in their own source files.
+class PlayState : public MusicBeatState {
+    RT_CLASS(PlayState)
   public:
-    // The current chart record; null until a menu, the chart editor or the play state stores one.
+    explicit PlayState(TransitionData* transIn = nullptr, TransitionData* transOut = nullptr);
+
+    static constexpr const char* presencePath = "assets/discord/presence/play.txt";
+    static constexpr const char* fontPath = "assets/fonts/vcr.ttf";
+    static constexpr const char* healthBarPath = "assets/images/healthBar.png";
+    static constexpr const char* judgementListPath = "assets/data/judgements.txt";
+    static constexpr const char* stageListPath = "assets/images/custom_stages/custom_stages.json";
+    static constexpr const char* stageFolder = "assets/images/custom_stages/";
+
+    static FirstUseText customPrecence;
+    static std::string curStage;
     static rt::Value SONG;
+    static bool isStoryMode;
+    static int32_t storyWeek;
+    static TypedRef<rt::Array> storyPlaylist;
+    static int32_t storyDifficulty;
+    static int32_t defaultPlaylistLength;
+    static int32_t campaignScoreDef;
+    static bool ss;
+    static TypedRef<FlxObject> prevCamFollow;
     static int32_t misses;
     static int32_t shits;
     static int32_t bads;
     static int32_t goods;
+    static int32_t sicks;
+    static bool duoMode;
+    static double oldx;
+    static double oldy;
+    static int32_t campaignScore;
+    static double campaignAccuracy;
+    static double daPixelZoom;
+    static double healthLossMultiplier;
+    static double healthGainMultiplier;
+    static bool opponentPlayer;
+
+    TypedRef<FlxSound> vocals;
+    bool oldMode = false;
+    TypedRef<Character> dad;
+    TypedRef<Character> gf;
+    TypedRef<Character> boyfriend;
+    TypedRef<FlxTypedGroup> notes;
+    TypedRef<rt::Array> unspawnNotes = rt::make<rt::Array>();
+    TypedRef<FlxSprite> strumLine;
+    int32_t curSection = 0;
+    double totalNotesHit = 0;
+    int32_t totalPlayed = 0;
+    double totalNotesHitDefault = 0;
+    TypedRef<FlxObject> camFollow;
+    std::string player1Icon;
+    std::string player2Icon;
+    double accuracy = 0;
+    double accuracyDefault = 0;
+    TypedRef<FlxBar> songPosBar;
+    TypedRef<FlxSprite> songPosBG;
+    double songPositionBar = 0;
+    double songLength = 0;
+    int32_t songScoreDef = 0;
+    int32_t nps = 0;
+    TypedRef<FlxText> currentTimingShown;
+    std::string playingAsRpc;
+    TypedRef<FlxTypedGroup> strumLineNotes;
+    TypedRef<FlxTypedGroup> playerStrums;
+    TypedRef<FlxTypedGroup> enemyStrums;
+    TypedRef<FlxTypedGroup> playerComboBreak;
+    TypedRef<FlxTypedGroup> enemyComboBreak;
+    int32_t shitBreakColor = int32_t(0xFF175DB3);
+    int32_t wayoffBreakColor = int32_t(0xFFAF0000);
+    int32_t missBreakColor = int32_t(0xFFDD0A93);
+    bool camZooming = false;
+    std::string curSong;
+    TypedRef<rt::Array> strumming2 = laneFlags(4);
+    TypedRef<rt::Array> strumming1 = laneFlags(4);
+    int32_t gfSpeed = 1;
+    double health = 1;
+    int32_t combo = 0;
+    TypedRef<FlxSprite> healthBarBG;
+    TypedRef<FlxBar> healthBar;
+    bool barShowingPoison = false;
+    bool pixelUI = false;
+    std::string storyDifficultyText;
+    std::string iconRPC;
+    std::string detailsText;
+    std::string detailsPausedText;
+    bool generatedMusic = false;
+    bool startingSong = false;
+    TypedRef<HealthIcon> iconP1;
+    TypedRef<HealthIcon> iconP2;
+    TypedRef<FlxCamera> camHUD;
+    TypedRef<FlxCamera> camGame;
+    // The dialogue box is a sprite group of its own class, built by name.
+    TypedRef<FlxBasic> doof;
+    bool talking = true;
+    int32_t songScore = 0;
+    int32_t trueScore = 0;
+    TypedRef<FlxText> scoreTxt;
+    TypedRef<FlxText> healthTxt;
+    TypedRef<FlxText> accuracyTxt;
+    TypedRef<FlxText> difficTxt;
+    double defaultCamZoom = 1.05;
+    TypedRef<FlxTypedGroup> grpNoteSplashes;
+    TypedRef<rt::Array> bfoffset = origin();
+    TypedRef<rt::Array> gfoffset = origin();
+    TypedRef<rt::Array> dadoffset = origin();
+    bool inCutscene = false;
+    bool alwaysDoCutscenes = false;
+    bool fullComboMode = false;
+    bool perfectMode = false;
+    bool practiceMode = false;
+    bool poisonExr = false;
+    bool poisonPlus = false;
+    bool beingPoisioned = false;
+    int32_t poisonTimes = 0;
+    bool flippedNotes = false;
+    double noteSpeed = 0.45;
+    bool practiceDied = false;
+    TypedRef<HealthIcon> practiceDieIcon;
+    TypedRef<FlxTimer> regenTimer;
+    TypedRef<FlxTimer> sickFastTimer;
+    bool accelNotes = false;
+    double notesHit = 0;
+    int32_t notesPassing = 0;
+    bool vnshNotes = false;
+    bool invsNotes = false;
+    bool snakeNotes = false;
+    double snekNumber = 0;
+    bool drunkNotes = false;
+    TypedRef<FlxTimer> alcholTimer;
+    TypedRef<rt::Array> notesHitArray = rt::make<rt::Array>();
+    double alcholNumber = 0;
+    bool inALoop = false;
+    bool useVictoryScreen = true;
+    bool demoMode = false;
+    bool downscroll = false;
+    bool luaRegistered = false;
+    int32_t currentFrames = 0;
+    bool supLove = false;
+    double loveMultiplier = 0;
+    double poisonMultiplier = 0;
+    bool goodCombo = false;
+    TypedRef<Signal> player1GoodHitSignal;
+    TypedRef<Signal> player2GoodHitSignal;
+    TypedRef<rt::Array> judgementList = rt::make<rt::Array>();
+    std::string preferredJudgement;
+    double drainBy = 0.005;
+    bool snapToStrumline = false;
+    double oldStrumlineX = 0;
+    TypedRef<rt::StringMap> hscriptStates = rt::make<rt::StringMap>();
+    TypedRef<script::InterpEx> exInterp = rt::make<script::InterpEx>();
+    TypedRef<rt::StringMap> haxeSprites = rt::make<rt::StringMap>();
+    bool useCustomInput = false;
+    bool showMisses = false;
+    bool nightcoreMode = false;
+    bool daycoreMode = false;
+    bool useSongBar = true;
+    TypedRef<FlxText> songName;
+    rt::Value uiSmelly;
+    TypedRef<FlxTimer> startTimer;
+    bool perfectModeOld = false;
+    int32_t previousFrameTime = 0;
+    int32_t lastReportedPlayheadPosition = 0;
+    double songTime = 0;
+    int32_t debugNum = 0;
+    double defaultNoteWidth = 0;
+    bool paused = false;
+    bool startedCountdown = false;
+    bool canPause = true;
+    bool endingSong = false;
+    int32_t timeShown = 0;
+    int32_t mashing = 0;
+    int32_t mashViolations = 0;
+
+    void create() override;
+    // Replaces the character of a slot ("boyfriend", "dad" or "gf") by a new one drawn on top,
+    // with a new health icon for the player's and the opponent's slots.
+    void switchCharacter(const std::string& character, const std::string& slot);
+    // The same, keeping the old character's place in the drawing order and its health icon.
+    void swapChar(const std::string& slot, const std::string& character);
+
+  private:
+    static rt::Ref<rt::Array> laneFlags(int32_t lanes);
+    static rt::Ref<rt::Array> origin();
+
+    // Set-up steps, in the order create runs them.
+    void ensureChart();
+    void readSpecialNotes();
+    void readUiPack();
+    void resetCounters();
+    void chooseJudgementPack();
+    void sendFirstPresence();
+    void readOptions();
+    void readModifiers();
+    void setKeySchemes();
+    void makeSplashes();
+    std::string findDialogue();
+    void buildCharacters();
+    void buildDialogueBox(const std::string& dialogue);
+    void runStageScript();
+    void startIntro();
+
+    // Heads-up display and cameras.
+    void makeCameras();
+    void makeStrumGroups();
+    void followCamera();
+    void makeSongBar();
+    void makeHealthBar();
+    void makeTexts();
+    void makeIcons();
+    void assignHudCamera();
+    void onHud(FlxBasic* object);
+    void placeIcon(HealthIcon& icon) const;
+    int32_t opponentBarColor() const;
+    int32_t playerBarColor() const;
+
+    // Character placement shared by the set-up and the switching.
+    static void shiftBy(FlxObject& object, const rt::Array* shift);
+    void standInForGf(Character& character);
+    void placeSwitched(Character& character, const std::string& slot);
+    rt::Ref<Character> buildForSlot(const std::string& character, const std::string& slot);
+
+    double camStartX_ = 0;
+    double camStartY_ = 0;
+    int32_t noteAmount_ = 4;
 };

@@ -8,11 +8,11 @@
 #include "engine/scene/FlxTypedGroup.h"
 #include "runtime/Log.h"
 #include "runtime/NumberText.h"
+#include "source/core/MenuSkin.h"
 #include "source/core/StateByName.h"
 #include "source/input/Controls.h"
 #include "source/input/PlayerSettings.h"
 #include "source/play/PlayState.h"
-#include "source/progress/MenuAudio.h"
 #include "source/progress/MenuLook.h"
 #include "source/progress/ModifierTable.h"
 #include "source/rules/LoadingState.h"
@@ -134,7 +134,7 @@ void ModifierState::create() {
     add(multiTxt.get());
     add(description.get());
     calculateMultiplier();
-    scrollSound_ = MenuAudio::resolve(MenuAudio::Kind::Scroll);
+    scrollSound_ = MenuSkin::resolve(MenuSkin::scroll);
     changeSelection(0);
     MusicBeatState::create();
 }
@@ -155,7 +155,7 @@ void ModifierState::update(double elapsed) {
 }
 
 void ModifierState::changeSelection(int32_t change) {
-    MenuAudio::play(scrollSound_, 0.4);
+    MenuSkin::play(scrollSound_, 0.4);
     int32_t rows = grpAlphabet ? int32_t(grpAlphabet->members.size()) : 0;
     // Row 0, the blank placeholder, is never selected.
     if (rows < 2) return;

@@ -10,10 +10,10 @@
 #include "runtime/Log.h"
 #include "runtime/Registry.h"
 #include "source/core/CoolUtil.h"
+#include "source/core/MenuSkin.h"
 #include "source/core/QTBAssets.h"
 #include "source/core/StateByName.h"
 #include "source/input/Controls.h"
-#include "source/progress/MenuAudio.h"
 #include "source/progress/MenuLook.h"
 #include "source/progress/OptionTable.h"
 #include "source/progress/OptionsHandler.h"
@@ -70,9 +70,9 @@ rt::Ref<rt::Array> SaveDataState::optionList = rt::make<rt::Array>();
 SaveDataState::SaveDataState(TransitionData* transIn, TransitionData* transOut)
     : MusicBeatState(transIn, transOut) {
     // Resolved once: a missing or broken skin logs once, not on every key.
-    music_ = MenuAudio::resolve(MenuAudio::Kind::OptionsMusic);
-    scrollSound_ = MenuAudio::resolve(MenuAudio::Kind::Scroll);
-    confirmSound_ = MenuAudio::resolve(MenuAudio::Kind::Confirm);
+    music_ = MenuSkin::resolve(MenuSkin::optionsMusic);
+    scrollSound_ = MenuSkin::resolve(MenuSkin::scroll);
+    confirmSound_ = MenuSkin::resolve(MenuSkin::confirm);
 }
 
 void SaveDataState::readMask() {
@@ -101,7 +101,7 @@ void SaveDataState::readJudgementPacks() {
 void SaveDataState::create() {
     if (FlxG::sound && FlxG::sound->get_music()) FlxG::sound->get_music()->stop();
     readMask();
-    MenuAudio::playMusic(music_, 1);
+    MenuSkin::playMusic(music_, 1);
 
     auto bg = MenuLook::tintedBackground(int32_t(0xFFFF7800));
     readJudgementPacks();
@@ -188,7 +188,7 @@ bool SaveDataState::selectedHasAmount() const {
 
 void SaveDataState::changeSelection(int32_t change) {
     if (!inOptionsMenu) {
-        MenuAudio::play(scrollSound_, 0.4);
+        MenuSkin::play(scrollSound_, 0.4);
         int32_t count = saves ? int32_t(saves->group->members.size()) : 0;
         stepAround(curSelected, change, count);
         for (int32_t i = 0; i < count; ++i) {
@@ -202,7 +202,7 @@ void SaveDataState::changeSelection(int32_t change) {
     int32_t rows = int32_t(optionList->size());
     // With every row masked out there is nothing to move to.
     if (rows == 0) return;
-    MenuAudio::play(scrollSound_, 0.4);
+    MenuSkin::play(scrollSound_, 0.4);
     stepAround(optionsSelected, change, rows);
     for (int32_t i = 0; i < rows; ++i) {
         auto* line = options->group->memberAt<Alphabet>(size_t(i));
@@ -322,7 +322,7 @@ void SaveDataState::update(double elapsed) {
         if (card->beingSelected)
             acceptOnCard(*card);
         else if (!inOptionsMenu) {
-            MenuAudio::play(scrollSound_, 1);
+            MenuSkin::play(scrollSound_, 1);
             card->beSelected(true);
         } else
             acceptOnOptions();
@@ -334,11 +334,11 @@ void SaveDataState::acceptOnCard(SaveFile& card) {
     if (card.askingToConfirm) {
         SaveSlot::eraseSlot(curSelected);
         card.askToConfirm(false);
-        MenuAudio::play("assets/sounds/freshIntro.ogg", 1);
+        MenuSkin::play("assets/sounds/freshIntro.ogg", 1);
     } else if (card.selectingLoad) {
         preferredSave = curSelected;
         SaveSlot::loadSlot(curSelected);
-        MenuAudio::play(confirmSound_, 1);
+        MenuSkin::play(confirmSound_, 1);
     } else {
         card.askToConfirm(true);
     }
@@ -351,7 +351,7 @@ void SaveDataState::acceptOnOptions() {
         saveAndSwitch("ControlsState");
     else
         toggleSelection();
-    MenuAudio::play(scrollSound_, 1);
+    MenuSkin::play(scrollSound_, 1);
 }
 
 RT_REFLECT(SaveDataState, "SaveDataState", "SaveDataState") {

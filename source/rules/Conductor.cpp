@@ -55,7 +55,7 @@ void Conductor::mapBPMChanges(const rt::Value& song) {
             }
         }
         int32_t length = section.lengthInSteps();
-        steps += length;
+        steps = rt::wrappingAdd(steps, length);
         time += 60 / tempo * 1000 * 0.25 * length;
     }
     RT_LOG("new BPM map BUDDY " + bpmChangeMap->toString());

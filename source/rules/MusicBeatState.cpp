@@ -1,6 +1,7 @@
 #include "source/rules/MusicBeatState.h"
 
 #include "runtime/Log.h"
+#include "source/core/TitleSoundExt.h"
 #include "source/input/Controls.h"
 #include "source/input/PlayerSettings.h"
 #include "source/rules/Conductor.h"
@@ -10,6 +11,7 @@
 
 void MusicBeatState::create() {
     if (transIn) RT_LOG("reg " + rt::Value(transIn->region).toString());
+    TitleSoundExt::soundExt = TitleSoundExt::ogg;
     FlxTransitionableState::create();
 }
 

@@ -1,5 +1,6 @@
 #include "source/rules/MusicBeatSubstate.h"
 
+#include "source/core/TitleSoundExt.h"
 #include "source/input/Controls.h"
 #include "source/input/PlayerSettings.h"
 
@@ -7,6 +8,11 @@
 #include "source/rules/StepTime.h"
 
 #include <cmath>
+
+void MusicBeatSubstate::create() {
+    TitleSoundExt::soundExt = TitleSoundExt::ogg;
+    FlxSubState::create();
+}
 
 void MusicBeatSubstate::update(double elapsed) {
     int32_t oldStep = curStep;
@@ -36,6 +42,7 @@ RT_REFLECT(MusicBeatSubstate, "MusicBeatSubstate", "MusicBeatSubstate") {
         .field("curStep", &MusicBeatSubstate::curStep)
         .field("curBeat", &MusicBeatSubstate::curBeat)
         .property("controls", &MusicBeatSubstate::get_controls)
+        .method("create", &MusicBeatSubstate::create)
         .method("update", &MusicBeatSubstate::update)
         .method("stepHit", &MusicBeatSubstate::stepHit)
         .method("beatHit", &MusicBeatSubstate::beatHit)

@@ -18,6 +18,8 @@ class MusicBeatSubstate : public FlxSubState {
     int32_t curStep = 0;
     int32_t curBeat = 0;
 
+    // Sets TitleState.soundExt to ".ogg", then the engine substate's create.
+    void create() override;
     void update(double elapsed) override;
     // Not a hook: the update never calls it, and subclasses cannot take it over.
     void stepHit();

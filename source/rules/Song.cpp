@@ -5,6 +5,7 @@
 #include "runtime/Record.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/QTBAssets.h"
+#include "source/rules/ChartCheck.h"
 #include "source/rules/ChartDefaults.h"
 #include "source/rules/LowerCase.h"
 
@@ -60,12 +61,14 @@ rt::Value Song::loadFromJson(const std::string& chartName, const std::string& fo
     text.resize(close + 1);
     // Parsed under the file's own name, so a syntax error says which chart is broken.
     rt::Ref<rt::Record> chart = chartOf(rt::parseJson(text, path).get("song"), path);
+    ChartCheck::clean(*chart, path);
     ChartDefaults::fill(*chart);
 
     if (fromMetadata) {
         rt::Value difficulty =
             rt::parseJson(trimmed(QTBAssets::getText(difficultyPath)), difficultyPath).get("song");
         rt::Ref<rt::Record> source = chartOf(difficulty, difficultyPath);
+        ChartCheck::clean(*source, difficultyPath);
         // A key the difficulty file leaves out keeps the metadata file's value.
         for (const char* key : difficultyKeys)
             if (!source->get(key).isNull()) chart->set(key, source->get(key));

@@ -20,5 +20,7 @@ int32_t StepTime::stepAt(double songPosition, Boundary boundary) {
             songTime = time.asFloat();
         }
     }
-    return stepTime + rt::floatToInt(std::floor((songPosition - songTime) / Conductor::stepCrochet));
+    // Adds as script Ints do: a chart long enough to pass the largest Int wraps instead of overflowing.
+    return rt::wrappingAdd(stepTime,
+                           rt::floatToInt(std::floor((songPosition - songTime) / Conductor::stepCrochet)));
 }

@@ -1,7 +1,7 @@
 #include "source/widgets/AlphaCharacter.h"
 
 #include "engine/render/FlxGraphic.h"
-#include "source/core/DynamicAtlasFrames.h"
+#include "source/core/OptionalContent.h"
 #include "source/widgets/GlyphSets.h"
 
 #include <algorithm>
@@ -24,7 +24,7 @@ FlxAtlasFrames& AlphaCharacter::sheet() {
     // Every glyph shares one sheet; it is read again only when its graphic was let go.
     if (!loadedSheet || loadedSheet->isDestroyed() || !loadedSheet->parent ||
         loadedSheet->parent->isDestroyed())
-        loadedSheet = DynamicAtlasFrames::fromSparrow(rt::Value(sheetImage), sheetAtlas); // confined
+        loadedSheet = OptionalContent::sparrow(sheetImage, sheetAtlas);
     return *loadedSheet;
 }
 

@@ -1,6 +1,7 @@
 #include "source/widgets/BzlButton.h"
 
 #include "runtime/Log.h"
+#include "source/core/OptionalContent.h"
 #include "source/input/PlayerBoundKeys.h"
 #include "source/input/PlayerSettings.h"
 #include "source/widgets/KeyCapLabel.h"
@@ -21,7 +22,7 @@ BzlButton::BzlButton(double x, double y, Platform, const std::string& label, boo
     : FlxTypedSpriteGroup(x, y) {
     buttonImage = rt::make<FlxSprite>(0, 0);
     std::string shown = shownLabel(label, showBoundKey);
-    buttonImage->loadGraphic(rt::Value(capImage));
+    OptionalContent::loadImage(*buttonImage, capImage);
     buttonImage->setGraphicSize(int32_t(KeyCapLabel::capWidth), 0);
     buttonImage->updateHitbox();
 

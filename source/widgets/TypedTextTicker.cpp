@@ -1,9 +1,9 @@
 #include "source/widgets/TypedTextTicker.h"
 
-#include "engine/audio/FlxSoundFrontEnd.h"
 #include "engine/core/FlxG.h"
 #include "engine/fx/FlxRandom.h"
 #include "engine/fx/FlxTimer.h"
+#include "source/core/OptionalContent.h"
 #include "source/widgets/AlphaCharacter.h"
 #include "source/widgets/Alphabet.h"
 
@@ -56,9 +56,8 @@ void TypedTextTicker::placeGlyph(const std::string& c, const GlyphChoice& choice
 }
 
 void TypedTextTicker::voice(int n) {
-    if (!FlxG::sound) return;
-    std::string path = std::string(Alphabet::voicePrefix) + std::to_string(n) + voiceExtension;
-    FlxG::sound->play(rt::Value(path), TypedTextRun::voiceVolume, false, nullptr, true, rt::Value());
+    OptionalContent::playSound(std::string(Alphabet::voicePrefix) + std::to_string(n) + voiceExtension,
+                               TypedTextRun::voiceVolume);
 }
 
 double TypedTextTicker::floatBetween(double min, double max) {

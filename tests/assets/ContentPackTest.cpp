@@ -428,10 +428,11 @@ TEST(ContentPackMedia, EveryPngDecodesAndAtlasFramesFit) {
             int fw = sub.attribute("width").as_int(), fh = sub.attribute("height").as_int();
             EXPECT_TRUE(x >= 0 && y >= 0 && fw > 0 && fh > 0 && x + fw <= w && y + fh <= h)
                 << xml << ": frame " << name << " lies outside the " << w << "x" << h << " image";
-            if (sub.attribute("frameWidth"))
+            if (sub.attribute("frameWidth")) {
                 EXPECT_TRUE(-sub.attribute("frameX").as_int() + fw <= sub.attribute("frameWidth").as_int() &&
                             -sub.attribute("frameY").as_int() + fh <= sub.attribute("frameHeight").as_int())
                     << xml << ": frame " << name << " overflows its untrimmed size";
+            }
         }
     }
 }

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 std::string fileText(const std::string& path) {
@@ -40,12 +42,33 @@ TEST(Loaders, EachDiskReadIsAFreshBitmap) {
     EXPECT_NE(QTBAssets::getBitmapData("assets/images/pair.png").get(),
               QTBAssets::getBitmapData("assets/images/pair.png").get());
     EXPECT_EQ(QTBAssets::getBitmapData("assets/images/pair.png")->getPixel32(3, 1), int32_t(0xFF0000FF));
-    // Bytes that do not decode report the facade's message.
-    try {
-        QTBAssets::getBitmapData("assets/images/pair.xml");
-        FAIL();
-    } catch (const rt::Error& e) {
-        EXPECT_STREQ(e.what(), "File assets/images/pair.xml doesn't exist or cannot be read.");
+    // Bytes that do not decode raise the facade's message; the log says the decoder's reason.
+    struct Case {
+        std::function<void()> read;
+        const char* raised;
+        const char* logged;
+    } cases[] = {
+        {[] { QTBAssets::getBitmapData("assets/images/pair.xml"); },
+         "File assets/images/pair.xml doesn't exist or cannot be read.",
+         "assets/images/pair.xml does not decode as PNG: no PNG signature\n"},
+        // Declares 100000 x 100000 pixels in 33 bytes: refused from its header, nothing allocated.
+        {[] { QTBAssets::getBitmapData("assets/images/huge.png"); },
+         "File assets/images/huge.png doesn't exist or cannot be read.",
+         "assets/images/huge.png does not decode as PNG: it declares 100000 x 100000 pixels"},
+        {[] { QTBAssets::getSound("assets/images/pair.png"); },
+         "File assets/images/pair.png doesn't exist or cannot be read.",
+         "assets/images/pair.png: not an Ogg Vorbis sound\n"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStdout();
+        try {
+            c.read();
+            ADD_FAILURE() << c.raised;
+        } catch (const rt::Error& e) {
+            EXPECT_STREQ(e.what(), c.raised);
+        }
+        std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
     }
 }
 

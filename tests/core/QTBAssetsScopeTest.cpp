@@ -59,6 +59,36 @@ TEST(QTBAssetsScope, WritesThroughOutsideLinksAreRefused) {
     EXPECT_FALSE(std::filesystem::exists(folder.at("outside/new.txt")));
 }
 
+TEST(QTBAssetsScope, DeleteRemovesOnlyFilesInsideTheScope) {
+    ScratchFolder folder;
+    folder.put("game/assets/data/old.txt", "old");
+    folder.put("game/assets/data/keep/inner.txt", "inner");
+    folder.put("outside/secret.txt", "secret");
+    std::filesystem::create_symlink(folder.at("outside/secret.txt"), folder.at("game/fileOut.txt"));
+    struct Case {
+        std::string path;
+        std::string outcome; // "removed", "absent" or the error's message
+    } cases[] = {
+        {"assets/data/old.txt", "removed"},
+        {"assets/data/old.txt", "absent"},
+        {"assets/data/keep", QTBAssets::deleteFailure("assets/data/keep")},
+        {"../outside/secret.txt", QTBAssets::outOfScope},
+        {"fileOut.txt", QTBAssets::outOfScope},
+    };
+    for (auto& c : cases) {
+        std::string outcome;
+        try {
+            outcome = QTBAssets::deleteFile(c.path) ? "removed" : "absent";
+        } catch (const rt::Error& e) {
+            outcome = e.what();
+        }
+        EXPECT_EQ(outcome, c.outcome) << c.path;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.at("game/assets/data/old.txt")));
+    EXPECT_EQ(folder.read("game/assets/data/keep/inner.txt"), "inner");
+    EXPECT_EQ(folder.read("outside/secret.txt"), "secret");
+}
+
 TEST(QTBAssetsScope, WorkingDirectoryIsRecordedBeforeTheFirstRead) {
     ScratchFolder folder;
     folder.put("outside/secret.txt", "secret");

@@ -1,6 +1,7 @@
 #include "HostScript.h"
 
 #include "source/core/HscriptHeadless.h"
+#include "source/core/ScriptedRun.h"
 
 #include <gtest/gtest.h>
 
@@ -36,5 +37,15 @@ TEST(HeadlessScript, RunsTheFileWithTheGamesNames) {
             EXPECT_EQ(err, "") << c.file;
         else
             EXPECT_NE(err.find(c.err), std::string::npos) << c.file << ": " << err;
+    }
+}
+
+TEST(HeadlessScript, TheDriverRefusesToRunOutsideAScriptedRun) {
+    EXPECT_FALSE(ScriptedRun::active);
+    try {
+        ScriptedRun::step(1);
+        ADD_FAILURE() << "step ran outside a scripted run";
+    } catch (const rt::Error& e) {
+        EXPECT_STREQ(e.what(), "Run.step: only a --script run drives the game");
     }
 }

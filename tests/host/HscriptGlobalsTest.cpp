@@ -70,6 +70,16 @@ TEST_F(ScriptFlxG, WhatTheViewDoesNotListIsEmptyAndUnwritable) {
     EXPECT_THROW(eval("FlxG.save.flush();"), rt::Error);
 }
 
+TEST_F(ScriptFlxG, PostProcessingSaysOnceThatItIsNotSupported) {
+    testing::internal::CaptureStdout();
+    eval("var e = {}; FlxG.addPostProcess(e); FlxG.removePostProcess(e); FlxG.addPostProcess({});");
+    std::string log = testing::internal::GetCapturedStdout();
+    const std::string line = "Post-processing is not supported";
+    size_t at = log.find(line);
+    EXPECT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, at + 1), std::string::npos) << log;
+}
+
 TEST_F(ScriptFlxG, RandomIsTheEnginesGenerator) {
     EXPECT_EQ(eval("FlxG.random;").asObject(), FlxG::random);
     FlxG::random->set_initialSeed(42);

@@ -6,6 +6,7 @@
 
 #include "runtime/Array.h"
 #include "runtime/Registry.h"
+#include "script/CallDeadline.h"
 #include "script/ClassTable.h"
 
 #include <gtest/gtest.h>
@@ -163,4 +164,39 @@ TEST(PluginManager, ScriptsReachTheHost) {
     run(*in, "PluginManager.init(); trace(PluginManager.hscriptClasses.length);");
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, "7\n");
+}
+
+TEST(PluginManager, ModuleProblemsAreLoggedByName) {
+    ScratchFolder scratch;
+    const std::string folder = "game/assets/scripts/plugin_classes/";
+    scratch.put(folder + "classes.txt", "Gone\nFirst\nSecond\nDeep\nLoop\nAfter\n");
+    scratch.put(folder + "First.hx",
+                "class Twice { public function new() {} public function who() return 1; }");
+    scratch.put(folder + "Second.hx",
+                "class Twice { public function new() {} public function who() return 2; }");
+    // A field chain too deep to evaluate, and static code that never ends.
+    std::string chain = "{a: null}";
+    for (int i = 0; i < 20000; ++i)
+        chain += ".a";
+    scratch.put(folder + "Deep.hx", "class Deep {\n    static var v = " + chain + ";\n}");
+    scratch.put(folder + "Loop.hx",
+                "class Loop {\n    static var v = spin();\n"
+                "    static function spin() {\n        while (true) {}\n        return 0;\n    }\n}");
+    scratch.put(folder + "After.hx", "class After { public function new() {} }");
+    script::CallDeadline::setLimit(std::chrono::milliseconds(200));
+    testing::internal::CaptureStdout();
+    PluginManager::init();
+    std::string log = testing::internal::GetCapturedStdout();
+    script::CallDeadline::setLimit(script::CallDeadline::kDefaultLimit);
+
+    const std::string path = "assets/scripts/plugin_classes/";
+    for (const std::string& line : std::vector<std::string>{
+             "Plugin module Gone has no file " + path + "Gone.hx",
+             "Plugin module Second defines class Twice again; module First defined it first",
+             "Skipped plugin module: " + path + "Deep.hx:2: Expression nested too deeply",
+             "Skipped plugin module: " + path + "Loop.hx:4: Script call ran longer than 0.2 s"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    // The later definition wins, as in the class table; the modules after the broken ones load.
+    EXPECT_EQ(run(*PluginManager::interp, "new Twice().who();"), rt::Value(2));
+    EXPECT_NE(script::ClassTable::find("After"), nullptr);
 }

@@ -41,10 +41,11 @@ TEST_F(PlayerSettingsTest, FirstTwoActivePadsGoToTheTwoPlayersWhateverTheirIds) 
         auto& p2 = *PlayerSettings::player2->controls;
         EXPECT_EQ(p1.gamepadsAdded, c.player1Pads) << c.what;
         EXPECT_EQ(p2.gamepadsAdded, c.player2Pads) << c.what;
-        if (!c.player1Pads.empty())
+        if (!c.player1Pads.empty()) {
             EXPECT_EQ(p1.getInputsFor(Control::ACCEPT, Device::Gamepad(c.player1Pads[0])),
                       (std::vector<int32_t>{FlxGamepadInputID::A}))
                 << c.what;
+        }
         EXPECT_EQ(p1.keyboardScheme, KeyboardScheme::Solo(false)) << c.what;
         EXPECT_EQ(p2.keyboardScheme, KeyboardScheme::Duo(false)) << c.what;
         for (int i : c.plugged)

@@ -106,6 +106,11 @@ TEST_F(ConductorTest, MapFromSections) {
          97.5,
          {{4, none, none}, {4, true, 97.5}, {4, true, 130.5}},
          {{8, 8 * 60 / 97.5 * 250, 130.5}}},
+        // Step counts add as script Ints do: past the largest Int they wrap, never overflow.
+        {"step sum past the largest Int",
+         100,
+         {{INT32_MAX, none, none}, {2, none, none}, {4, true, 200}},
+         {{INT32_MIN + 1, (INT32_MAX + 2.0) * 150, 200}}},
         // Invalid tempos are skipped, so every time stays finite.
         {"invalid section tempos",
          100,

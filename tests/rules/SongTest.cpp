@@ -182,3 +182,39 @@ TEST(SongLoader, ClassesBuildByName) {
         rt::Registry::classValue(*songClass).asObject()->callMethod("loadFromJson", {"tutorial"});
     EXPECT_EQ(loaded.get("song").asString(), "Tutorial");
 }
+
+TEST(SongLoader, IllTypedPartsAreNamedAndSkipped) {
+    const std::string file = "assets/data/illtyped/illtyped.json: ";
+    testing::internal::CaptureStdout();
+    rt::Value chart = Song::loadFromJson("illtyped", "illtyped");
+    std::string log = testing::internal::GetCapturedStdout();
+    for (const char* part :
+         {"bpm is not a finite number", "section 0, note 3: expected an array of numbers",
+          "section 0, note 4: expected an array of numbers", "section 1: not a record",
+          "section 2: sectionNotes is not a list", "section 3, note 0: expected an array of numbers",
+          "section 4: bpm is not a finite number"})
+        EXPECT_NE(log.find(file + part + "; skipped\n"), std::string::npos) << part << "\n" << log;
+    size_t lines = 0;
+    for (size_t at = log.find("; skipped"); at != std::string::npos; at = log.find("; skipped", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 7u) << "one line per part\n" << log;
+
+    EXPECT_FALSE(recordOf(chart).has("bpm"));
+    rt::Array* sections = chart.get("notes").asArray();
+    ASSERT_NE(sections, nullptr);
+    ASSERT_EQ(sections->size(), 4u);
+    // Short note arrays stay: their absent elements read as 0.
+    EXPECT_EQ(sections->at(0).get("sectionNotes").toString(), "[[0,1],[100],[],[300,2,0,true]]");
+    EXPECT_EQ(sections->at(0).get("bpm"), rt::Value(120));
+    EXPECT_FALSE(recordOf(sections->at(1)).has("sectionNotes"));
+    EXPECT_EQ(sections->at(2).get("sectionNotes").toString(), "[]");
+    EXPECT_FALSE(recordOf(sections->at(3)).has("bpm"));
+    EXPECT_EQ(sections->at(3).get("changeBPM"), rt::Value(false)) << "the change to a bad tempo is dropped";
+
+    testing::internal::CaptureStdout();
+    rt::Value notList = Song::loadFromJson("notlist", "notlist");
+    log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("assets/data/notlist/notlist.json: notes is not a list; skipped"), std::string::npos)
+        << log;
+    EXPECT_FALSE(recordOf(notList).has("notes"));
+}

@@ -55,6 +55,15 @@ TEST_F(StepTimeTest, StepsAcrossTempoChanges) {
     }
 }
 
+TEST_F(StepTimeTest, StepsPastTheLargestIntWrap) {
+    auto notes = rt::Array::of({section(INT32_MAX), section(16, true, 200)});
+    Conductor::mapBPMChanges(rt::Value(rt::Record::of({{"bpm", 100}, {"notes", rt::Value(notes)}})));
+    Conductor::changeBPM(200);
+    double change = INT32_MAX * 150.0;
+    EXPECT_EQ(StepTime::stepAt(change, Boundary::AtChange), INT32_MAX);
+    EXPECT_EQ(StepTime::stepAt(change + 75, Boundary::AtChange), INT32_MIN);
+}
+
 TEST_F(StepTimeTest, ChangesWithoutATimeAreSkipped) {
     Conductor::changeBPM(100);
     Conductor::bpmChangeMap = rt::Array::of(

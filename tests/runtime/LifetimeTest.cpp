@@ -46,3 +46,31 @@ TEST(Lifetime, WeakReferenceReadsNullAfterTheTargetGoes) {
     EXPECT_EQ(child->parent.get(), nullptr);
     EXPECT_EQ(Tracked::alive, 1);
 }
+
+TEST(Lifetime, DeepChainsFreeWithoutRecursing) {
+    // A million nested lists or records would overflow the stack if each freed the next inside
+    // its own destructor; the tracked object at the bottom shows the whole chain went.
+    for (bool records : {false, true}) {
+        rt::Value chain(rt::make<Tracked>());
+        for (int i = 0; i < 1000000; ++i)
+            chain =
+                records ? rt::Value(rt::Record::of({{"next", chain}})) : rt::Value(rt::Array::of({chain}));
+        EXPECT_EQ(Tracked::alive, 1);
+        chain = rt::Value();
+        EXPECT_EQ(Tracked::alive, 0) << (records ? "records" : "lists");
+    }
+}
+
+TEST(Lifetime, ObjectsFreedDuringAFreeAreAllFreed) {
+    // A wide tree: every object queued while its parent is freed goes too, in one outer release.
+    auto root = rt::make<rt::Array>();
+    for (int i = 0; i < 100; ++i) {
+        auto branch = rt::make<rt::Array>();
+        for (int j = 0; j < 100; ++j)
+            branch->push(rt::Value(rt::make<Tracked>()));
+        root->push(rt::Value(branch));
+    }
+    EXPECT_EQ(Tracked::alive, 10000);
+    root = nullptr;
+    EXPECT_EQ(Tracked::alive, 0);
+}

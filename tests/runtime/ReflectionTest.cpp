@@ -29,6 +29,11 @@ struct Box : Shape {
     double set_width(double v) { return w = v < 0 ? 0 : v; }
 };
 
+struct Shelf : rt::Object {
+    RT_CLASS(Shelf)
+    rt::Ref<Box> box;
+};
+
 } // namespace
 
 RT_REFLECT(Shape, "Shape", "test.geom.Shape") {
@@ -44,6 +49,10 @@ RT_REFLECT(Shape, "Shape", "test.geom.Shape") {
 
 RT_REFLECT(Box, "Box", "test.geom.Box") {
     b.parent<Shape>().ctor<double, double, double>({5.0}).property("width", &Box::get_width, &Box::set_width);
+}
+
+RT_REFLECT(Shelf, "Shelf", "test.geom.Shelf") {
+    b.field("box", &Shelf::box);
 }
 
 TEST(Reflection, ClassesResolveByShortAndFullName) {
@@ -109,4 +118,26 @@ TEST(Reflection, WrongReceiverTypeInArgumentIsAnError) {
     auto rec = rt::make<rt::Record>();
     EXPECT_THROW(rt::fromValue<Box*>(rt::Value(rec)), rt::Error);
     EXPECT_EQ(rt::fromValue<Box*>(rt::Value()), nullptr);
+}
+
+TEST(Reflection, ObjectFieldSetToAnotherClassStoresNull) {
+    auto shelf = rt::make<Shelf>();
+    auto other = rt::make<Box>(1, 1, 1);
+    struct Case {
+        const char* what;
+        rt::Value value;
+        Box* stored;
+    } cases[] = {
+        {"a box", rt::Value(other), other.get()},
+        {"a parent-class object", rt::Value(rt::make<Shape>()), nullptr},
+        {"a record", rt::Value(rt::make<rt::Record>()), nullptr},
+        {"a text", rt::Value("box"), nullptr},
+        {"a number", rt::Value(3), nullptr},
+        {"null", rt::Value(), nullptr},
+    };
+    for (auto& c : cases) {
+        shelf->box = other;
+        EXPECT_NO_THROW(shelf->setField("box", c.value)) << c.what;
+        EXPECT_EQ(shelf->box.get(), c.stored) << c.what;
+    }
 }

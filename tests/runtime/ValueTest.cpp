@@ -1,4 +1,5 @@
 #include "runtime/Array.h"
+#include "runtime/EnumInfo.h"
 #include "runtime/Error.h"
 #include "runtime/IntMap.h"
 #include "runtime/NumberText.h"
@@ -13,10 +14,18 @@ TEST(NumberText, FloatsAsText) {
     struct Case {
         double in;
         const char* out;
-    } cases[] = {{97.5, "97.5"},   {100.0, "100"},          {0.1 + 0.2, "0.3"}, {-0.0, "-0"},
-                 {1e21, "1e+21"},  {1.0 / 3, "0.333333333333333"}, {123456789012345678.0, "1.23456789012346e+17"},
-                 {NAN, "NaN"},     {INFINITY, "Infinity"},   {-INFINITY, "-Infinity"}};
-    for (auto& c : cases) EXPECT_EQ(rt::floatToString(c.in), c.out) << c.in;
+    } cases[] = {{97.5, "97.5"},
+                 {100.0, "100"},
+                 {0.1 + 0.2, "0.3"},
+                 {-0.0, "-0"},
+                 {1e21, "1e+21"},
+                 {1.0 / 3, "0.333333333333333"},
+                 {123456789012345678.0, "1.23456789012346e+17"},
+                 {NAN, "NaN"},
+                 {INFINITY, "Infinity"},
+                 {-INFINITY, "-Infinity"}};
+    for (auto& c : cases)
+        EXPECT_EQ(rt::floatToString(c.in), c.out) << c.in;
     EXPECT_EQ(rt::Value(7).toString(), "7");
     EXPECT_EQ(rt::Value(7.0).toString(), "7");
 }
@@ -33,7 +42,17 @@ TEST(NumberText, FloatToIntKeepsLow32Bits) {
                  {-4294967296.0 - 5, -5},
                  {1e19, int32_t(uint32_t(uint64_t(1e19)))},
                  {NAN, -2147483648}};
-    for (auto& c : cases) EXPECT_EQ(rt::floatToInt(c.in), c.out) << c.in;
+    for (auto& c : cases)
+        EXPECT_EQ(rt::floatToInt(c.in), c.out) << c.in;
+}
+
+TEST(NumberText, WrappingAddStaysInt) {
+    struct Case {
+        int32_t a, b, sum;
+    } cases[] = {
+        {2, 3, 5}, {INT32_MAX, 1, INT32_MIN}, {INT32_MIN, -1, INT32_MAX}, {INT32_MAX, INT32_MAX, -2}};
+    for (auto& c : cases)
+        EXPECT_EQ(rt::wrappingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }
 
 TEST(NumberText, MinMaxKeepNaN) {
@@ -113,4 +132,54 @@ TEST(Values, ErrorCarriesAnyValue) {
         EXPECT_TRUE(e.value().isArray());
         EXPECT_STREQ(e.what(), "[1,2]");
     }
+}
+
+namespace {
+
+rt::Value nestedList(int depth) {
+    rt::Value v(1);
+    for (int i = 0; i < depth; ++i)
+        v = rt::Value(rt::Array::of({v}));
+    return v;
+}
+
+template <class Run> std::string errorText(Run run) {
+    try {
+        run();
+    } catch (const rt::Error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+} // namespace
+
+TEST(Values, PrintingStopsAtTheNestingLimit) {
+    const std::string tooDeep = "Cannot print a value nested deeper than 1000 levels";
+    std::string text = nestedList(rt::kMaxValueNesting).toString();
+    EXPECT_EQ(text.size(), size_t(2 * rt::kMaxValueNesting + 1));
+    EXPECT_EQ(errorText([] { nestedList(rt::kMaxValueNesting + 1).toString(); }), tooDeep);
+    EXPECT_EQ(errorText([] { nestedList(50000).toString(); }), tooDeep);
+    // A list that holds itself stops the same way, and the next print starts from zero again.
+    auto loop = rt::make<rt::Array>();
+    loop->push(rt::Value(loop));
+    EXPECT_EQ(errorText([&] { rt::Value(loop).toString(); }), tooDeep);
+    loop->items().clear();
+    EXPECT_EQ(nestedList(rt::kMaxValueNesting).toString().size(), text.size());
+}
+
+TEST(Values, ComparingStopsAtTheNestingLimit) {
+    static const rt::EnumInfo& wrap = rt::defineEnum("Wrap", "test.Wrap", {{"Some", 1}, {"None", 0}});
+    auto nested = [](int depth) {
+        rt::Value v(wrap.create("None", {}));
+        for (int i = 0; i < depth; ++i)
+            v = rt::Value(wrap.create("Some", {v}));
+        return v;
+    };
+    EXPECT_TRUE(nested(100).equals(nested(100)));
+    EXPECT_FALSE(nested(100).equals(nested(99)));
+    EXPECT_EQ(errorText([&] { nested(20000).equals(nested(20000)); }),
+              "Cannot compare a value nested deeper than 1000 levels");
+    rt::Value same = nested(20000);
+    EXPECT_TRUE(same.equals(same)); // the same object needs no walk
 }

@@ -43,6 +43,13 @@ const char* const kSnippets[] = {
     "} return total;",
     "var out = []; for (x in [1, 5, 12, 40]) out.push(switch (x) { case 1: 'one'; case 5 | 6: 'five'; "
     "case v if (v > 20): 'big'; default: 'other'; }); return out;",
+    "var out = []; for (x in [1, 5, 0]) out.push(switch (x) { case var v if (v > 2): 'big ' + v; "
+    "case 1 | 2: 'small'; case v: 'other ' + v; }); return out;",
+    "var y = 3; var out = []; switch (y) { case var w: out.push('cap ' + w); } "
+    "switch (y) { case 3 if (false): out.push('no'); case 3: out.push('three'); default: out.push('def'); } "
+    "switch (y) { case _ if (y == 3): out.push('guard'); default: out.push('no'); } return out;",
+    "var a:Array<Dynamic> = [Type.typeof('s'), Type.typeof([1]), Type.typeof(1.5), Type.typeof(null), "
+    "Type.typeof(new haxe.ds.StringMap()), Type.getClass('s'), String]; return a;",
     "try { throw 'oops'; } catch (e:String) { return 'caught ' + e; } return 'none';",
     "var x = 10; x += 5; x -= 3; x *= 2; x <<= 1; x >>= 2; x |= 1; x &= 13; x ^= 4; return x;",
     "var i = 5; var a = i++ + ++i; var b = i-- - --i; return [a, b, i];",

@@ -23,6 +23,9 @@ const Case kCases[] = {
     {"parse_error", "var x = ;", "test.hx:1: Unexpected token, found ';'"},
     {"missing_semicolon", "var x = 1\nvar y = 2;", "test.hx:2: Expected ;, found 'var'"},
     {"unterminated_string", "var s = 'abc", "test.hx:1: Unterminated string"},
+    {"unsupported_case_pattern", "var x = [1];\nswitch (x) {\n  case [1]: trace(1);\n}",
+     "test.hx:3: Unsupported case pattern (a value, `_`, a name or `var name`, each with an optional guard), "
+     "found '['"},
     {"native_error_located", "var a = [];\na.sort(5);", "test.hx:2: Array.sort needs a comparison function"},
 };
 

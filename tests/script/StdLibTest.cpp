@@ -30,7 +30,7 @@ const Case kCases[] = {
      "true,false\n"},
     {"type_of_values",
      "trace(Type.typeof(1), Type.typeof(1.5), Type.typeof(null), Type.typeof('s'), Type.typeof({}));",
-     "TInt,TFloat,TNull,TClass(String),TObject\n"},
+     "TInt,TFloat,TNull,TClass(Class<String>),TObject\n"},
     {"type_enums",
      "var s = Type.createEnum(TestScheme, 'Solo', [true]); "
      "trace(s, Type.enumConstructor(s), Type.enumIndex(s), Type.enumParameters(s), "

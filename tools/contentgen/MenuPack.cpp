@@ -292,9 +292,10 @@ void writeStage(const PackWriter& out) {
         c.verticalGradient(0, 0, 2400, 1300, palette::night, palette::dusk);
         Rng rng(7);
         for (int i = 0; i < 120; ++i) {
-            double r = rng.range(1.5, 4);
-            c.ellipse(rng.range(0, 2400), rng.range(0, 700), r, r,
-                      palette::white.withAlpha(rng.range(0.3, 0.9)));
+            // One draw per statement: a call evaluates its arguments in an order the compiler picks.
+            double r = rng.range(1.5, 4), x = rng.range(0, 2400), y = rng.range(0, 700);
+            double alpha = rng.range(0.3, 0.9);
+            c.ellipse(x, y, r, r, palette::white.withAlpha(alpha));
         }
         c.ellipse(1900, 260, 110, 110, palette::cream, palette::gold, 8);
         // Skyline blocks with lit windows.

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -20,6 +21,13 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: contentgen <game folder> [part...]\n"
                              "parts: data fonts glyphs characters ui menus audio (default: all)\n");
+        return 2;
+    }
+    std::filesystem::path root = std::filesystem::absolute(argv[1]).lexically_normal();
+    if (root.filename().empty()) root = root.parent_path();
+    if (root.filename() == "assets") {
+        std::fprintf(stderr, "contentgen: %s: give the game folder that holds assets/, not assets/ itself\n",
+                     argv[1]);
         return 2;
     }
     PackWriter out(argv[1]);

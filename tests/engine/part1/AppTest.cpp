@@ -1,6 +1,8 @@
 #include "engine/app/ErrorBox.h"
+#include "engine/app/ExitEvent.h"
 #include "engine/app/WindowAttributes.h"
 #include "runtime/Error.h"
+#include "runtime/Function.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +54,24 @@ TEST(ErrorBoxTest, WithoutADisplayTheErrorGoesToStandardError) {
     std::string err = ::testing::internal::GetCapturedStderr();
     if (display) setenv("DISPLAY", saved.c_str(), 1);
     EXPECT_EQ(err, "Error: Tried to access a file that is out of scope.\n");
-    EXPECT_EQ(ErrorBox::EXIT_CODE, -1);
 }
 
 } // namespace
+
+TEST(ExitEventTest, ListenersRunOnceInOrderAndAFailureStopsNoOther) {
+    auto event = rt::make<ExitEvent>();
+    std::vector<std::string> ran;
+    event->add([&](int code) { ran.push_back("first " + std::to_string(code)); });
+    event->add([&](int) { throw rt::Error("broken listener"); });
+    event->addFunction(rt::Value(rt::makeFunction("late", [&](const rt::Args& a) {
+        ran.push_back("script " + a[0].toString());
+        event->add([&](int) { ran.push_back("added while running"); });
+        return rt::Value();
+    })));
+    event->dispatch(3);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first 3", "script 3"}));
+    event->dispatch(0); // what a listener added runs on the next dispatch only, then nothing again
+    event->dispatch(0);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first 3", "script 3", "added while running"}));
+    EXPECT_THROW(event->addFunction(rt::Value(1)), rt::Error);
+}

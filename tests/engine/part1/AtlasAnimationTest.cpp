@@ -4,6 +4,7 @@
 #include "engine/core/FlxState.h"
 #include "engine/render/FlxBitmapFrontEnd.h"
 #include "engine/scene/FlxSprite.h"
+#include "runtime/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,42 @@ TEST_F(AtlasTest, PackerTextFrames) {
     ASSERT_EQ(frames->get_numFrames(), 2);
     EXPECT_DOUBLE_EQ(frames->getByName("b")->frame->width, 16);
     EXPECT_THROW(FlxAtlasFrames::fromSpriteSheetPacker(rt::Value(sheet()), "a = 0 0 8"), rt::Error);
+}
+
+TEST_F(AtlasTest, FramesBeyondTheImageAreClipped) {
+    // The sheet is 64 x 32; a frame reaching past it keeps only the part on the image.
+    auto frames = FlxAtlasFrames::fromSparrow(rt::Value(sheet()), R"(<TextureAtlas>
+  <SubTexture name="huge" x="60" y="0" width="1000000000" height="1000000000"/>
+  <SubTexture name="left" x="-10" y="-4" width="20" height="8"/>
+  <SubTexture name="outside" x="1000" y="1000" width="8" height="8"/>
+  <SubTexture name="nan" x="nan" y="0" width="8" height="nan"/>
+  <SubTexture name="inside" x="8" y="8" width="8" height="8"/>
+  <SubTexture name="vast" x="0" y="0" width="8" height="8" frameX="-1e12" frameY="0" frameWidth="1e10" frameHeight="8"/>
+</TextureAtlas>)");
+    struct Expected {
+        const char* name;
+        double x, y, width, height;
+    } cases[] = {{"huge", 60, 0, 4, 32},
+                 {"left", 0, 0, 10, 4},
+                 {"outside", 64, 32, 0, 0},
+                 {"nan", 0, 0, 0, 0}, // a NaN edge leaves nothing of the frame
+                 {"inside", 8, 8, 8, 8}};
+    for (const Expected& e : cases) {
+        const FlxRect& r = *frames->getByName(e.name)->frame;
+        EXPECT_EQ(r.x, e.x) << e.name;
+        EXPECT_EQ(r.y, e.y) << e.name;
+        EXPECT_EQ(r.width, e.width) << e.name;
+        EXPECT_EQ(r.height, e.height) << e.name;
+    }
+    // Drawing walks the region's pixels for its inked part: the huge frame's takes one pass of 4 x 32.
+    const FlxRect& ink = frames->getByName("huge")->inkedBounds();
+    EXPECT_EQ(ink.width, 4);
+    EXPECT_EQ(ink.height, 32); // An untrimmed size too large for an image is refused, not allocated.
+    EXPECT_THROW(frames->getByName("vast")->paint(), rt::Error);
+    auto sprite = rt::make<FlxSprite>();
+    sprite->set_frames(frames.get());
+    sprite->set_frame(frames->getByName("vast"));
+    EXPECT_EQ(sprite->frameWidth, rt::floatToInt(1e10));
 }
 
 TEST_F(AtlasTest, PrefixFramesPlayInNumericOrder) {

@@ -181,6 +181,23 @@ TEST_F(SpriteTest, MakeGraphicSharesByKeyUnlessUnique) {
     EXPECT_NE(a->get_pixels(), c->get_pixels());
 }
 
+TEST_F(SpriteTest, CloneSharesTheFramesAndCopiesTheAnimations) {
+    auto s = box(40, 20);
+    s->loadGraphic(rt::Value(s->get_graphic()), true, 10, 20);
+    s->animation->add("walk", {0, 1, 2}, 12, true, false, false);
+    auto copy = s->clone();
+    EXPECT_NE(copy.get(), s.get());
+    EXPECT_EQ(copy->get_frames(), s->get_frames());
+    EXPECT_EQ(copy->get_graphic(), s->get_graphic());
+    EXPECT_EQ(copy->get_numFrames(), 4);
+    EXPECT_EQ(copy->animation->getNameList(), std::vector<std::string>{"walk"});
+    EXPECT_EQ(copy->x, 0);
+    copy->animation->play("walk", true, false, 0);
+    EXPECT_EQ(s->animation->get_name(), "") << "the original's animation is its own";
+    auto viaScript = s->callMethod("clone", {});
+    EXPECT_NE(viaScript.as<FlxSprite>(), nullptr);
+}
+
 TEST_F(SpriteTest, StampPaintsTheBrushFromTheCurrentFrameCorner) {
     auto canvas = rt::make<FlxSprite>();
     canvas->makeGraphic(20, 20, int32_t(0xFF000000), true);

@@ -3,6 +3,7 @@
 #include "engine/core/FlxSubState.h"
 #include "engine/core/FlxTransitionableState.h"
 #include "engine/scene/FlxSprite.h"
+#include "runtime/Record.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,21 @@ TEST_F(StateTest, SwitchIsDeferredAndTheLastRequestWins) {
     EXPECT_EQ(CountingState::destroyed, 1);
     EXPECT_EQ(second->updates, 0);
     EXPECT_EQ(third->updates, 1) << "the new state updates in the frame it starts";
+}
+
+TEST_F(StateTest, EndingAStateReclaimsTheCyclesLeftBehind) {
+    HeadlessGame g(new CountingState());
+    rt::Weak<rt::Record> left;
+    {
+        auto r = rt::make<rt::Record>();
+        r->set("self", rt::Value(r));
+        left.reset(r.get());
+    }
+    g.step();
+    EXPECT_NE(left.get(), nullptr) << "nothing collects while the state runs";
+    FlxG::switchState(rt::make<CountingState>().get());
+    g.step();
+    EXPECT_EQ(left.get(), nullptr);
 }
 
 TEST_F(StateTest, ResetStateMakesANewInstanceOfTheSameClass) {

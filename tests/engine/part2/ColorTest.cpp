@@ -27,7 +27,9 @@ TEST(Color, FromStringReadsHexAndNames) {
     for (auto& c : cases) {
         rt::Value v = FlxColor::fromString(c.text);
         ASSERT_EQ(!v.isNull(), c.valid) << c.text;
-        if (c.valid) EXPECT_EQ(uint32_t(v.asInt()), c.argb) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(uint32_t(v.asInt()), c.argb) << c.text;
+        }
     }
 }
 

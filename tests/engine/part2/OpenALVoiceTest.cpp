@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -71,6 +77,46 @@ TEST_F(Loopback, LoopingWrapsTheClockAndCountsLoops) {
     EXPECT_EQ(voice->loopsDone(), int64_t(seconds / length));
     EXPECT_NEAR(voice->time(), std::fmod(seconds, length) * 1000, 0.5);
     EXPECT_TRUE(voice->playing());
+}
+
+// While the streaming side refills (decodes) voices, a voice's clock and controls answer at once:
+// the game thread reads the song position every frame and must never wait on decoding.
+TEST_F(Loopback, ReadingsDoNotWaitOnARefill) {
+    auto voice = device->createVoice(Sound::fromFile("sounds/tone1s.ogg"));
+    voice->play();
+    render(2048);
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"time", [&] { voice->time(); }},           {"playing", [&] { voice->playing(); }},
+        {"loopsDone", [&] { voice->loopsDone(); }}, {"ended", [&] { voice->ended(); }},
+        {"setGain", [&] { voice->setGain(0.5); }},  {"pause", [&] { voice->pause(); }},
+    };
+    for (const auto& [name, call] : calls) {
+        std::unique_lock<std::mutex> refilling(device->context().mutex);
+        auto done = std::async(std::launch::async, call);
+        bool answered = done.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        refilling.unlock();
+        done.wait();
+        EXPECT_TRUE(answered) << name << " waited for the refill";
+    }
+}
+
+// A seek while the streaming side is decoding the old place: what it decoded is dropped, so the
+// clock and the next sound come from the new place.
+TEST_F(Loopback, SeekDuringARefillStartsFromTheNewPlace) {
+    auto voice = device->createVoice(Sound::fromFile("sounds/tone1s.ogg"));
+    voice->play();
+    std::atomic<bool> stop{false};
+    std::thread streaming([&] {
+        while (!stop)
+            device->pump();
+    });
+    for (int i = 0; i < 200; ++i) {
+        double target = (i * 37) % 900;
+        voice->seek(target);
+        EXPECT_NEAR(voice->time(), target, 0.05) << "seek " << i;
+    }
+    stop = true;
+    streaming.join();
 }
 
 } // namespace

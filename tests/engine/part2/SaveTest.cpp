@@ -12,6 +12,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <linux/capability.h>
+#include <set>
+#include <sstream>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,6 +34,31 @@ struct Saves : ::testing::Test {
     void TearDown() override { fs::remove_all(root); }
     fs::path folder() const { return root / "quillbox77" / "trundlewick"; }
 };
+
+// Takes this thread's power to read past file modes (root has it) for the scope, so a mode of
+// 000 denies reading as it does for a user.
+class NoFileOverride {
+  public:
+    NoFileOverride() {
+        header_.version = _LINUX_CAPABILITY_VERSION_3;
+        syscall(SYS_capget, &header_, saved_);
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &header_, reduced);
+    }
+    ~NoFileOverride() { syscall(SYS_capset, &header_, saved_); }
+
+  private:
+    __user_cap_header_struct header_{};
+    __user_cap_data_struct saved_[2]{};
+};
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 rt::Ref<rt::Record> sample() {
     auto smap = rt::make<rt::StringMap>();
@@ -106,9 +135,13 @@ TEST_F(Saves, FolderFollowsXdgThenHome) {
     EXPECT_EQ(FlxSave::folder(), folder().string());
     unsetenv("XDG_DATA_HOME");
     std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
-    if (!home.empty()) EXPECT_EQ(FlxSave::folder(), home + "/.local/share/quillbox77/trundlewick");
+    if (!home.empty()) {
+        EXPECT_EQ(FlxSave::folder(), home + "/.local/share/quillbox77/trundlewick");
+    }
     setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
-    if (!home.empty()) EXPECT_EQ(FlxSave::folder(), home + "/.local/share/quillbox77/trundlewick");
+    if (!home.empty()) {
+        EXPECT_EQ(FlxSave::folder(), home + "/.local/share/quillbox77/trundlewick");
+    }
     FlxSave save;
     setenv("XDG_DATA_HOME", root.c_str(), 1);
     ASSERT_TRUE(save.bind("slot", "sub/dir"));
@@ -151,6 +184,68 @@ TEST_F(Saves, DamagedFileIsKeptAsideAndTheObjectStartsEmpty) {
     FlxSave again;
     again.bind("save1", "");
     EXPECT_TRUE(again.data->get("fresh").truthy());
+}
+
+TEST_F(Saves, DamagedTwiceInOneSecondKeepsBothCopies) {
+    fs::create_directories(folder());
+    const std::string damaged[] = {"quovel-save 1\no2:", "quovel-save 1\no3:", "not a save"};
+    testing::internal::CaptureStdout();
+    for (const std::string& text : damaged) {
+        std::ofstream(folder() / "save1.sol") << text;
+        FlxSave save;
+        EXPECT_TRUE(save.bind("save1", ""));
+    }
+    testing::internal::GetCapturedStdout();
+    std::set<std::string> kept;
+    for (auto& e : fs::directory_iterator(folder()))
+        if (e.path().filename().string().rfind("save1.sol.damaged-", 0) == 0) kept.insert(readFile(e.path()));
+    EXPECT_EQ(kept, std::set<std::string>(std::begin(damaged), std::end(damaged)));
+}
+
+// A file that is there but cannot be read is not damage: it stays where and as it is, and nothing
+// is written over it.
+TEST_F(Saves, UnreadableFileIsReportedAndLeftAlone) {
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path& file, const std::string& text);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no read permission",
+         [](const fs::path& file, const std::string& text) {
+             std::ofstream(file) << text;
+             fs::permissions(file, fs::perms::none);
+         },
+         "Permission denied"},
+        {"a folder in its place",
+         [](const fs::path& file, const std::string&) { fs::create_directory(file); }, "Is a directory"},
+    };
+    std::string text = SaveCodec::encode(rt::Value(sample()));
+    for (const Case& c : cases) {
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+        fs::path file = folder() / "save1.sol";
+        c.make(file, text);
+        FlxSave save;
+        testing::internal::CaptureStdout();
+        {
+            NoFileOverride asAUser;
+            EXPECT_FALSE(save.bind("save1", "")) << c.what;
+        }
+        std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_NE(log.find("save1.sol cannot be read (" + std::string(c.reason) + ")"), std::string::npos)
+            << c.what << ": " << log;
+        EXPECT_FALSE(save.get_isBound()) << c.what;
+        EXPECT_FALSE(save.flush()) << c.what;
+        std::vector<std::string> names;
+        for (auto& e : fs::directory_iterator(folder()))
+            names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"save1.sol"}) << c.what;
+        if (fs::is_regular_file(file)) {
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+            EXPECT_EQ(readFile(file), text) << c.what;
+        }
+    }
 }
 
 TEST_F(Saves, EveryCutOfAFileIsDetectedAsDamage) {

@@ -4,6 +4,8 @@
 #include "engine/audio/Sound.h"
 #include "runtime/Error.h"
 
+#include <algorithm>
+
 namespace {
 
 // Headless services: the null device's clock follows the time given to each frame.
@@ -26,6 +28,12 @@ TEST(SoundFile, ReadsOggAndNamesTheFileOnErrors) {
     auto blip = Sound::fromFile("sounds/blip.ogg");
     EXPECT_EQ(blip->channels, 1);
     EXPECT_NEAR(blip->get_length(), 250, 0.1); // 5512 frames at 22050 Hz
+    try {
+        Sound::fromBytes({}, "empty.ogg");
+        ADD_FAILURE() << "an empty sound decoded";
+    } catch (const rt::Error& e) {
+        EXPECT_STREQ(e.what(), "empty.ogg: the sound file is empty");
+    }
     for (const char* bad : {"sounds/broken.ogg", "sounds/missing.ogg"}) {
         try {
             Sound::fromFile(bad);
@@ -123,6 +131,37 @@ TEST_F(Sounds, FadesRunOnTheSoundsOwnClock) {
     EXPECT_TRUE(s->get_playing());
     step(0.25);
     EXPECT_NEAR(s->get_volume(), 0.2, 1e-9);
+}
+
+TEST_F(Sounds, NewMusicOnTheReusedSoundDropsARunningFade) {
+    auto& fe = *FlxG::sound;
+    fe.playMusic(tone(), 1.0, true, nullptr);
+    int faded = 0;
+    fe.get_music()->fadeOut(1.0, 0.0, counter(faded));
+    step(0.5);
+    fe.playMusic(tone(), 0.9, true, nullptr);
+    step(1.0);
+    EXPECT_NEAR(fe.get_music()->get_volume(), 0.9, 1e-9);
+    EXPECT_EQ(faded, 0);
+}
+
+TEST_F(Sounds, APathThatNamesNoSoundIsSilentWithOneLogLine) {
+    auto& fe = *FlxG::sound;
+    for (const char* bad : {"sounds/missing.ogg", "sounds/broken.ogg"}) {
+        testing::internal::CaptureStdout();
+        FlxSound* shot = nullptr;
+        EXPECT_NO_THROW(shot = fe.play(rt::Value(bad), 1.0, false, nullptr, false, {}));
+        EXPECT_NO_THROW(fe.playMusic(rt::Value(bad), 1.0, true, nullptr));
+        step(0.1);
+        std::string log = testing::internal::GetCapturedStdout();
+        ASSERT_NE(shot, nullptr);
+        EXPECT_FALSE(shot->get_playing());
+        EXPECT_FALSE(fe.get_music()->get_playing());
+        // One line for each of the two loads, naming the file.
+        size_t first = log.find(bad), second = first == std::string::npos ? first : log.find(bad, first + 1);
+        EXPECT_NE(second, std::string::npos) << log;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+    }
 }
 
 TEST_F(Sounds, EmptySoundAcceptsEveryCall) {

@@ -1,0 +1,3 @@
+#include "source/core/TitleSoundExt.h"
+
+std::string TitleSoundExt::soundExt = TitleSoundExt::ogg;

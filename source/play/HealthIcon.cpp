@@ -1,0 +1,50 @@
+#include "source/play/HealthIcon.h"
+
+#include "source/core/QTBAssets.h"
+#include "source/play/CharacterList.h"
+#include "source/play/IconFrames.h"
+
+HealthIcon::HealthIcon(const rt::Value& character, bool player) : FlxSprite(0, 0), player(player) {
+    antialiasing = true;
+    switchAnim(character.isNull() ? rt::Value("bf") : character);
+    scrollFactor->set(0, 0);
+}
+
+void HealthIcon::switchAnim(const rt::Value& character) {
+    // Loading a graphic needs the animation controller, which a script may have emptied.
+    if (!animation) return;
+    std::string id = character.isNull() ? "bf" : character.toString();
+    std::vector<int32_t> cells =
+        IconFrames::framesFor(*CharacterList::characters(), *CharacterList::iconOnly(), id);
+    std::string own = std::string(CharacterList::folder) + id + "/icons.png";
+    if (QTBAssets::exists(own))
+        loadGraphic(rt::Value(QTBAssets::getBitmapData(own, false)), true, cellSize, cellSize);
+    else
+        loadGraphic(rt::Value(gridPath), true, cellSize, cellSize);
+    animation->add("icon", cells, 30, false, player, false);
+    animation->play("icon", false, false, 0);
+    animation->pause();
+}
+
+int32_t HealthIcon::set_iconState(int32_t state) {
+    FlxAnimation* icon = animation ? animation->get_curAnim() : nullptr;
+    if (icon && state >= 0 && state <= 2) icon->set_curFrame(state);
+    if (icon && state == 3) icon->set_curFrame(icon->get_numFrames() >= 4 ? 3 : 0);
+    iconState_ = state;
+    return state;
+}
+
+void HealthIcon::update(double elapsed) {
+    FlxSprite::update(elapsed);
+    if (FlxSprite* tracker = sprTracker.get()) setPosition(tracker->x + tracker->width + 10, tracker->y - 30);
+}
+
+RT_REFLECT(HealthIcon, "HealthIcon", "HealthIcon") {
+    b.parent<FlxSprite>()
+        .ctor<rt::Value, bool>({rt::Value("bf"), false})
+        .field("player", &HealthIcon::player)
+        .field("sprTracker", &HealthIcon::sprTracker)
+        .property("iconState", &HealthIcon::get_iconState, &HealthIcon::set_iconState)
+        .method("switchAnim", &HealthIcon::switchAnim)
+        .method("update", &HealthIcon::update);
+}

@@ -1,0 +1,34 @@
+#include "source/rules/SustainPieces.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+TEST(SustainPieces, OnePerWholeStepUpToTheChartLength) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Row {
+        double sustainLength, stepCrochet;
+        int32_t sections, pieces;
+    } rows[] = {
+        {0, 150, 4, 0},
+        {149.9, 150, 4, 0},
+        {150, 150, 4, 1},
+        {1000, 150, 4, 6},
+        // Never more pieces than the chart has steps (16 per section).
+        {150 * 64, 150, 4, 64},
+        {150 * 65, 150, 4, 64},
+        {1e15, 150, 4, 64},
+        {inf, 150, 4, 64},
+        {1e300, 1e-300, INT32_MAX, INT32_MAX},
+        // Broken lengths and clocks build nothing.
+        {-300, 150, 4, 0},
+        {NAN, 150, 4, 0},
+        {300, 0, 4, 64}, // a zero step makes the hold endless: the chart length bounds it
+        {300, NAN, 4, 0},
+        {300, 150, 0, 0},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(SustainPieces::count(r.sustainLength, r.stepCrochet, r.sections), r.pieces)
+            << r.sustainLength << " / " << r.stepCrochet << " over " << r.sections << " sections";
+}

@@ -1,0 +1,131 @@
+// Deep or endless script work ends with an error naming the place, never with a crash or a hang.
+#include "ScriptRun.h"
+
+#include "script/CallDeadline.h"
+#include "script/Interp.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string repeated(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+struct DeepCase {
+    const char* name;
+    std::string source;
+    std::string traced; // when the script ends normally
+    std::string error;  // else its error (with the place, where it keeps one)
+};
+
+TEST(DeepData, EndsWithAnErrorOrNormally) {
+    const DeepCase cases[] = {
+        {"linked list going out of scope",
+         "function build() { var head = null; for (i in 0...300000) head = {next: head, v: i}; return 1; }\n"
+         "trace(build());",
+         "1\n", ""},
+        {"million nested arrays", "var a = [];\nfor (i in 0...1000000) a = [a];\na = null;\ntrace('freed');",
+         "freed\n", ""},
+        {"printing 50000 nested arrays", "var a = [];\nfor (i in 0...50000) a = [a];\nStd.string(a);", "",
+         "test.hx:3: Cannot print a value nested deeper than 1000 levels"},
+        {"tracing a list that holds itself",
+         "var a = [];\na.push(a);\ntry trace(a) catch (e:Dynamic) { a.pop(); throw e; }", "",
+         "Cannot print a value nested deeper than 1000 levels"}, // rethrown, so without its place
+        {"long chain of closures",
+         "var f = function() return 0;\n"
+         "for (i in 0...200000) { var g = f; f = function() return g() + 1; }\n"
+         "f();",
+         "", "test.hx:2: Stack overflow"},
+        {"long chain of closures dropped",
+         "var f = function() return 0;\n"
+         "for (i in 0...200000) { var g = f; f = function() return g() + 1; }\n"
+         "f = null;\ntrace('dropped');",
+         "dropped\n", ""},
+        {"field chain", "var a = {a: null};\nvar b = a" + repeated(".a", 20000) + ";", "",
+         "test.hx:2: Expression nested too deeply"},
+        {"call chain", "function f() return f;\nf" + repeated("()", 20000) + ";", "",
+         "test.hx:2: Expression nested too deeply"},
+        {"index chain", "var a = [];\na" + repeated("[0]", 20000) + ";", "",
+         "test.hx:2: Expression nested too deeply"},
+        {"method chain", "var s = 'x';\ns" + repeated(".toString()", 20000) + ";", "",
+         "test.hx:2: Expression nested too deeply"},
+        {"usual chains still parse", "var a = {b: [{c: function() return [7]}]};\ntrace(a.b[0].c()[0]);",
+         "7\n", ""},
+    };
+    for (const DeepCase& c : cases) {
+        std::string traced, error;
+        try {
+            traced = runTraced(c.source);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        if (c.error.empty()) {
+            EXPECT_EQ(error, "") << c.name;
+            EXPECT_EQ(traced, c.traced) << c.name;
+        } else {
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+        }
+    }
+}
+
+class WallTime : public testing::Test {
+  protected:
+    void SetUp() override { script::CallDeadline::setLimit(std::chrono::milliseconds(200)); }
+    void TearDown() override { script::CallDeadline::setLimit(script::CallDeadline::kDefaultLimit); }
+};
+
+TEST_F(WallTime, EndlessScriptsFailWithTheirPlace) {
+    const std::string overTime = "Script call ran longer than 0.2 s";
+    struct Case {
+        const char* source;
+        const char* place;
+    } cases[] = {
+        {"var x = 0;\nwhile (true) x++;", "test.hx:2: "},
+        {"do {} while (true);", "test.hx:1: "},
+        {"var n = 0;\nfor (i in 0...2147483647) n += i;", "test.hx:2: "},
+        {"var a = [1];\nfor (x in a) a.push(x);", "test.hx:2: "},
+        // Catching the error does not keep the script going.
+        {"while (true) {\n    try { while (true) {} } catch (e:Dynamic) {}\n}", "test.hx:"},
+        // Calls count too: a function called again and again from a native sort.
+        {"function spin(a, b) { while (true) {} return 0; }\nvar a = [3, 1, 2];\na.sort(spin);",
+         "test.hx:1: "},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(errorOf(c.source).rfind(std::string(c.place), 0), 0u)
+            << c.source << ": " << errorOf(c.source);
+    EXPECT_NE(errorOf("while (true) {}").find(overTime), std::string::npos);
+}
+
+TEST_F(WallTime, EachCallFromTheHostHasItsOwnBudget) {
+    rt::Ref<script::InterpEx> in;
+    runTraced("var calls = 0;\nfunction tick() { var i = 0; while (i < 1000) i++; return ++calls; }", &in);
+    auto start = std::chrono::steady_clock::now();
+    // Many short callbacks add up past the limit without any of them running over it.
+    int calls = 0;
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(400))
+        calls = in->callFunction("tick", {}).asInt();
+    EXPECT_GT(calls, 1);
+    EXPECT_THROW(runTraced("while (true) {}"), std::exception);
+    EXPECT_EQ(in->callFunction("tick", {}).asInt(), calls + 1); // an expired call leaves no trace
+}
+
+TEST_F(WallTime, ADriverIsUnboundedWhileEachFrameItStepsIsBounded) {
+    rt::Ref<script::InterpEx> in;
+    runTraced("function count(k) { var i = 0; while (i < k) i++; return i; }", &in);
+    script::CallDeadline::setLimit(std::chrono::milliseconds(0)); // every checked call is over
+    auto count = [&] { return in->callFunction("count", {rt::Value(100000)}).asInt(); };
+    EXPECT_THROW(count(), std::exception);
+    script::CallDeadline::Unbounded driver;
+    EXPECT_EQ(count(), 100000);
+    {
+        script::CallDeadline::HostFrame frame;
+        EXPECT_THROW(count(), std::exception);
+    }
+    EXPECT_EQ(count(), 100000); // the frame's expiry does not outlive it
+}
+
+} // namespace
