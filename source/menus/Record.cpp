@@ -22,6 +22,14 @@ rt::Value image(const std::string& path) {
 void turnWithDisc(FlxSprite& part, const FlxSprite& disc) {
     part.origin->set(disc.origin->x, disc.origin->y);
 }
+
+// A label smaller than the disc sits in its middle and turns about its own centre, which is the
+// disc's; a label of the disc's size lies exactly over it.
+void centreOnDisc(FlxSprite& label, const FlxSprite& disc) {
+    label.x = disc.x + (disc.frameWidth - label.frameWidth) / 2;
+    label.y = disc.y + (disc.frameHeight - label.frameHeight) / 2;
+    label.origin->set(label.frameWidth / 2.0, label.frameHeight / 2.0);
+}
 } // namespace
 
 Record::Record(double x, double y, std::vector<std::string> colors, std::string character, int32_t week,
@@ -40,7 +48,7 @@ Record::Record(double x, double y, std::vector<std::string> colors, std::string 
     recordsprite->antialiasing = true;
     centerPart = rt::make<FlxSprite>();
     centerPart->loadGraphic(rt::Value(sussyBackup->clone()));
-    turnWithDisc(*centerPart, *recordsprite);
+    centreOnDisc(*centerPart, *recordsprite);
     shiney = rt::make<FlxSprite>(recordsprite->x, recordsprite->y);
     turnWithDisc(*shiney, *recordsprite);
     rt::Value made = ObjectByName::make("record", "HealthIcon", {rt::Value(character), rt::Value(false)});
@@ -66,7 +74,8 @@ Record::Record(double x, double y, std::vector<std::string> colors, std::string 
 void Record::changeColor(const std::vector<std::string>& colors, const std::string& character, int32_t week,
                          const std::string& song, int32_t difficulty) {
     reordering = true;
-    int32_t level = Highscore::getFCLevel(song, difficulty);
+    // No song has no record: not looked up, so no empty key lands in the save.
+    int32_t level = song.empty() ? 0 : Highscore::getFCLevel(song, difficulty);
     RecordArt::Medals medals = RecordArt::medals(level);
     RecordArt::Files files = RecordArt::files(week, medals.gold, fileExists);
     // A fresh bitmap: the colours are painted into it.
@@ -106,8 +115,8 @@ void Record::changeColor(const std::vector<std::string>& colors, const std::stri
 }
 
 void Record::paintLabel(const std::vector<std::string>& colors) {
-    int32_t w = int32_t(centerPart->width);
-    int32_t h = int32_t(centerPart->height);
+    int32_t w = sussyBackup->get_width();
+    int32_t h = sussyBackup->get_height();
     if (w > 0 && h > 0 && !colors.empty()) {
         std::vector<int32_t> parsed;
         for (const auto& text : colors) {
@@ -121,7 +130,7 @@ void Record::paintLabel(const std::vector<std::string>& colors) {
                                 sussyBackup.get(), FlxPoint::get().get(), true);
     }
     centerPart->loadGraphic(rt::Value(sussyBackup), false, 0, 0, true);
-    turnWithDisc(*centerPart, *recordsprite);
+    centreOnDisc(*centerPart, *recordsprite);
 }
 
 void Record::update(double elapsed) {
