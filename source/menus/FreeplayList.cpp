@@ -20,11 +20,7 @@ int32_t difficultyCount() {
 }
 
 std::vector<std::string> flagsOf(const rt::Value& entry) {
-    std::vector<std::string> flags;
-    if (rt::Array* list = entry.get("flags").asArray())
-        for (const auto& flag : list->items())
-            flags.push_back(flag.toString());
-    return flags;
+    return CoolUtil::texts(rt::Ref<rt::Array>(entry.get("flags").asArray()));
 }
 
 bool anyDifficulty(int32_t count, const std::function<bool(int32_t)>& scored) {

@@ -46,6 +46,7 @@ constexpr int32_t untinted = int32_t(0xFFFFFFFF);
 constexpr std::array<const char*, 3> trackModes = {"Both tracks", "Inst Only", "Vocals Only"};
 constexpr int32_t vocalsOnly = 2;
 constexpr int32_t instOnly = 1;
+const std::vector<std::string> noColors;
 
 bool option(const char* name) {
     return OptionsHandler::get_options()->get(name).truthy();
@@ -54,14 +55,6 @@ bool option(const char* name) {
 rt::Value readJson(const std::string& base) {
     auto text = QTBAssets::getJson(base);
     return text ? CoolUtil::parseJson(*text) : rt::Value();
-}
-
-std::vector<std::string> texts(const rt::Value& list) {
-    std::vector<std::string> out;
-    if (rt::Array* array = list.asArray())
-        for (const auto& v : array->items())
-            out.push_back(v.toString());
-    return out;
 }
 
 // The "Shit" variant of a track when the option asks for it and the file is there.
@@ -76,12 +69,11 @@ SongMetadata* FreeplayState::selected() const {
     return songs->at(curSelected).as<SongMetadata>();
 }
 
-rt::Value FreeplayState::colorsOf(const std::string& character) const {
-    if (rt::Object* chars = charJson.asObject(); chars && chars->hasField(character))
-        return charJson.get(character).get("colors");
-    if (rt::Object* icons = iconJson.asObject(); icons && icons->hasField(character))
-        return iconJson.get(character).get("colors");
-    return rt::Value();
+std::optional<std::vector<std::string>> FreeplayState::colorsOf(const std::string& character) const {
+    for (const rt::Value* list : {&charJson, &iconJson})
+        if (rt::Object* characters = list->asObject(); characters && characters->hasField(character))
+            return CoolUtil::texts(rt::Ref<rt::Array>(list->get(character).get("colors").asArray()));
+    return std::nullopt;
 }
 
 void FreeplayState::create() {
@@ -145,7 +137,7 @@ void FreeplayState::create() {
     if (layout.record) {
         SongMetadata* first = selected();
         std::vector<std::string> colors =
-            first ? texts(colorsOf(first->songCharacter)) : std::vector<std::string>{};
+            first ? colorsOf(first->songCharacter).value_or(noColors) : noColors;
         bool complete = first && Highscore::getComplete(first->songName, curDifficulty);
         record =
             rt::make<Record>(FlxG::width, FlxG::height, colors, "bf", first ? first->week : -1, complete);
@@ -200,10 +192,10 @@ void FreeplayState::changeSelection(int32_t change) {
     changeDiff(0);
 
     SongMetadata* song = selected();
-    rt::Value colors = colorsOf(song->songCharacter);
+    auto colors = colorsOf(song->songCharacter);
     int32_t tint = untinted;
-    if (!colors.isNull()) {
-        rt::Value parsed = FlxColor::fromString(colors.asArray() ? colors.asArray()->at(0).toString() : "");
+    if (colors) {
+        rt::Value parsed = FlxColor::fromString(colors->empty() ? "" : colors->front());
         tint = parsed.isNull() ? 0 : parsed.asInt();
     }
     FlxTween::color(bg.get(), 0.5, bg->get_color(), tint, rt::Value());
@@ -227,7 +219,7 @@ void FreeplayState::changeDiff(int32_t change) {
     if (!song) return;
     infoPanel->changeSong(song->songName, curDifficulty);
     if (style_ && record)
-        record->changeColor(texts(colorsOf(song->songCharacter)), song->songCharacter, song->week,
+        record->changeColor(colorsOf(song->songCharacter).value_or(noColors), song->songCharacter, song->week,
                             song->songName, curDifficulty);
 }
 

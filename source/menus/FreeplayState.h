@@ -8,6 +8,7 @@
 #include "source/menus/SongInfoPanel.h"
 #include "source/rules/MusicBeatState.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,7 @@ class FreeplayState : public MusicBeatState {
     SongMetadata* selected() const;
     // The character's `colors`, from the character list, else the icon-only list; none when it is
     // in neither.
-    rt::Value colorsOf(const std::string& character) const;
+    std::optional<std::vector<std::string>> colorsOf(const std::string& character) const;
     void readScores();
     void startSong();
     void playSoundTest();

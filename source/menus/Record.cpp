@@ -3,6 +3,7 @@
 #include "engine/anim/FlxAnimationController.h"
 #include "engine/fx/FlxColor.h"
 #include "engine/scene/FlxGradient.h"
+#include "source/core/CoolUtil.h"
 #include "source/core/DynamicAtlasFrames.h"
 #include "source/core/QTBAssets.h"
 #include "source/menus/ObjectByName.h"
@@ -140,11 +141,7 @@ void Record::update(double elapsed) {
 
 namespace {
 std::vector<std::string> colorTexts(const rt::Value& list) {
-    std::vector<std::string> out;
-    if (rt::Array* array = list.asArray())
-        for (const auto& c : array->items())
-            out.push_back(c.toString());
-    return out;
+    return CoolUtil::texts(rt::Ref<rt::Array>(list.asArray()));
 }
 void changeColorByName(Record& r, const rt::Value& colors, const std::string& character, int32_t week,
                        const std::string& song, int32_t difficulty) {
