@@ -9,6 +9,7 @@
 #include "source/input/Controls.h"
 #include "source/menus/FreeplayList.h"
 #include "source/menus/FreeplayState.h"
+#include "source/menus/MenuRows.h"
 #include "source/menus/MenuSounds.h"
 #include "source/menus/MenuSwitch.h"
 #include "source/menus/ObjectByName.h"
@@ -59,15 +60,8 @@ void CategoryState::changeSelection(int32_t step) {
     if (categories.empty()) return;
     MenuSounds::playScroll();
     int32_t count = int32_t(categories.size());
-    curSelected += step;
-    if (curSelected < 0) curSelected = count - 1;
-    if (curSelected >= count) curSelected = 0;
-    for (size_t i = 0; i < grpSongs->members.size(); ++i) {
-        auto* row = grpSongs->memberAt<Alphabet>(i);
-        if (!row) continue;
-        row->targetY = double(int32_t(i) - curSelected);
-        row->set_alpha(row->targetY == 0 ? 1 : 0.6);
-    }
+    curSelected = MenuRows::move(curSelected, step, count);
+    MenuRows::highlight(*grpSongs, curSelected);
 }
 
 void CategoryState::update(double elapsed) {

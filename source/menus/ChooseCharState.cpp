@@ -7,6 +7,7 @@
 #include "source/core/DynamicSprite.h"
 #include "source/core/QTBAssets.h"
 #include "source/input/Controls.h"
+#include "source/menus/MenuRows.h"
 #include "source/menus/MenuSounds.h"
 #include "source/menus/MenuSwitch.h"
 #include "source/menus/ObjectByName.h"
@@ -77,16 +78,9 @@ void ChooseCharState::changeSelection(int32_t step) {
     int32_t count = characters ? characters->length() : 0;
     if (count == 0) return;
     MenuSounds::playScroll();
-    curSelected += step;
-    if (curSelected < 0) curSelected = count - 1;
-    if (curSelected >= count) curSelected = 0;
+    curSelected = MenuRows::move(curSelected, step, count);
     curChar = characters->at(curSelected);
-    for (size_t i = 0; i < grpAlphabet->members.size(); ++i) {
-        auto* line = grpAlphabet->memberAt<Alphabet>(i);
-        if (!line) continue;
-        line->targetY = int32_t(i) - curSelected;
-        line->set_alpha(line->targetY == 0 ? 1 : 0.6);
-    }
+    MenuRows::highlight(*grpAlphabet, curSelected);
 }
 
 void ChooseCharState::chooseSelection() {

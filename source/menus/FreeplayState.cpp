@@ -14,6 +14,7 @@
 #include "source/menus/DifficultyIcons.h"
 #include "source/menus/FreeplayLayout.h"
 #include "source/menus/FreeplayList.h"
+#include "source/menus/MenuRows.h"
 #include "source/menus/MenuSounds.h"
 #include "source/menus/MenuSwitch.h"
 #include "source/menus/ObjectByName.h"
@@ -176,19 +177,12 @@ void FreeplayState::changeSelection(int32_t change) {
     int32_t count = songs->length();
     // With nothing listed the record and the panel keep what they show.
     if (count == 0) return;
-    curSelected += change;
-    if (curSelected < 0) curSelected = count - 1;
-    if (curSelected >= count) curSelected = 0;
+    curSelected = MenuRows::move(curSelected, change, count);
     readScores();
     for (const auto& icon : iconArray->items())
-        if (auto* sprite = icon.as<FlxSprite>()) sprite->set_alpha(0.6);
+        if (auto* sprite = icon.as<FlxSprite>()) sprite->set_alpha(MenuRows::dimmed);
     if (auto* icon = iconArray->at(curSelected).as<FlxSprite>()) icon->set_alpha(1);
-    for (size_t i = 0; i < grpSongs->members.size(); ++i) {
-        auto* line = grpSongs->memberAt<Alphabet>(i);
-        if (!line) continue;
-        line->targetY = int32_t(i) - curSelected;
-        line->set_alpha(line->targetY == 0 ? 1 : 0.6);
-    }
+    MenuRows::highlight(*grpSongs, curSelected);
     changeDiff(0);
 
     SongMetadata* song = selected();
