@@ -58,7 +58,7 @@ void CategoryState::create() {
 void CategoryState::changeSelection(int32_t step) {
     // An empty list has nothing to move over.
     if (categories.empty()) return;
-    MenuSounds::playScroll();
+    MenuSounds::playDefaultScroll();
     int32_t count = int32_t(categories.size());
     curSelected = MenuRows::move(curSelected, step, count);
     MenuRows::highlight(*grpSongs, curSelected);

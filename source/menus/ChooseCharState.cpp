@@ -77,7 +77,7 @@ void ChooseCharState::showPreview(const std::string& name, bool mirrored) {
 void ChooseCharState::changeSelection(int32_t step) {
     int32_t count = characters ? characters->length() : 0;
     if (count == 0) return;
-    MenuSounds::playScroll();
+    MenuSounds::playDefaultScroll();
     curSelected = MenuRows::move(curSelected, step, count);
     curChar = characters->at(curSelected);
     MenuRows::highlight(*grpAlphabet, curSelected);
@@ -94,7 +94,7 @@ void ChooseCharState::chooseSelection() {
 }
 
 void ChooseCharState::swapMenus() {
-    MenuSounds::playScroll();
+    MenuSounds::playDefaultScroll();
     dadMenu = !dadMenu;
     showPreview(chartPlayer(dadMenu ? "player2" : "player1"), !dadMenu);
     RT_LOG("switchin the swag");

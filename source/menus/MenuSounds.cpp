@@ -9,9 +9,18 @@
 #include "source/core/QTBAssets.h"
 #include "source/input/MenuScrollSound.h"
 
+namespace {
+void playAtScrollVolume(const std::string& path) {
+    FlxG::sound->play(rt::Value(QTBAssets::getSound(path)), 0.4, false, nullptr, true, rt::Value());
+}
+} // namespace
+
 void MenuSounds::playScroll() {
-    FlxG::sound->play(rt::Value(QTBAssets::getSound(MenuScrollSound::resolve())), 0.4, false, nullptr, true,
-                      rt::Value());
+    playAtScrollVolume(MenuScrollSound::resolve());
+}
+
+void MenuSounds::playDefaultScroll() {
+    playAtScrollVolume(MenuScrollSound::fallback);
 }
 
 void MenuSounds::ensureMenuMusic() {

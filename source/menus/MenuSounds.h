@@ -11,6 +11,8 @@ class MenuSounds {
 
     // The scroll sound of the menu-sound choice, at volume 0.4.
     static void playScroll();
+    // The pack's own scroll sound, for the menus that do not follow the choice.
+    static void playDefaultScroll();
     // The menu music of the menu-music choice, looping at volume 1, unless music is playing.
     static void ensureMenuMusic();
     // The music file the choice names; the default one, with a log line, when it names none.
