@@ -97,11 +97,30 @@ void FreeplayState::create() {
     style_ = option("style");
     FreeplayLayout::Layout layout = FreeplayLayout::of(style_, soundTest);
 
+    addBackground();
+    addSongLines(layout);
+    addScoreLines(layout);
+    if (layout.record) addRecord();
+    addKeyHints();
+    SongMetadata* first = selected();
+    infoPanel =
+        rt::make<SongInfoPanel>(FlxG::width - 500, 100, first ? first->songName : "tutorial", curDifficulty);
+    if (layout.infoPanel) add(infoPanel.get());
+
+    changeSelection(0);
+    changeDiff(0);
+    MusicBeatState::create();
+}
+
+void FreeplayState::addBackground() {
     auto background = rt::make<DynamicSprite>();
     background->loadGraphic(
         rt::Value(QTBAssets::exists(customBackground) ? customBackground : defaultBackground));
     bg = background;
     add(bg.get());
+}
+
+void FreeplayState::addSongLines(const FreeplayLayout::Layout& layout) {
     grpSongs = rt::make<FlxTypedGroup>();
     add(grpSongs.get());
     for (int32_t i = 0; i < songs->length(); ++i) {
@@ -120,7 +139,9 @@ void FreeplayState::create() {
         }
         iconArray->push(icon);
     }
+}
 
+void FreeplayState::addScoreLines(const FreeplayLayout::Layout& layout) {
     scoreText = rt::make<FlxText>(FreeplayLayout::scoreX(FlxG::width), 5, 0, "", FreeplayLayout::scoreSize);
     scoreText->setFormat(font, FreeplayLayout::scoreSize, int32_t(0xFFFFFFFF), rt::Value("right"),
                          rt::Value(), 0, true);
@@ -134,35 +155,26 @@ void FreeplayState::create() {
     diffText->set_font(scoreText->get_font());
     add(diffText.get());
     if (layout.scoreText) add(scoreText.get());
+}
 
-    if (layout.record) {
-        SongMetadata* first = selected();
-        std::vector<std::string> colors =
-            first ? colorsOf(first->songCharacter).value_or(noColors) : noColors;
-        bool complete = first && Highscore::getComplete(first->songName, curDifficulty);
-        record =
-            rt::make<Record>(FlxG::width, FlxG::height, colors, "bf", first ? first->week : -1, complete);
-        record->scale->set(0.7, 0.7);
-        record->set_x(record->x - record->get_width() / 1.5);
-        record->set_y(record->y - record->get_height() / 1.5);
-        add(record.get());
-    }
+void FreeplayState::addRecord() {
+    SongMetadata* first = selected();
+    std::vector<std::string> colors = first ? colorsOf(first->songCharacter).value_or(noColors) : noColors;
+    bool complete = first && Highscore::getComplete(first->songName, curDifficulty);
+    record = rt::make<Record>(FlxG::width, FlxG::height, colors, "bf", first ? first->week : -1, complete);
+    record->scale->set(0.7, 0.7);
+    record->set_x(record->x - record->get_width() / 1.5);
+    record->set_y(record->y - record->get_height() / 1.5);
+    add(record.get());
+}
 
+void FreeplayState::addKeyHints() {
     auto backwards = rt::make<Tooltip>(10, 0, "left-tab", "info backwards", Platform::Keyboard, true);
     backwards->set_y(FlxG::height - backwards->get_height());
     auto forwards = rt::make<Tooltip>(backwards->x + backwards->get_width() + 10, backwards->y, "right-tab",
                                       "info forwards", Platform::Keyboard, true);
     add(forwards.get());
     add(backwards.get());
-
-    SongMetadata* first = selected();
-    infoPanel =
-        rt::make<SongInfoPanel>(FlxG::width - 500, 100, first ? first->songName : "tutorial", curDifficulty);
-    if (layout.infoPanel) add(infoPanel.get());
-
-    changeSelection(0);
-    changeDiff(0);
-    MusicBeatState::create();
 }
 
 void FreeplayState::readScores() {

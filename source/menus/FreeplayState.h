@@ -4,6 +4,7 @@
 #include "engine/scene/FlxText.h"
 #include "engine/scene/FlxTypedGroup.h"
 #include "runtime/Array.h"
+#include "source/menus/FreeplayLayout.h"
 #include "source/menus/Record.h"
 #include "source/menus/SongInfoPanel.h"
 #include "source/rules/MusicBeatState.h"
@@ -73,6 +74,11 @@ class FreeplayState : public MusicBeatState {
     // The character's `colors`, from the character list, else the icon-only list; none when it is
     // in neither.
     std::optional<std::vector<std::string>> colorsOf(const std::string& character) const;
+    void addBackground();
+    void addSongLines(const FreeplayLayout::Layout& layout);
+    void addScoreLines(const FreeplayLayout::Layout& layout);
+    void addRecord();
+    void addKeyHints();
     void readScores();
     void startSong();
     void playSoundTest();
