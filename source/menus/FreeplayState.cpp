@@ -78,10 +78,7 @@ std::optional<std::vector<std::string>> FreeplayState::colorsOf(const std::strin
 }
 
 void FreeplayState::create() {
-    for (const auto& entry : currentSongList->items()) {
-        rt::Value record = FreeplayList::toSongRecord(entry);
-        if (FreeplayList::isListed(record)) songs->push(rt::Value(FreeplayList::metadata(record)));
-    }
+    songs = FreeplayList::listedSongs(rt::Value(currentSongList));
     curDifficulty = DifficultyIcons::getDefaultDiffFP();
     MenuSounds::ensureMenuMusic();
     rt::Value presence = ObjectByName::getStatic(screenName, "TitleState", "discordStuff").get("freeplay");
