@@ -6,11 +6,11 @@
 #include "runtime/Log.h"
 #include "source/core/DiscordClient.h"
 #include "source/core/DynamicSprite.h"
+#include "source/core/MenuSkin.h"
 #include "source/input/Controls.h"
 #include "source/menus/FreeplayList.h"
 #include "source/menus/FreeplayState.h"
 #include "source/menus/MenuRows.h"
-#include "source/menus/MenuSounds.h"
 #include "source/menus/MenuSwitch.h"
 #include "source/menus/ObjectByName.h"
 #include "source/widgets/Alphabet.h"
@@ -58,7 +58,7 @@ void CategoryState::create() {
 void CategoryState::changeSelection(int32_t step) {
     // An empty list has nothing to move over.
     if (categories.empty()) return;
-    MenuSounds::playDefaultScroll();
+    MenuSkin::play(MenuSkin::plainPath(MenuSkin::scroll), 0.4);
     int32_t count = int32_t(categories.size());
     curSelected = MenuRows::move(curSelected, step, count);
     MenuRows::highlight(*grpSongs, curSelected);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/FlxTypedGroup.h"
 #include "runtime/Array.h"
+#include "runtime/ListOf.h"
 #include "source/rules/MusicBeatState.h"
 
 #include <string>
@@ -25,7 +26,7 @@ class CategoryState : public MusicBeatState {
     explicit CategoryState(TransitionData* transIn = nullptr, TransitionData* transOut = nullptr)
         : MusicBeatState(transIn, transOut) {}
 
-    std::vector<std::string> categories;
+    rt::ListOf<std::string> categories;
     rt::Ref<rt::Array> categorySongs = rt::make<rt::Array>();
     int32_t curSelected = 0;
     rt::Ref<FlxTypedGroup> grpSongs;

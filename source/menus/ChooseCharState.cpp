@@ -5,10 +5,10 @@
 #include "runtime/Log.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/DynamicSprite.h"
+#include "source/core/MenuSkin.h"
 #include "source/core/QTBAssets.h"
 #include "source/input/Controls.h"
 #include "source/menus/MenuRows.h"
-#include "source/menus/MenuSounds.h"
 #include "source/menus/MenuSwitch.h"
 #include "source/menus/ObjectByName.h"
 #include "source/play/PlayState.h"
@@ -77,7 +77,7 @@ void ChooseCharState::showPreview(const std::string& name, bool mirrored) {
 void ChooseCharState::changeSelection(int32_t step) {
     int32_t count = characters ? characters->length() : 0;
     if (count == 0) return;
-    MenuSounds::playDefaultScroll();
+    MenuSkin::play(MenuSkin::plainPath(MenuSkin::scroll), 0.4);
     curSelected = MenuRows::move(curSelected, step, count);
     curChar = characters->at(curSelected);
     MenuRows::highlight(*grpAlphabet, curSelected);
@@ -94,7 +94,7 @@ void ChooseCharState::chooseSelection() {
 }
 
 void ChooseCharState::swapMenus() {
-    MenuSounds::playDefaultScroll();
+    MenuSkin::play(MenuSkin::plainPath(MenuSkin::scroll), 0.4);
     dadMenu = !dadMenu;
     showPreview(chartPlayer(dadMenu ? "player2" : "player1"), !dadMenu);
     RT_LOG("switchin the swag");

@@ -9,13 +9,13 @@
 #include "source/core/CoolUtil.h"
 #include "source/core/DiscordClient.h"
 #include "source/core/DynamicSprite.h"
+#include "source/core/MenuSkin.h"
 #include "source/core/QTBAssets.h"
 #include "source/input/Controls.h"
 #include "source/menus/DifficultyIcons.h"
 #include "source/menus/FreeplayLayout.h"
 #include "source/menus/FreeplayList.h"
 #include "source/menus/MenuRows.h"
-#include "source/menus/MenuSounds.h"
 #include "source/menus/MenuSwitch.h"
 #include "source/menus/ObjectByName.h"
 #include "source/menus/ScoreLine.h"
@@ -80,7 +80,9 @@ std::optional<std::vector<std::string>> FreeplayState::colorsOf(const std::strin
 void FreeplayState::create() {
     songs = FreeplayList::listedSongs(rt::Value(currentSongList));
     curDifficulty = DifficultyIcons::getDefaultDiffFP();
-    MenuSounds::ensureMenuMusic();
+    FlxSound* music = FlxG::sound->get_music();
+    if (!music || !music->get_playing()) MenuSkin::playMusic(MenuSkin::resolve(MenuSkin::menuMusic), 1);
+    scrollSound_ = MenuSkin::resolve(MenuSkin::scroll); // once: a press must not cost a file read
     rt::Value presence = ObjectByName::getStatic(screenName, "TitleState", "discordStuff").get("freeplay");
     if (!presence.isNull())
         DiscordClient::changePresence(presence.toString(), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
@@ -182,7 +184,7 @@ void FreeplayState::readScores() {
 }
 
 void FreeplayState::changeSelection(int32_t change) {
-    MenuSounds::playScroll();
+    MenuSkin::play(scrollSound_, 0.4);
     int32_t count = songs->length();
     // With nothing listed the record and the panel keep what they show.
     if (count == 0) return;

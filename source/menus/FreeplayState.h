@@ -4,6 +4,7 @@
 #include "engine/scene/FlxText.h"
 #include "engine/scene/FlxTypedGroup.h"
 #include "runtime/Array.h"
+#include "runtime/ListOf.h"
 #include "source/menus/FreeplayLayout.h"
 #include "source/menus/Record.h"
 #include "source/menus/SongInfoPanel.h"
@@ -34,7 +35,7 @@ class FreeplayState : public MusicBeatState {
 
     rt::Ref<FlxSound> vocals;
     rt::Ref<rt::Array> songs = rt::make<rt::Array>(); // SongMetadata, the listed songs
-    std::vector<std::string> bgs;
+    rt::ListOf<std::string> bgs;
     rt::Ref<FlxText> selector;
     int32_t curSelected = 0;
     int32_t curDifficulty = 1;
@@ -46,7 +47,7 @@ class FreeplayState : public MusicBeatState {
     double intendedAccuracy = 0;
     int32_t lerpAccuracy = 0;
     rt::Ref<FlxSprite> bg;
-    std::vector<std::string> bgInfo, bgDir, bgNames, categoryBG, categoriesNames;
+    rt::ListOf<std::string> bgInfo, bgDir, bgNames, categoryBG, categoriesNames;
     // One per listed song; an entry is null while no HealthIcon class is registered.
     rt::Ref<rt::Array> iconArray = rt::make<rt::Array>();
     rt::Ref<rt::Array> isPixelIcon = rt::make<rt::Array>();
@@ -70,6 +71,7 @@ class FreeplayState : public MusicBeatState {
     void resyncVocals();
 
   private:
+    std::string scrollSound_;
     SongMetadata* selected() const;
     // The character's `colors`, from the character list, else the icon-only list; none when it is
     // in neither.

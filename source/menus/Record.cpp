@@ -111,7 +111,7 @@ void Record::changeColor(const std::vector<std::string>& colors, const std::stri
     curWeek = week;
 
     paintLabel(colors);
-    if (icon) icon->callMethod("switchAnim", std::vector<rt::Value>{rt::Value(character)});
+    if (icon) icon->callMethod("switchAnim", {rt::Value(character)});
     reordering = false;
 }
 

@@ -29,8 +29,8 @@ void showStill(FlxSprite& sprite, const char* animation) {
 
 } // namespace
 
-SaveFile::SaveFile(double x, double y, int32_t slot)
-    : FlxTypedSpriteGroup(x, y), targetY(slot), iconColors(slotTints.begin(), slotTints.end()) {
+SaveFile::SaveFile(double x, double y, int32_t slot) : FlxTypedSpriteGroup(x, y), targetY(slot) {
+    iconColors.assign(std::vector<int32_t>(slotTints.begin(), slotTints.end()));
     auto frames = FlxAtlasFrames::fromSparrow(rt::Value(atlasImage), atlasDescription);
     save = atlasSprite(frames.get(), 0, 0, 3);
     leftArrow = atlasSprite(frames.get(), 350, 280, 2);

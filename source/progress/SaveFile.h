@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/FlxTypedSpriteGroup.h"
+#include "runtime/ListOf.h"
 
 #include <array>
 #include <string>
@@ -35,7 +36,7 @@ class SaveFile : public FlxTypedSpriteGroup {
     bool selectingLoad = true;
     // Null while no icon class is registered.
     rt::Ref<FlxSprite> playerIcon;
-    std::vector<int32_t> iconColors;
+    rt::ListOf<int32_t> iconColors;
 
     void beSelected(bool b = true);
     void askToConfirm(bool b = true);
