@@ -13,28 +13,8 @@
 
 namespace {
 
-const std::filesystem::path kFixture = QUOVEL_HOST_FIXTURE;
-
 // The lists engine objects keep, as scripts read and change them.
-class ScriptLists : public testing::Test {
-  protected:
-    void SetUp() override {
-        FlxG::headless = true;
-        FlxG::initServices();
-        HscriptGlobals::init();
-        in_ = tracingInterp(out_);
-    }
-    rt::Value eval(const std::string& source) { return run(*in_, source); }
-    std::string traced(const std::string& source) {
-        out_.clear();
-        eval(source);
-        return out_;
-    }
-
-    InFolder here_{kFixture};
-    std::string out_;
-    rt::Ref<script::Interp> in_;
-};
+class ScriptLists : public HostEngineTest {};
 
 TEST_F(ScriptLists, AListReadTwiceIsTheSameList) {
     const char* reads[] = {
