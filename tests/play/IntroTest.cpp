@@ -47,7 +47,7 @@ class Intro : public PlayHarness {
     }
     // The black cover the school intro adds: the last member, 2560 by 1440.
     FlxSprite* cover() const {
-        auto* last = dynamic_cast<FlxSprite*>(state->members.back().get());
+        auto* last = dynamic_cast<FlxSprite*>(state->members.back());
         return last && last->width == 2560 && last->height == 1440 ? last : nullptr;
     }
     bool boxShown() const { return drawIndex(state->doof.get()) >= 0; }
