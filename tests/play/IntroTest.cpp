@@ -79,18 +79,22 @@ TEST_F(Intro, WhichIntroEachCutsceneTypeGets) {
     struct Case {
         rt::Value type;
         bool story;
+        bool always;
         bool cover;
         bool boxAfterwards;
     } cases[] = {
-        {rt::Value("angry-senpai"), true, false, true},
-        {rt::Value("none"), true, false, false},
-        {rt::Value("dialogue"), true, true, true}, // not in the list: the school intro
-        {rt::Value(), true, true, true},
-        {rt::Value("senpai"), false, false, false}, // free play: no intro at all
+        {rt::Value("angry-senpai"), true, false, false, true},
+        {rt::Value("none"), true, false, false, false},
+        {rt::Value("dialogue"), true, false, true, true}, // not in the list: the school intro
+        {rt::Value(), true, false, true, true},
+        {rt::Value("senpai"), false, false, false, false}, // free play: no intro at all
+        {rt::Value("senpai"), false, true, true, true},    // unless cutscenes are always shown
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.type.toString() + (c.story ? " story" : " free play"));
+        SCOPED_TRACE(c.type.toString() + (c.story ? " story" : " free play") + (c.always ? " always" : ""));
         PlayState::isStoryMode = c.story;
+        OptionsHandler::needToRefresh = true;
+        options().set("alwaysDoCutscenes", rt::Value(c.always));
         play(chartWithCutscene(c.type));
         EXPECT_EQ(cover() != nullptr, c.cover);
         game->step(int(2.2 * 60));
