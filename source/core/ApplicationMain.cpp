@@ -61,17 +61,15 @@ int ApplicationMain::main(const std::vector<std::string>& args) {
     std::unique_ptr<Window> window;
     if (!options.headless) window = std::make_unique<Window>(attributes);
     int code = 0;
-    rt::Ref<Main> game;
     if (!options.script.empty()) {
         code = HscriptHeadless::run(options.script);
     } else {
-        game = rt::make<Main>();
+        rt::Ref<Main> game = rt::make<Main>();
         code = game->game->run(options.frames);
     }
     Application::current().onExit->dispatch(code);
     FlxG::shutdownServices();
-    game = nullptr;
-    rt::CycleCollector::collect(); // the last state ends with the game
+    rt::CycleCollector::collect(); // the last state ended with the game
     return code;
 }
 

@@ -7,8 +7,7 @@
 #include "source/core/GameFonts.h"
 #include "source/core/MemoryCounter.h"
 #include "source/core/PathScope.h"
-#include "source/core/PlaceholderState.h"
-#include "source/core/StateByName.h"
+#include "source/menus/TitleState.h"
 #include "source/progress/OptionsHandler.h"
 
 std::optional<std::string> Main::cwd;
@@ -29,10 +28,7 @@ int32_t Main::frameRate(const rt::Value& fpsCap) {
 }
 
 rt::Value Main::firstState() {
-    // Until the title screen lands the name holds only its statics, not a state.
-    const rt::ClassInfo* title = rt::Registry::findClass("TitleState");
-    return rt::Registry::classValue(StateByName::isStateClass(title) ? *title
-                                                                     : rt::classOf<PlaceholderState>());
+    return rt::Registry::classValue(rt::classOf<TitleState>());
 }
 
 Main::Main() {

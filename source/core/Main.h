@@ -30,6 +30,6 @@ class Main final : public rt::Object {
     static int32_t frameRate(const rt::Value& fpsCap);
     static constexpr int32_t defaultFrameRate = 60;
     static constexpr int32_t maxFrameRate = 1000;
-    // TitleState once the title screen exists, else the placeholder that says it does not.
+    // The title screen.
     static rt::Value firstState();
 };

@@ -5,6 +5,7 @@
 #include "engine/render/FlxGraphic.h"
 #include "engine/scene/FlxSprite.h"
 #include "runtime/Log.h"
+#include "source/core/Bytes.h"
 #include "source/core/DynamicAtlasFrames.h"
 #include "source/core/QTBAssets.h"
 
@@ -34,7 +35,11 @@ rt::Ref<BitmapData> blank() {
 } // namespace
 
 rt::Ref<BitmapData> OptionalContent::image(const std::string& path) {
-    return orFallback(path, "showing nothing", blank(), [&] { return QTBAssets::getBitmapData(path); });
+    // Decoded here rather than by the facade, so the one line names the decoder's reason.
+    return orFallback(path, "showing nothing", blank(), [&] {
+        auto bytes = QTBAssets::getBytes(path);
+        return BitmapData::fromBytes(std::vector<uint8_t>(bytes->data.begin(), bytes->data.end()), path);
+    });
 }
 
 rt::Ref<FlxAtlasFrames> OptionalContent::sparrow(const std::string& imagePath, const std::string& xmlPath) {

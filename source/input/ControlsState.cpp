@@ -1,29 +1,21 @@
 #include "source/input/ControlsState.h"
 
-#include "engine/core/FlxAxes.h"
 #include "engine/core/FlxG.h"
 #include "engine/input/FlxKeyboard.h"
 #include "engine/input/FlxMouse.h"
 #include "source/core/MenuSkin.h"
-#include "source/core/OptionalContent.h"
 #include "source/core/StateByName.h"
 #include "source/input/KeyBindLine.h"
 #include "source/input/NoteKeys.h"
 #include "source/input/PlayerSettings.h"
+#include "source/menus/MenuBackground.h"
 #include "source/rules/LoadingState.h"
 #include "source/widgets/Alphabet.h"
 
 void ControlsState::create() {
     FlxG::mouse->set_visible(true);
 
-    auto bg = rt::make<FlxSprite>();
-    OptionalContent::loadImage(*bg, background);
-    bg->scrollFactor->set(0, 0.18);
-    bg->setGraphicSize(int32_t(bg->width * 1.2));
-    bg->updateHitbox();
-    bg->screenCenter(FlxAxes::XY);
-    bg->antialiasing = true;
-    add(bg.get());
+    add(MenuBackground::make(background).get());
 
     askToBind = rt::make<FlxTypedSpriteGroup>();
     auto box = rt::make<FlxSprite>();
@@ -81,7 +73,7 @@ void ControlsState::replaceLine(int32_t line) {
         fresh->set_alpha(old->get_alpha());
         old->destroy();
     }
-    grpBind->members.at(size_t(line)) = fresh;
+    grpBind->members.set(size_t(line), fresh.get());
 }
 
 void ControlsState::restyleLines() {
@@ -117,10 +109,10 @@ int32_t getCurSelected(ControlsState& s) {
 void setCurSelected(ControlsState& s, int32_t v) {
     s.menu.curSelected = v;
 }
-std::vector<int32_t> getCurrentKeys(ControlsState& s) {
+rt::ListOf<int32_t> getCurrentKeys(ControlsState& s) {
     return s.menu.currentKeys;
 }
-void setCurrentKeys(ControlsState& s, std::vector<int32_t> v) {
+void setCurrentKeys(ControlsState& s, rt::ListOf<int32_t> v) {
     s.menu.currentKeys = std::move(v);
 }
 } // namespace

@@ -1,8 +1,8 @@
 #include "source/menus/DifficultyManager.h"
 
 #include "runtime/Record.h"
-#include "source/core/CoolUtil.h"
 #include "source/core/QTBAssets.h"
+#include "source/menus/JsonFile.h"
 #include "source/rules/LowerCase.h"
 
 #include <algorithm>
@@ -18,20 +18,6 @@ namespace {
 
 constexpr const char* songListPath = "assets/data/freeplaySongJson";
 constexpr const char* weekListPath = "assets/data/storySonglist.json";
-
-rt::Value parseNamed(const std::string& text, const std::string& path) {
-    try {
-        return CoolUtil::parseJson(text);
-    } catch (const rt::Error& e) {
-        throw rt::Error(path + ": " + e.what());
-    }
-}
-
-rt::Value readJsonByBase(const std::string& base) {
-    auto text = QTBAssets::getJson(base);
-    if (!text) throw rt::Error(QTBAssets::readFailure(base + ".json"));
-    return parseNamed(*text, base);
-}
 
 rt::Array& listField(const rt::Value& holder, const char* key, const std::string& path) {
     auto* list = holder.get(key).asArray();
@@ -130,7 +116,7 @@ int32_t DifficultyManager::getValidDiff(int32_t difficulty, const std::string& s
 }
 
 void DifficultyManager::init() {
-    rt::Value table = readJsonByBase(tablePath);
+    rt::Value table = JsonFile::readByBase(tablePath);
     rt::Value previous = diffJson;
     diffJson = table;
     try {
@@ -146,7 +132,7 @@ void DifficultyManager::init() {
 }
 
 void DifficultyManager::readSongs() {
-    rt::Value categories = readJsonByBase(songListPath);
+    rt::Value categories = JsonFile::readByBase(songListPath);
     auto* list = categories.asArray();
     if (!list) throw rt::Error(std::string(songListPath) + ": expected a list of categories");
     size_t count = entries().size();
@@ -166,7 +152,7 @@ void DifficultyManager::readSongs() {
 }
 
 void DifficultyManager::readWeeks() {
-    rt::Value weekList = parseNamed(QTBAssets::getText(weekListPath), weekListPath);
+    rt::Value weekList = JsonFile::read(weekListPath);
     rt::Value version = weekList.get("version");
     bool firstLayout = version.isNull() || (version.isNumber() && version.asFloat() == 1);
     bool secondLayout = version.isNumber() && version.asFloat() == 2;

@@ -47,13 +47,18 @@ void PlayState::beatHit() {
     if (generatedMusic && notes) {
         // Largest y first, or smallest with downscroll; empty slots stay at the end.
         double sign = downscroll ? 1 : -1;
-        std::stable_sort(notes->members.begin(), notes->members.end(),
+        std::vector<rt::Ref<FlxBasic>> order = notes->members.toVector();
+        std::stable_sort(order.begin(), order.end(),
                          [sign](const rt::Ref<FlxBasic>& a, const rt::Ref<FlxBasic>& b) {
                              auto* na = dynamic_cast<FlxObject*>(a.get());
                              auto* nb = dynamic_cast<FlxObject*>(b.get());
                              if (!na || !nb) return na && !nb;
                              return sign * na->y < sign * nb->y;
                          });
+        std::vector<FlxBasic*> sorted;
+        for (const rt::Ref<FlxBasic>& member : order)
+            sorted.push_back(member.get());
+        notes->members.assign(sorted);
     }
     rt::Value current = section(int32_t(std::floor(curStep / 16.0)));
     if (current.isRecord() && recordField(current, "changeBPM").truthy())
@@ -92,11 +97,9 @@ rt::Value PlayState::section(int32_t index) const {
 }
 
 void PlayState::callScripts(const std::string& function, std::vector<rt::Value> args) {
-    auto list = rt::make<rt::Array>();
-    list->items() = std::move(args);
-    ByName::callMethod(*this, "callAllHScript", {rt::Value(function), rt::Value(list)});
+    callAllHScript(function, args);
 }
 
 void PlayState::setScriptVar(const std::string& name, const rt::Value& value) {
-    ByName::callMethod(*this, "setAllHaxeVar", {rt::Value(name), value});
+    setAllHaxeVar(name, value);
 }

@@ -53,8 +53,7 @@ void PlayState::startCountdown() {
     std::string song = lowerCase(curSong.empty() ? recordField(SONG, "song").toString() : curSong);
     std::string folder = "assets/data/" + song + "/";
     if (QTBAssets::exists(folder + "modchart", QTBAssets::Extensions::Hscript))
-        ByName::callMethod(*this, "makeHaxeState",
-                           {rt::Value("modchart"), rt::Value(folder), rt::Value("modchart")});
+        makeHaxeState("modchart", folder, "modchart");
 
     if (duoMode)
         if (PlayerSettings* one = PlayerSettings::player1.get())
@@ -199,13 +198,4 @@ void PlayState::presenceWhilePlaying(bool startTimestamp) {
     DiscordClient::changePresence(details, rt::Value(state), rt::Value(iconRPC), rt::Value(startTimestamp),
                                   rt::Value(startTimestamp ? songLength - Conductor::songPosition : 0.0),
                                   rt::Value(playingAsRpc));
-}
-
-void PlayState::destroy() {
-    if (doof && doof->hasField("finishThing")) doof->setField("finishThing", rt::Value());
-    if (FlxSound* music = FlxG::sound->get_music())
-        if (const auto* bound = dynamic_cast<const rt::BoundMethod*>(music->onComplete.asObject());
-            bound && bound->self.get() == this)
-            music->onComplete = rt::Value();
-    MusicBeatState::destroy();
 }

@@ -126,7 +126,7 @@ void PlayState::update(double elapsed) {
     if (generatedMusic && notes) {
         // A note taken out of the group in its own step is not visited again: the group is walked
         // over a copy of its members.
-        std::vector<rt::Ref<FlxBasic>> live = notes->members;
+        std::vector<rt::Ref<FlxBasic>> live = notes->members.toVector();
         Note* last = nullptr;
         for (const rt::Ref<FlxBasic>& member : live)
             if (auto* note = dynamic_cast<Note*>(member.get()); note && note->exists && note->alive) {
@@ -149,9 +149,7 @@ void PlayState::syncScripts(double elapsed) {
     setScriptVar("health", rt::Value(health));
     callScripts("update", {rt::Value(elapsed)});
     if (!hscriptStates || !hscriptStates->exists("modchart")) return;
-    auto read = [this](const char* name) {
-        return ByName::callMethod(*this, "getHaxeVar", {rt::Value(name), rt::Value("modchart")});
-    };
+    auto read = [this](const char* name) { return getHaxeVar(name, "modchart"); };
     bool onlyStrums = read("showOnlyStrums").truthy();
     for (FlxBasic* part : {static_cast<FlxBasic*>(healthBarBG.get()), static_cast<FlxBasic*>(healthBar.get()),
                            static_cast<FlxBasic*>(iconP1.get()), static_cast<FlxBasic*>(iconP2.get()),

@@ -148,7 +148,9 @@ TEST_F(Confinement, NoContentFileLeadsALoaderOutside) {
                                folder_.at("game/assets/images/alphabet.xml"));
     std::filesystem::create_symlink(folder_.at("outside/secret.png"),
                                     folder_.at("game/assets/images/alphabet.png"));
-    EXPECT_THROW(rt::make<Alphabet>(0, 0, "ab", true), rt::Error);
+    // The sheet is optional content: the text falls back to blanks without reading the target.
+    rt::make<Alphabet>(0, 0, "ab", true);
+    EXPECT_EQ(folder_.openedOutside(), std::vector<std::string>{}) << "alphabet";
 }
 
 TEST_F(Confinement, AFifoNamedAsContentIsAReadFailureAtOnce) {

@@ -5,23 +5,30 @@
 #include "source/core/ApplicationMain.h"
 #include "source/core/Main.h"
 #include "source/core/MemoryCounter.h"
-#include "source/core/PlaceholderState.h"
+#include "source/menus/TitleState.h"
+#include "source/progress/OptionsHandler.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
 namespace {
 
-TEST(Startup, GameComesUpWithOverlaysAndThePlaceholderState) {
+// Runs over the content pack (the title screen needs it); the save objects the title binds go to
+// a data folder of the test's own.
+TEST(Startup, GameComesUpWithOverlaysAndTheTitleScreen) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quovel-startup-XXXXXX").string();
+    std::string data = mkdtemp(pattern.data());
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
     FlxG::headless = true;
+    OptionsHandler::get_options()->set("fpsCap", 120);
     auto main = rt::make<Main>();
-    EXPECT_EQ(main->game->updateFramerate, 120); // the fixture's fpsCap
+    EXPECT_EQ(main->game->updateFramerate, 120);
     EXPECT_EQ(main->game->drawFramerate, 120);
     main->game->run(3);
-    auto* state = dynamic_cast<PlaceholderState*>(FlxG::state);
-    ASSERT_NE(state, nullptr);
-    auto* text = dynamic_cast<FlxText*>(state->members.at(0).get());
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->get_text(), PlaceholderState::message);
+    EXPECT_NE(dynamic_cast<TitleState*>(FlxG::state), nullptr);
     auto* counter = main->memoryCounter.get();
     for (FlxText* overlay : {main->game->fpsCounter.get(), static_cast<FlxText*>(counter)}) {
         EXPECT_EQ(overlay->x, 10);
@@ -30,7 +37,9 @@ TEST(Startup, GameComesUpWithOverlaysAndThePlaceholderState) {
     }
     EXPECT_EQ(main->game->overlays->members.size(), 2u);
     EXPECT_EQ(counter->get_text().rfind("\nMEM: ", 0), 0u);
+    main = nullptr;
     FlxG::shutdownServices();
+    std::filesystem::remove_all(data);
 }
 
 TEST(Startup, AppRegistersItsVersionAndRunsTheExitListenersOnceAtTheEnd) {

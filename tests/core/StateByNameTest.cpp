@@ -2,7 +2,6 @@
 
 #include "engine/core/FlxG.h"
 #include "engine/core/FlxGame.h"
-#include "source/core/PlaceholderState.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +16,7 @@ TEST(StateByName, SwitchesOnlyToARegisteredStateClass) {
         const char* name;
         bool switches;
     } cases[] = {
-        {"PlaceholderState", true},
+        {"FlxState", true},
         {"NoSuchScreen", false},
         {"FlxSprite", false}, // a class, not a state
         {"FlxG", false},      // a static class: nothing to make
@@ -30,7 +29,7 @@ TEST(StateByName, SwitchesOnlyToARegisteredStateClass) {
         EXPECT_EQ(switched, c.switches) << c.name;
         std::string line = std::string("test screen: no ") + c.name + " to switch to; staying here";
         if (c.switches) {
-            EXPECT_NE(dynamic_cast<PlaceholderState*>(game->state.get()), nullptr) << c.name;
+            EXPECT_NE(game->state.get(), here.get()) << c.name;
             EXPECT_EQ(log.find(line), std::string::npos) << log;
             FlxG::switchState(here.get());
             game->step(1.0 / 60);

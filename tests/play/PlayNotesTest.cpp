@@ -136,8 +136,7 @@ TEST_F(PlayNotes, CountdownTicksByBeat) {
     auto images = [&] {
         size_t shown = 0;
         for (size_t i = before; i < s.members.size(); ++i)
-            if (auto* sprite = dynamic_cast<FlxSprite*>(s.members[i].get()); sprite && sprite->exists)
-                ++shown;
+            if (auto* sprite = dynamic_cast<FlxSprite*>(s.members[i]); sprite && sprite->exists) ++shown;
         return shown;
     };
     runTo(-3000 + 650);

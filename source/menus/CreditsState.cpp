@@ -1,0 +1,67 @@
+#include "source/menus/CreditsState.h"
+
+#include "source/core/TitleSoundExt.h"
+
+#include "engine/audio/FlxSoundFrontEnd.h"
+#include "engine/core/FlxG.h"
+#include "engine/scene/FlxSprite.h"
+#include "source/core/CoolUtil.h"
+#include "source/core/StateByName.h"
+#include "source/input/Controls.h"
+#include "source/input/PlayerSettings.h"
+#include "source/menus/TitleState.h"
+#include "source/rules/LoadingState.h"
+#include "source/widgets/Alphabet.h"
+
+void CreditsState::create() {
+    for (auto& line : CoolUtil::coolTextFile(creditsFile))
+        songs->push(rt::Value(line));
+    add(rt::make<FlxSprite>(0, 0, rt::Value(background)).get());
+    grpSongs = rt::make<FlxTypedGroup>();
+    add(grpSongs.get());
+    for (int32_t i = 0; i < songs->length(); ++i) {
+        auto line = rt::make<Alphabet>(0, 30 + 70 * i, songs->at(i).toString(), true, false);
+        line->isMenuItem = true;
+        line->targetY = i;
+        grpSongs->add(line.get());
+    }
+    changeSelection(0);
+    MusicBeatState::create();
+}
+
+void CreditsState::changeSelection(int32_t change) {
+    FlxG::sound->play(rt::Value(std::string(scrollSound) + TitleSoundExt::soundExt), 0.4, false, nullptr,
+                      true, rt::Value());
+    int32_t count = grpSongs->get_length();
+    curSelected += change;
+    if (curSelected < 0) curSelected = count - 1;
+    if (curSelected >= count) curSelected = 0;
+    for (int32_t i = 0; i < count; ++i)
+        if (auto* line = grpSongs->memberAt<Alphabet>(size_t(i))) {
+            line->targetY = i - curSelected;
+            line->set_alpha(line->targetY == 0 ? 1 : 0.6);
+        }
+}
+
+void CreditsState::update(double elapsed) {
+    MusicBeatState::update(elapsed);
+    if (!PlayerSettings::player1) return;
+    Controls& controls = *PlayerSettings::player1->controls;
+    if (controls.UP_MENU()) changeSelection(-1);
+    if (controls.DOWN_MENU()) changeSelection(1);
+    if (controls.BACK())
+        if (auto options = StateByName::find("credits", optionsScreen))
+            LoadingState::loadAndSwitchState(options.get());
+}
+
+RT_REFLECT(CreditsState, "CreditsState", "CreditsState") {
+    using T = CreditsState;
+    b.parent<MusicBeatState>()
+        .ctor<TransitionData*, TransitionData*>({rt::Value(), rt::Value()})
+        .field("songs", &T::songs)
+        .field("curSelected", &T::curSelected)
+        .field("grpSongs", &T::grpSongs)
+        .method("create", &T::create)
+        .method("update", &T::update)
+        .method("changeSelection", &T::changeSelection, {0});
+}
