@@ -236,3 +236,26 @@ TEST_F(PlayOverlay, ACountdownWithoutItsFilesPlaysOn) {
     EXPECT_EQ(count(log, "assets/images/ready.png doesn't exist"), 0u);
     EXPECT_EQ(count(log, "assets/sounds/intro3.ogg doesn't exist"), 1u);
 }
+
+TEST_F(PlayOverlay, AModchartSteersThePlayStateAndMayLoadScriptsMidCall) {
+    // Its update loads more scripts while the play state is calling every script's update.
+    put("game/assets/data/tutorial/modchart.hscript", R"(var loaded = 0;
+function update(elapsed) {
+    if (loaded < 3) {
+        loaded++;
+        currentPlayState.makeHaxeState("extra" + loaded, "assets/data/tutorial/", "extra");
+    }
+    health = 1.5;
+    gfSpeed = 0;
+    showOnlyStrums = true;
+})");
+    put("game/assets/data/tutorial/extra.hscript", "function update(elapsed) { health = 0.25; }");
+    PlayState& s = play(chart("tutorial"));
+    game->step(10);
+    for (const char* name : {"modchart", "extra1", "extra2", "extra3"})
+        EXPECT_TRUE(s.hscriptStates->exists(name)) << name;
+    EXPECT_DOUBLE_EQ(s.health, 1.5) << "only the modchart's variables are read back";
+    EXPECT_EQ(s.gfSpeed, 0);
+    EXPECT_FALSE(s.healthBar->visible);
+    EXPECT_FALSE(s.scoreTxt->visible);
+}
