@@ -3,6 +3,7 @@
 #include "tests/play/PlayHarness.h"
 
 #include "engine/audio/FlxSoundFrontEnd.h"
+#include "engine/audio/FlxSoundList.h"
 #include "engine/scene/FlxCamera.h"
 #include "runtime/Array.h"
 #include "source/core/CoolUtil.h"
@@ -131,23 +132,32 @@ TEST_F(PlayNotes, ASecondCountdownStartIsIgnored) {
 
 TEST_F(PlayNotes, CountdownTicksByBeat) {
     PlayState& s = play(chart("tutorial"));
-    const size_t before = s.members.size();
-    // 100 BPM: a beat is 600 ms; the ticks fall at beats 1 to 5 after the start.
-    auto images = [&] {
-        size_t shown = 0;
-        for (size_t i = before; i < s.members.size(); ++i)
-            if (auto* sprite = dynamic_cast<FlxSprite*>(s.members[i]); sprite && sprite->exists) ++shown;
-        return shown;
+    // 100 BPM: a beat is 600 ms and the song position starts at -3000; a tick falls on each of
+    // the next four beats. Record when each sound and image first shows up.
+    std::set<rt::Object*> seen;
+    for (size_t i = 0; i < s.members.size(); ++i)
+        seen.insert(s.members[i]);
+    for (FlxSound* sound : FlxG::sound->list->get_members())
+        seen.insert(sound);
+    std::vector<double> sounds, images;
+    while (Conductor::songPosition < 1000) {
+        game->step();
+        if (!s.startingSong) break; // the song bar is built again from here
+        for (FlxSound* sound : FlxG::sound->list->get_members())
+            if (seen.insert(sound).second) sounds.push_back(Conductor::songPosition);
+        for (size_t i = 0; i < s.members.size(); ++i)
+            if (auto* sprite = dynamic_cast<FlxSprite*>(s.members[i]); sprite && seen.insert(sprite).second)
+                images.push_back(Conductor::songPosition);
+    }
+    // The first frame after a tick: at most a frame (17 ms) past its beat.
+    auto onBeats = [](const std::vector<double>& times, std::vector<double> beats) {
+        if (times.size() != beats.size()) return false;
+        for (size_t i = 0; i < times.size(); ++i)
+            if (times[i] < beats[i] - 1e-6 || times[i] > beats[i] + 17) return false;
+        return true;
     };
-    runTo(-3000 + 650);
-    EXPECT_EQ(images(), 0u) << "the first tick only counts";
-    runTo(-3000 + 1250);
-    EXPECT_EQ(images(), 1u) << "ready";
-    runTo(-3000 + 1850);
-    EXPECT_EQ(images(), 1u) << "set, once ready has faded";
-    runTo(-3000 + 2600);
-    EXPECT_EQ(images(), 1u) << "go";
-    runTo(100);
+    EXPECT_TRUE(onBeats(sounds, {-2400, -1800, -1200, -600})) << ::testing::PrintToString(sounds);
+    EXPECT_TRUE(onBeats(images, {-1800, -1200, -600})) << ::testing::PrintToString(images);
     EXPECT_FALSE(s.startingSong);
     EXPECT_TRUE(FlxG::sound->get_music() && FlxG::sound->get_music()->get_playing());
 }
