@@ -8,7 +8,6 @@
 #include "source/play/PlayOption.h"
 #include "source/play/PlayState.h"
 #include "source/play/RecordField.h"
-#include "source/progress/OptionsHandler.h"
 #include "source/rules/Conductor.h"
 #include "source/rules/Judge.h"
 

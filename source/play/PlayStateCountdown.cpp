@@ -23,7 +23,6 @@
 #include "source/play/RecordField.h"
 #include "source/play/SetupRules.h"
 #include "source/play/UiPack.h"
-#include "source/progress/OptionsHandler.h"
 #include "source/rules/Conductor.h"
 #include "source/rules/LowerCase.h"
 

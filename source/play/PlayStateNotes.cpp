@@ -10,7 +10,6 @@
 #include "source/play/PlayOption.h"
 #include "source/play/RecordField.h"
 #include "source/play/StrumArrow.h"
-#include "source/progress/OptionsHandler.h"
 #include "source/rules/Conductor.h"
 
 #include <algorithm>

@@ -13,7 +13,6 @@
 #include "source/play/NoteScroll.h"
 #include "source/play/PlayOption.h"
 #include "source/play/RecordField.h"
-#include "source/progress/OptionsHandler.h"
 #include "source/rules/Conductor.h"
 
 #include <cmath>

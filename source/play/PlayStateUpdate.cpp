@@ -22,7 +22,6 @@
 #include "source/play/RecordField.h"
 #include "source/play/SectionCamera.h"
 #include "source/play/SetupRules.h"
-#include "source/progress/OptionsHandler.h"
 #include "source/rules/Conductor.h"
 #include "source/rules/LoadingState.h"
 #include "source/rules/Ratings.h"
