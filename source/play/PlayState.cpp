@@ -214,4 +214,5 @@ RT_REFLECT(PlayState, "PlayState", "PlayState") {
         .field("mashViolations", &PlayState::mashViolations)
         .method("create", &PlayState::create)
         .method("switchCharacter", &PlayState::switchCharacter);
+    PlayState::reflectJudging(b);
 }

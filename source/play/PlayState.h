@@ -16,7 +16,9 @@
 #include "source/play/TypedRef.h"
 #include "source/rules/MusicBeatState.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The song-playing state. Its statics are the hand-off record between the menus, the editors and
@@ -203,6 +205,20 @@ class PlayState : public MusicBeatState {
     // The same, keeping the old character's place in the drawing order and its health icon.
     void swapChar(const std::string& slot, const std::string& character);
 
+    // Input, judging, hits and misses, and the end of the song (PlayStateInput.cpp,
+    // PlayStateJudging.cpp, PlayStateHits.cpp, PlayStateEnd.cpp). Notes are read by field name.
+    void keyShit(bool playerOne = true);
+    void badNoteCheck(bool playerOne = true);
+    void popUpScore(double strumtime, FlxSprite* daNote, bool playerOne = true, bool forcedMiss = false);
+    void updateAccuracy();
+    void comboBreak(int32_t direction, bool playerOne = true, const std::string& rating = "miss");
+    void goodNoteHit(FlxSprite* note, bool playerOne = true);
+    void noteMiss(int32_t direction = 1, bool playerOne = true, FlxSprite* note = nullptr);
+    void sustain2(int32_t strum, FlxSprite* spr, FlxSprite* note);
+    void endSong();
+    void endForReal();
+    static void reflectJudging(rt::ClassBuilder<PlayState>& b);
+
   private:
     static rt::Ref<rt::Array> laneFlags(int32_t lanes);
     static rt::Ref<rt::Array> origin();
@@ -243,6 +259,13 @@ class PlayState : public MusicBeatState {
     void standInForGf(Character& character);
     void placeSwitched(Character& character, const std::string& slot);
     rt::Ref<Character> buildForSlot(const std::string& character, const std::string& slot);
+
+    // The song position a key event of this frame is judged at, while its hits are handed out.
+    std::optional<double> keyEventPosition_;
+    double previousFramePosition_ = 0;
+    void keyPass(bool playerOne, bool releases, const std::array<bool, 4>& keyed,
+                 const std::array<double, 4>& keyAges);
+    void popUpSprites(const std::string& judgement, double offset);
 
     double camStartX_ = 0;
     double camStartY_ = 0;

@@ -5,7 +5,6 @@
 #include "engine/core/FlxG.h"
 #include "engine/fx/FlxTimer.h"
 #include "engine/scene/FlxCameraFrontEnd.h"
-#include "runtime/Function.h"
 #include "runtime/Log.h"
 #include "runtime/NumberText.h"
 #include "source/core/MenuSkin.h"
@@ -18,6 +17,7 @@
 #include "source/play/PlayState.h"
 #include "source/play/ResultsRules.h"
 #include "source/play/StageSound.h"
+#include "source/play/WeakCallback.h"
 #include "source/rules/Conductor.h"
 #include "source/rules/LoadingState.h"
 #include "source/rules/LowerCase.h"
@@ -29,15 +29,6 @@ namespace {
 std::string chartText(const char* field) {
     rt::Value v = PlayState::SONG.get(field);
     return v.isString() ? v.asString() : std::string();
-}
-
-// A callback into the screen that does nothing once the screen is gone.
-rt::Value onScreen(VictoryLoopState& screen, const char* name, void (*body)(VictoryLoopState&)) {
-    rt::Weak<VictoryLoopState> self(&screen);
-    return rt::Value(rt::makeFunction(name, [self, body](const rt::Args&) {
-        if (auto* s = self.get(); s && !s->isDestroyed()) body(*s);
-        return rt::Value();
-    }));
 }
 
 } // namespace
@@ -158,16 +149,16 @@ void VictoryLoopState::endBullshit() {
     if (PlayState::isStoryMode) loadStoryReplay();
     auto timer = rt::make<FlxTimer>();
     timer->start(0.7,
-                 onScreen(*this, "VictoryLoopState.fadeOut",
-                          [](VictoryLoopState& screen) {
-                              FlxG::camera->fade(int32_t(0xFF000000), 2, false,
-                                                 onScreen(screen, "VictoryLoopState.replay",
-                                                          [](VictoryLoopState&) {
-                                                              LoadingState::loadAndSwitchState(
-                                                                  new PlayState());
-                                                          }),
-                                                 false);
-                          }),
+                 weakCallback(*this, "VictoryLoopState.fadeOut",
+                              [](VictoryLoopState& screen) {
+                                  FlxG::camera->fade(int32_t(0xFF000000), 2, false,
+                                                     weakCallback(screen, "VictoryLoopState.replay",
+                                                                  [](VictoryLoopState&) {
+                                                                      LoadingState::loadAndSwitchState(
+                                                                          new PlayState());
+                                                                  }),
+                                                     false);
+                              }),
                  1);
 }
 

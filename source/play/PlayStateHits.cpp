@@ -1,0 +1,147 @@
+// The play state's bookkeeping of a hit note and of a missed key press, and the release timer of
+// an automatically played receptor.
+#include "engine/anim/FlxAnimationController.h"
+#include "engine/core/FlxG.h"
+#include "engine/fx/FlxRandom.h"
+#include "engine/fx/FlxTimer.h"
+#include "runtime/Log.h"
+#include "runtime/Registry.h"
+#include "source/core/OptionalContent.h"
+#include "source/core/Signal.h"
+#include "source/core/TitleSoundExt.h"
+#include "source/play/ByName.h"
+#include "source/play/NoteView.h"
+#include "source/play/PlayState.h"
+#include "source/play/WeakCallback.h"
+#include "source/rules/Conductor.h"
+#include "source/rules/RuleFlags.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+// The script bridge is its own work; until it is there, scripts are simply not called.
+void callScripts(PlayState& state, const char* function, std::initializer_list<rt::Value> args) {
+    const rt::ClassInfo* info = state.classInfo();
+    if (!info || !info->findMember("callAllHScript")) return;
+    ByName::callMethod(state, "callAllHScript", {rt::Value(function), rt::Value(rt::Array::of(args))});
+}
+
+double nowMs() {
+    using namespace std::chrono;
+    return double(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+std::string altSuffix(int32_t altNum) {
+    if (altNum == 1) return "-alt";
+    return altNum > 1 ? "-" + std::to_string(altNum) + "alt" : "";
+}
+
+// The other character sings along when the note asks for it.
+void singAlong(Character* other, const NoteView& note) {
+    rt::Value sing = note.field("oppntSing");
+    if (!other || !sing.isRecord()) return;
+    rt::Value direction = sing.get("direction");
+    rt::Value alt = sing.get("alt");
+    other->sing(direction.isNumber() ? direction.asInt() : 0, sing.get("miss").truthy(),
+                alt.isNumber() ? alt.asInt() : 0);
+}
+
+void flashReceptors(FlxTypedGroup* strums, int32_t lane) {
+    if (!strums) return;
+    strums->each<FlxSprite>([&](FlxSprite& receptor) {
+        if (receptor.ID == lane) receptor.animation->play("confirm", true, false, 0);
+    });
+}
+
+} // namespace
+
+void PlayState::goodNoteHit(FlxSprite* daNote, bool playerOne) {
+    if (!daNote) return;
+    NoteView note(*daNote);
+    Character* singer = (playerOne ? boyfriend : dad).get();
+    Character* other = (playerOne ? dad : boyfriend).get();
+    if (!note.flag("canBeHit") || note.flag("tooLate")) return;
+    if (!note.flag("isSustainNote")) notesHitArray->push(rt::Value(nowMs()));
+    if (note.flag("wasGoodHit")) return;
+    RT_LOG("<3 was good hit");
+    int32_t altNum = note.integer("altNum");
+    if (singer) {
+        singer->altNum = altNum;
+        singer->altAnim = altSuffix(altNum);
+    }
+    RT_LOG("<3 pop up score");
+    if (!note.flag("dontCountNote")) ++notesPassing;
+    popUpScore(note.number("strumTime"), daNote, playerOne, false);
+    ++combo;
+    int32_t lane = note.integer("noteData");
+    if (note.flag("shouldBeSung")) {
+        if (singer) singer->sing(lane, false, altNum);
+        if (RuleFlags::option("hitSounds")) OptionalContent::playSound("assets/sounds/hitSound.ogg", 1);
+        callScripts(*this, playerOne ? "playerOneSing" : "playerTwoSing", {});
+        flashReceptors((playerOne ? playerStrums : enemyStrums).get(), std::abs(lane));
+        singAlong(other, note);
+    }
+    note.set("wasGoodHit", rt::Value(true));
+    if (vocals) vocals->set_volume(1);
+    if (Signal* signal = (playerOne ? player1GoodHitSignal : player2GoodHitSignal).get())
+        signal->trigger(rt::Value(daNote));
+    callScripts(*this, "noteHit", {rt::Value(playerOne), rt::Value(daNote), note.field("wasGoodHit")});
+    rt::Ref<FlxSprite> keep(daNote);
+    daNote->kill();
+    if (notes) notes->remove(daNote, true);
+    daNote->destroy();
+}
+
+void PlayState::noteMiss(int32_t direction, bool playerOne, FlxSprite* daNote) {
+    Character* player = (playerOne ? boyfriend : dad).get();
+    Character* other = (playerOne ? dad : boyfriend).get();
+    if (player && player->get_stunned()) return;
+    ++misses;
+    double change = daNote ? NoteView(*daNote).health("miss") : -0.04 * healthLossMultiplier;
+    health += playerOne ? change : -change;
+    if (combo > 5 && gf && gf->gfEpicLevel >= 2) gf->playAnim("sad");
+    updateAccuracy();
+    combo = 0;
+    if (!practiceMode) songScore -= 5;
+    trueScore -= 5;
+    FlxRandom& random = *FlxG::random;
+    OptionalContent::playSound("assets/sounds/missnote" + std::to_string(random.intRange(1, 3, rt::Value())) +
+                                   TitleSoundExt::soundExt,
+                               random.floatRange(0.1, 0.2, rt::Value()));
+    if (player) {
+        player->set_stunned(true);
+        auto timer = rt::make<FlxTimer>();
+        timer->start(5.0 / 60,
+                     weakCallback(*player, "PlayState.unstun", [](Character& c) { c.set_stunned(false); }),
+                     1);
+        if (!daNote || NoteView(*daNote).flag("shouldBeSung")) player->sing(direction, true);
+    }
+    if (daNote) singAlong(other, NoteView(*daNote));
+    callScripts(*this, playerOne ? "playerOneMiss" : "playerTwoMiss", {});
+}
+
+void PlayState::sustain2(int32_t strum, FlxSprite* spr, FlxSprite* daNote) {
+    if (!daNote || strum < 0 || strum > 3) return; // a lane outside the strum line has no flag
+    NoteView note(*daNote);
+    double length = note.number("sustainLength");
+    auto flags = [this] { return (opponentPlayer ? strumming1 : strumming2).get(); };
+    if (length > 0) flags()->set(strum, rt::Value(true));
+    if (note.flag("isSustainNote")) return;
+    double delay = length == 0 ? 0.2 : length / Conductor::crochet * (1 / (Conductor::bpm / 60)) + 0.1;
+    rt::Ref<FlxSprite> receptor(spr);
+    auto timer = rt::make<FlxTimer>();
+    timer->start(delay,
+                 weakCallback(*this, "PlayState.releaseReceptor",
+                              [receptor, strum, length, flags](PlayState&) {
+                                  if (flags()->at(strum).truthy()) {
+                                      if (length <= 0)
+                                          return; // a hold of the lane still lights it; its own timer ends it
+                                      flags()->set(strum, rt::Value(false));
+                                  }
+                                  if (receptor && receptor->animation)
+                                      receptor->animation->play("static", true, false, 0);
+                              }),
+                 1);
+}
