@@ -101,7 +101,7 @@ class Judging : public PlayHarness {
     static void frame() { FlxG::updateInputs(1.0 / 60); }
     static int32_t living(PlayState& s) {
         int32_t count = 0;
-        for (auto& member : s.notes->members)
+        for (FlxBasic* member : s.notes->members)
             count += member && member->alive;
         return count;
     }
@@ -109,7 +109,7 @@ class Judging : public PlayHarness {
     template <class T> static int32_t added(PlayState& s, size_t before) {
         int32_t count = 0;
         for (size_t i = before; i < s.members.size(); ++i)
-            if (FlxBasic* member = s.members[i].get(); member && typeid(*member) == typeid(T)) ++count;
+            if (FlxBasic* member = s.members[i]; member && typeid(*member) == typeid(T)) ++count;
         return count;
     }
 };
@@ -236,15 +236,15 @@ TEST_F(Judging, NegativeNoteDataFlashesNoLane) {
     options().set("showComboBreaks", rt::Value(true));
     PlayState& s = start();
     ASSERT_TRUE(s.playerComboBreak);
-    for (int32_t lane = s.playerComboBreak->length; lane < 4; ++lane) // the strum lines' lane sprites
+    for (int32_t lane = s.playerComboBreak->get_length(); lane < 4; ++lane) // the strum lines' lane sprites
         s.playerComboBreak->add(rt::make<FlxSprite>().get());
-    for (auto& lane : s.playerComboBreak->members)
+    for (FlxBasic* lane : s.playerComboBreak->members)
         lane->visible = false;
     rt::Ref<TestNote> n = note(s, 1000, -1);
     Conductor::songPosition = 1000;
     s.popUpScore(n->strumTime, n.get(), true, true);
     s.comboBreak(-5, true, "miss");
-    for (auto& lane : s.playerComboBreak->members)
+    for (FlxBasic* lane : s.playerComboBreak->members)
         EXPECT_FALSE(lane->visible);
     s.comboBreak(6, true, "shit");
     EXPECT_TRUE(s.playerComboBreak->members[2]->visible);
@@ -470,15 +470,7 @@ TEST_F(EndOfSong, Branches) {
         bool songSaved, weekSaved;
     } cases[] = {
         {"free play to the results", false, {}, true, false, 1, "VictoryLoopState", true, false},
-        {"free play without results stays (no free play yet)",
-         false,
-         {},
-         false,
-         false,
-         1,
-         "PlayState",
-         true,
-         false},
+        {"free play without results", false, {}, false, false, 1, "FreeplayState", true, false},
         {"story: the next song", true, {"tutorial", "tutorial"}, true, false, 1, "PlayState", true, false},
         {"story end to the results", true, {"tutorial"}, true, false, 1, "VictoryLoopState", true, true},
         {"demo saves nothing", true, {"tutorial"}, true, true, 1, "VictoryLoopState", false, false},
