@@ -43,28 +43,32 @@ VictoryLoopState::VictoryLoopState(double x, double y, double gfX, double gfY, d
     makeTexts(score);
     if (auto interp = Character::getAnimInterp(player); interp && interp->variables.get("isPixel").truthy())
         stageSuffix = "-pixel";
-    MusicBeatSubstate::create();
     Conductor::songPosition = 0;
     makeCharacters(x, y, gfX, gfY, dadX, dadY);
-    startMusicAndCamera();
+    startMusic();
     bf->playAnim("idle");
 }
 
 void VictoryLoopState::makeTexts(int32_t score) {
     victoryTxt = rt::make<Alphabet>(10, 10, "Victory", true);
     retryTxt = rt::make<Alphabet>(10, FlxG::height, "Replay", true);
-    retryTxt->y -= retryTxt->height;
-    continueTxt = rt::make<Alphabet>(10, FlxG::height - retryTxt->height, "Continue", true);
-    scoreTxt = rt::make<Alphabet>(10, victoryTxt->y + victoryTxt->height, std::to_string(score), true);
-    continueTxt->y -= scoreTxt->height;
+    retryTxt->y -= retryTxt->get_height();
+    continueTxt = rt::make<Alphabet>(10, FlxG::height - retryTxt->get_height(), "Continue", true);
+    scoreTxt = rt::make<Alphabet>(10, victoryTxt->y + victoryTxt->get_height(), std::to_string(score), true);
+    continueTxt->y -= scoreTxt->get_height();
     rating = rt::make<Alphabet>(10, FlxG::height * 0.5, "", true, false, true, 90, 0.48, true);
     rating->text = Ratings::GenerateLetterRank(accuracy);
     rating->addText();
     retryTxt->set_alpha(0.6);
-    accuracyTxt = rt::make<FlxText>(10, rating->y + rating->height, 0,
+    accuracyTxt = rt::make<FlxText>(10, rating->y + rating->get_height(), 0,
                                     "ACCURACY: " + rt::floatToString(accuracy) + "%", 26);
     accuracyTxt->setFormat(PlayState::fontPath, 26, int32_t(0xFFFFFFFF), rt::Value("right"), rt::Value(), 0,
                            true);
+    // The view follows the characters; the lines stay where they are laid out.
+    for (FlxObject* line :
+         std::initializer_list<FlxObject*>{victoryTxt.get(), retryTxt.get(), continueTxt.get(),
+                                           scoreTxt.get(), rating.get(), accuracyTxt.get()})
+        line->scrollFactor->set(0, 0);
 }
 
 void VictoryLoopState::makeCharacters(double x, double y, double gfX, double gfY, double dadX, double dadY) {
@@ -89,10 +93,15 @@ void VictoryLoopState::makeCharacters(double x, double y, double gfX, double gfY
     }
 }
 
-void VictoryLoopState::startMusicAndCamera() {
+void VictoryLoopState::startMusic() {
     ResultsRules::Music music = ResultsRules::music(accuracy);
     Conductor::changeBPM(music.bpm);
     MenuSkin::playMusic(music.file + TitleSoundExt::soundExt, 1);
+}
+
+void VictoryLoopState::create() {
+    MusicBeatSubstate::create();
+    // The switch to this screen resets the cameras, so the view is set up once it is current.
     FlxCamera& camera = *FlxG::camera;
     camera.target = nullptr;
     camera.follow(camFollow.get(), rt::Value(int32_t(FlxCameraFollowStyle::LOCKON)), 0.01);
@@ -207,6 +216,7 @@ RT_REFLECT(VictoryLoopState, "VictoryLoopState", "VictoryLoopState") {
         .field("accuracyTxt", &VictoryLoopState::accuracyTxt)
         .field("camHUD", &VictoryLoopState::camHUD)
         .field("isEnding", &VictoryLoopState::isEnding)
+        .method("create", &VictoryLoopState::create)
         .method("endBullshit", &VictoryLoopState::endBullshit)
         .method("beatHit", &VictoryLoopState::beatHit)
         .method("update", &VictoryLoopState::update);

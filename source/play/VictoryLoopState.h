@@ -40,6 +40,8 @@ class VictoryLoopState : public MusicBeatSubstate {
     TypedRef<FlxCamera> camHUD;
     bool isEnding = false;
 
+    // Sets up the view once the screen is current: the camera follows camFollow.
+    void create() override;
     void beatHit() override;
     void update(double elapsed) override;
     void endBullshit();
@@ -47,7 +49,7 @@ class VictoryLoopState : public MusicBeatSubstate {
   private:
     void makeTexts(int32_t score);
     void makeCharacters(double x, double y, double gfX, double gfY, double dadX, double dadY);
-    void startMusicAndCamera();
+    void startMusic();
     void leave();
     // The chart a story replay plays: the week's first song again, or PlayState.SONG when the
     // finished week left no playlist.

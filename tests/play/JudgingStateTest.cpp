@@ -1,4 +1,5 @@
 #include "tests/play/PlayHarness.h"
+#include "tests/play/TestNote.h"
 
 #include "engine/anim/FlxAnimationController.h"
 #include "engine/input/FlxKeyboard.h"
@@ -19,50 +20,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-
-// A note as the judging reads it, by field name: the real note class carries the same fields.
-class TestNote : public FlxSprite {
-    RT_CLASS(TestNote)
-  public:
-    double strumTime = 1000;
-    int32_t noteData = 0;
-    bool mustPress = true, canBeHit = true, tooLate = false, wasGoodHit = false, isSustainNote = false;
-    bool isLiftNote = false, mineNote = false, nukeNote = false, dontCountNote = false, dontEdit = false;
-    bool shouldBeSung = true;
-    int32_t altNum = 0;
-    double sustainLength = 0;
-    std::string rating;
-    rt::Value oppntSing;
-    // Distinct per judgement, so a test sees which one was applied.
-    double getHealth(const std::string& judgement) const {
-        if (judgement == "sick") return 0.04;
-        if (judgement == "good") return 0.02;
-        if (judgement == "miss") return -0.05;
-        return judgement == "bad" ? 0 : -0.03;
-    }
-};
-
-RT_REFLECT(TestNote, "TestNote", "TestNote") {
-    b.parent<FlxSprite>()
-        .field("strumTime", &TestNote::strumTime)
-        .field("noteData", &TestNote::noteData)
-        .field("mustPress", &TestNote::mustPress)
-        .field("canBeHit", &TestNote::canBeHit)
-        .field("tooLate", &TestNote::tooLate)
-        .field("wasGoodHit", &TestNote::wasGoodHit)
-        .field("isSustainNote", &TestNote::isSustainNote)
-        .field("isLiftNote", &TestNote::isLiftNote)
-        .field("mineNote", &TestNote::mineNote)
-        .field("nukeNote", &TestNote::nukeNote)
-        .field("dontCountNote", &TestNote::dontCountNote)
-        .field("dontEdit", &TestNote::dontEdit)
-        .field("shouldBeSung", &TestNote::shouldBeSung)
-        .field("altNum", &TestNote::altNum)
-        .field("sustainLength", &TestNote::sustainLength)
-        .field("rating", &TestNote::rating)
-        .field("oppntSing", &TestNote::oppntSing)
-        .method("getHealth", &TestNote::getHealth);
-}
 
 namespace {
 
@@ -513,6 +470,9 @@ TEST_F(Judging, ResultsScreen) {
     start();
     PlayState::isStoryMode = false;
     auto screen = rt::make<VictoryLoopState>(770, 450, 400, 130, 64.99, 4321, 100, 100);
+    FlxG::switchState(screen.get());
+    game->step();
+    ASSERT_EQ(FlxG::game->state.get(), screen.get());
     EXPECT_DOUBLE_EQ(Conductor::bpm, 100);
     EXPECT_TRUE(screen->victoryTxt->visible);
     EXPECT_FALSE(screen->scoreTxt->visible || screen->rating->visible || screen->retryTxt->visible);
@@ -521,7 +481,8 @@ TEST_F(Judging, ResultsScreen) {
     // The camera's window position stays; its scroll centres on the focus point.
     EXPECT_DOUBLE_EQ(FlxG::camera->x, 0);
     EXPECT_DOUBLE_EQ(FlxG::camera->y, 0);
-    EXPECT_DOUBLE_EQ(FlxG::camera->scroll->x + FlxG::camera->width / 2.0, screen->camFollow->x + 0.5);
+    EXPECT_NEAR(FlxG::camera->scroll->x + FlxG::camera->width / 2.0, screen->camFollow->x + 0.5, 1);
+    EXPECT_NEAR(FlxG::camera->scroll->y + FlxG::camera->height / 2.0, screen->camFollow->y + 0.5, 1);
     for (int32_t beat = 1; beat <= 8; ++beat) {
         screen->curBeat = beat;
         screen->beatHit();
