@@ -213,6 +213,22 @@ RT_REFLECT(PlayState, "PlayState", "PlayState") {
         .field("mashing", &PlayState::mashing)
         .field("mashViolations", &PlayState::mashViolations)
         .method("create", &PlayState::create)
-        .method("switchCharacter", &PlayState::switchCharacter);
+        .method("switchCharacter", &PlayState::switchCharacter)
+        .method("makeHaxeState", &PlayState::makeHaxeState)
+        .method("makeHaxeExState", &PlayState::makeHaxeExState)
+        .method("callHscript", &PlayState::callHscript)
+        .method("callAllHScript", &PlayState::callAllHScript)
+        .method("setHaxeVar", &PlayState::setHaxeVar)
+        .method("getHaxeVar", &PlayState::getHaxeVar)
+        .method("setAllHaxeVar", &PlayState::setAllHaxeVar)
+        .method("getHaxeActor", &PlayState::getHaxeActor)
+        .method("instanceExClass", &PlayState::instanceExClass)
+        .method("addSprite", &PlayState::addSprite)
+        .method("removeSprite", &PlayState::removeSprite)
+        .method("setDefaultZoom", &PlayState::setDefaultZoom)
+        .method("scaleChar", &PlayState::scaleChar)
+        .method("swapChar", &PlayState::swapChar)
+        .method("schoolIntro", &PlayState::schoolIntro, {true})
+        .method("customIntro", &PlayState::customIntro);
     PlayState::reflectJudging(b);
 }

@@ -16,6 +16,7 @@
 #include "source/input/PlayerSettings.h"
 #include "source/menus/DifficultyIcons.h"
 #include "source/play/ByName.h"
+#include "source/play/DialogueBox.h"
 #include "source/play/EndSongRules.h"
 #include "source/play/PlayState.h"
 #include "source/play/SetupRules.h"
@@ -66,18 +67,12 @@ void PlayState::endSong() {
         endForReal();
         return;
     }
-    rt::Ref<rt::Object> box =
-        ByName::create("DialogueBox", {rt::Value(false), rt::Value(QTBAssets::getText(*file))});
-    auto* boxBasic = dynamic_cast<FlxBasic*>(box.get());
-    if (!boxBasic) {
-        endForReal();
-        return;
-    }
-    doof = boxBasic;
-    if (auto* object = dynamic_cast<FlxObject*>(boxBasic)) object->scrollFactor->set(0, 0);
-    box->setField("finishThing", ByName::method(*this, "endForReal"));
-    onHud(boxBasic);
-    ByName::callMethod(*this, "schoolIntro", {rt::Value(box.get()), rt::Value(false)});
+    auto box = rt::make<DialogueBox>(false, QTBAssets::getText(*file));
+    doof = box;
+    box->scrollFactor->set(0, 0);
+    box->finishThing = ByName::method(*this, "endForReal");
+    onHud(box.get());
+    schoolIntro(box.get(), false);
 }
 
 void PlayState::endForReal() {

@@ -5,11 +5,9 @@
 #include "engine/fx/FlxRandom.h"
 #include "engine/fx/FlxTimer.h"
 #include "runtime/Log.h"
-#include "runtime/Registry.h"
 #include "source/core/OptionalContent.h"
 #include "source/core/Signal.h"
 #include "source/core/TitleSoundExt.h"
-#include "source/play/ByName.h"
 #include "source/play/NoteView.h"
 #include "source/play/PlayState.h"
 #include "source/play/WeakCallback.h"
@@ -20,13 +18,6 @@
 #include <cmath>
 
 namespace {
-
-// The script bridge is its own work; until it is there, scripts are simply not called.
-void callScripts(PlayState& state, const char* function, std::initializer_list<rt::Value> args) {
-    const rt::ClassInfo* info = state.classInfo();
-    if (!info || !info->findMember("callAllHScript")) return;
-    ByName::callMethod(state, "callAllHScript", {rt::Value(function), rt::Value(rt::Array::of(args))});
-}
 
 double nowMs() {
     using namespace std::chrono;
@@ -79,7 +70,7 @@ void PlayState::goodNoteHit(FlxSprite* daNote, bool playerOne) {
     if (note.flag("shouldBeSung")) {
         if (singer) singer->sing(lane, false, altNum);
         if (RuleFlags::option("hitSounds")) OptionalContent::playSound("assets/sounds/hitSound.ogg", 1);
-        callScripts(*this, playerOne ? "playerOneSing" : "playerTwoSing", {});
+        callAllHScript(playerOne ? "playerOneSing" : "playerTwoSing", {});
         flashReceptors((playerOne ? playerStrums : enemyStrums).get(), std::abs(lane));
         singAlong(other, note);
     }
@@ -87,7 +78,7 @@ void PlayState::goodNoteHit(FlxSprite* daNote, bool playerOne) {
     if (vocals) vocals->set_volume(1);
     if (Signal* signal = (playerOne ? player1GoodHitSignal : player2GoodHitSignal).get())
         signal->trigger(rt::Value(daNote));
-    callScripts(*this, "noteHit", {rt::Value(playerOne), rt::Value(daNote), note.field("wasGoodHit")});
+    callAllHScript("noteHit", {rt::Value(playerOne), rt::Value(daNote), note.field("wasGoodHit")});
     rt::Ref<FlxSprite> keep(daNote);
     daNote->kill();
     if (notes) notes->remove(daNote, true);
@@ -119,7 +110,7 @@ void PlayState::noteMiss(int32_t direction, bool playerOne, FlxSprite* daNote) {
         if (!daNote || NoteView(*daNote).flag("shouldBeSung")) player->sing(direction, true);
     }
     if (daNote) singAlong(other, NoteView(*daNote));
-    callScripts(*this, playerOne ? "playerOneMiss" : "playerTwoMiss", {});
+    callAllHScript(playerOne ? "playerOneMiss" : "playerTwoMiss", {});
 }
 
 void PlayState::sustain2(int32_t strum, FlxSprite* spr, FlxSprite* daNote) {
