@@ -13,6 +13,7 @@
 #include "source/play/Character.h"
 #include "source/play/FirstUseText.h"
 #include "source/play/HealthIcon.h"
+#include "source/play/SetupRules.h"
 #include "source/play/TypedRef.h"
 #include "source/rules/MusicBeatState.h"
 
@@ -290,6 +291,8 @@ class PlayState : public MusicBeatState {
     void placeSwitched(Character& character, const std::string& slot);
     rt::Ref<Character> buildForSlot(const std::string& character, const std::string& slot);
 
+    // The mood that picks the dialogue variant, at the start and at the end of a song.
+    SetupRules::Mood dialogueMood() const;
     // The song position a key event of this frame is judged at, while its hits are handed out.
     std::optional<double> keyEventPosition_;
     double previousFramePosition_ = 0;

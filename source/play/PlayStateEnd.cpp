@@ -51,18 +51,10 @@ void PlayState::endSong() {
         if (!RuleFlags::option("dontMuteMiss")) vocals->set_volume(0);
         vocals->pause();
     }
-    SetupRules::Mood mood;
-    mood.stressTankmen = RuleFlags::option("stressTankmen");
-    mood.regen = supLove;
-    mood.regenAmount = loveMultiplier;
-    mood.degen = poisonExr;
-    mood.degenAmount = poisonMultiplier;
-    mood.practice = practiceMode;
-    mood.perfect = perfectMode || fullComboMode || goodCombo;
     auto file = SetupRules::dialogueFile(
         chartText("player1"), chartText("player2"), lowerCase(chartText("song")),
-        SetupRules::moodSuffix(mood), [](const std::string& path) { return QTBAssets::exists(path); },
-        "-end");
+        SetupRules::moodSuffix(dialogueMood()),
+        [](const std::string& path) { return QTBAssets::exists(path); }, "-end");
     if ((!alwaysDoCutscenes && !isStoryMode) || !file) {
         endForReal();
         return;
