@@ -3,6 +3,7 @@
 #include "source/play/HitJudging.h"
 #include "source/play/InputRules.h"
 #include "source/play/ResultsRules.h"
+#include "source/play/SetupRules.h"
 
 #include <gtest/gtest.h>
 
@@ -259,4 +260,18 @@ TEST(ResultsRules, MusicGirlfriendAndPoses) {
     EXPECT_TRUE(ResultsRules::reveal(8).choices);
     EXPECT_FALSE(ResultsRules::reveal(4).score || ResultsRules::reveal(4).rating ||
                  ResultsRules::reveal(4).choices);
+}
+
+TEST(EndSongRules, EndDialogueKeepsToTheFirstPlainFile) {
+    std::set<std::string> files{"assets/data/sunrise/dialog-end.txt",
+                                "assets/data/sunrise/dialog-end-love.txt",
+                                "assets/data/sunrise/dialogue-end-scared.txt"};
+    auto exists = [&](const std::string& path) { return files.count(path) > 0; };
+    EXPECT_EQ(SetupRules::dialogueFile("bf", "dad", "sunrise", "-love", exists, "-end"),
+              "assets/data/sunrise/dialog-end-love.txt");
+    EXPECT_EQ(SetupRules::dialogueFile("bf", "dad", "sunrise", "", exists, "-end"),
+              "assets/data/sunrise/dialog-end.txt");
+    // Without the plain end dialogue no mood file is looked for.
+    files.erase("assets/data/sunrise/dialog-end.txt");
+    EXPECT_EQ(SetupRules::dialogueFile("bf", "dad", "sunrise", "-scared", exists, "-end"), std::nullopt);
 }

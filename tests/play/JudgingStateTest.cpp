@@ -76,10 +76,7 @@ class Judging : public PlayHarness {
 TEST_F(Judging, RatingLadderPerJudgePreset) {
     PlayState& s = start();
     ModifierState::scoreMultiplier = 1.5;
-    struct Window {
-        double Judge::*unused;
-    };
-    for (int32_t preset : {0, 5, 8, 9}) {
+    for (int32_t preset = 0; preset < 11; ++preset) {
         Judge::setJudge(preset);
         const double edges[] = {Judge::sickJudge, Judge::goodJudge, Judge::badJudge, Judge::shitJudge,
                                 Judge::wayoffJudge};
@@ -542,4 +539,53 @@ TEST_F(Judging, JudgementImagesFallThroughMissingSources) {
         EXPECT_EQ(sprite->frameHeight, c.blank ? 0 : fallback->frameHeight);
     }
     UiPack::uiJson = savedTable;
+}
+
+TEST_F(Judging, WithMissStunOnlyTheFirstStrayKeyMisses) {
+    options().set("useMissStun", rt::Value(true));
+    PlayState& s = start();
+    options().set("useMissStun", rt::Value(true));
+    rt::Ref<TestNote> n = note(s, 1000, 0);
+    key(0, true);
+    key(3, true);
+    frame();
+    s.keyShit(true);
+    EXPECT_FALSE(n->wasGoodHit);
+    EXPECT_EQ(PlayState::misses, 1) << "the first miss stuns the singer";
+    key(0, false);
+    key(3, false);
+    frame();
+}
+
+TEST_F(Judging, ResultsChoices) {
+    struct Case {
+        const char* what;
+        bool story;
+        std::vector<const char*> keys; // ENTER accepts, S moves the choice
+        const char* next;
+    } cases[] = {
+        {"accepting at once leaves to the menu", false, {"ENTER"}, "FreeplayState"},
+        {"replay plays the song again", false, {"S", "ENTER"}, "PlayState"},
+        {"after replay, continue still leaves", false, {"S", "ENTER", "S", "ENTER"}, "FreeplayState"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        PlayState::isStoryMode = c.story;
+        auto screen = rt::make<VictoryLoopState>(770, 450, 400, 130, 90, 100, 100, 100);
+        FlxG::switchState(screen.get());
+        game->step();
+        for (const char* name : c.keys) {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.scancode = std::string(name) == "S" ? SDL_SCANCODE_S : SDL_SCANCODE_RETURN;
+            FlxG::handleEvent(e);
+            game->step();
+            e.type = SDL_KEYUP;
+            FlxG::handleEvent(e);
+            game->step();
+        }
+        game->step(int(3 * 60)); // the replay's timer and fade
+        EXPECT_EQ(FlxG::game->state->classInfo()->name, c.next);
+    }
 }
