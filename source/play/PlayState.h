@@ -217,7 +217,6 @@ class PlayState : public MusicBeatState {
     void comboBreak(int32_t direction, bool playerOne = true, const std::string& rating = "miss");
     void goodNoteHit(FlxSprite* note, bool playerOne = true);
     void noteMiss(int32_t direction = 1, bool playerOne = true, FlxSprite* note = nullptr);
-    void sustain2(int32_t strum, FlxSprite* spr, FlxSprite* note);
     void endSong();
     void endForReal();
     static void reflectJudging(rt::ClassBuilder<PlayState>& b);

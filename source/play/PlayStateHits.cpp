@@ -1,5 +1,4 @@
-// The play state's bookkeeping of a hit note and of a missed key press, and the release timer of
-// an automatically played receptor.
+// The play state's bookkeeping of a hit note and of a missed key press.
 #include "engine/anim/FlxAnimationController.h"
 #include "engine/core/FlxG.h"
 #include "engine/fx/FlxRandom.h"
@@ -11,7 +10,6 @@
 #include "source/play/NoteView.h"
 #include "source/play/PlayState.h"
 #include "source/play/WeakCallback.h"
-#include "source/rules/Conductor.h"
 #include "source/rules/RuleFlags.h"
 
 #include <chrono>
@@ -111,28 +109,4 @@ void PlayState::noteMiss(int32_t direction, bool playerOne, FlxSprite* daNote) {
     }
     if (daNote) singAlong(other, NoteView(*daNote));
     callAllHScript(playerOne ? "playerOneMiss" : "playerTwoMiss", {});
-}
-
-void PlayState::sustain2(int32_t strum, FlxSprite* spr, FlxSprite* daNote) {
-    if (!daNote || strum < 0 || strum > 3) return; // a lane outside the strum line has no flag
-    NoteView note(*daNote);
-    double length = note.number("sustainLength");
-    auto flags = [this] { return (opponentPlayer ? strumming1 : strumming2).get(); };
-    if (length > 0) flags()->set(strum, rt::Value(true));
-    if (note.flag("isSustainNote")) return;
-    double delay = length == 0 ? 0.2 : length / Conductor::crochet * (1 / (Conductor::bpm / 60)) + 0.1;
-    rt::Ref<FlxSprite> receptor(spr);
-    auto timer = rt::make<FlxTimer>();
-    timer->start(delay,
-                 weakCallback(*this, "PlayState.releaseReceptor",
-                              [receptor, strum, length, flags](PlayState&) {
-                                  if (flags()->at(strum).truthy()) {
-                                      if (length <= 0)
-                                          return; // a hold of the lane still lights it; its own timer ends it
-                                      flags()->set(strum, rt::Value(false));
-                                  }
-                                  if (receptor && receptor->animation)
-                                      receptor->animation->play("static", true, false, 0);
-                              }),
-                 1);
 }

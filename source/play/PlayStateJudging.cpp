@@ -267,7 +267,6 @@ void PlayState::reflectJudging(rt::ClassBuilder<PlayState>& b) {
         .method("comboBreak", &PlayState::comboBreak, {rt::Value(true), rt::Value("miss")})
         .method("goodNoteHit", &PlayState::goodNoteHit, {rt::Value(true)})
         .method("noteMiss", &PlayState::noteMiss, {rt::Value(1), rt::Value(true), rt::Value()})
-        .method("sustain2", &PlayState::sustain2)
         .method("endSong", &PlayState::endSong)
         .method("endForReal", &PlayState::endForReal);
 }
