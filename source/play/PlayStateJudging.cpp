@@ -70,16 +70,18 @@ void PlayState::popUpScore(double, FlxSprite* daNote, bool playerOne, bool force
     camZooming = true;
 
     bool mine = note.flag("mineNote");
+    bool nuke = note.flag("nukeNote");
     bool sustain = note.flag("isSustainNote");
-    bool counted = !note.flag("dontCountNote");
-    double distance = HitJudging::ratedDistance(offset, mine, note.flag("nukeNote"));
+    // Mines and nukes are hazards, not notes: they change no counter and take no score.
+    bool counted = !note.flag("dontCountNote") && !mine && !nuke;
+    double distance = HitJudging::ratedDistance(offset, mine, nuke);
     std::string rating = Ratings::CalculateRating(distance, 0);
     note.set("rating", rt::Value(rating));
     RT_LOG(rating);
     std::string judgement = HitJudging::judgement(rating, sustain, forcedMiss);
 
     int32_t mode = OptionsHandler::get_options()->get("accuracyMode").asInt();
-    totalNotesHit += HitJudging::accuracyGain(judgement, mode, wife, counted && !mine);
+    totalNotesHit += HitJudging::accuracyGain(judgement, mode, wife, counted);
     if (!mine) {
         if (counted) {
             HitJudging::Counters counters = countersNow();
@@ -114,7 +116,7 @@ void PlayState::popUpScore(double, FlxSprite* daNote, bool playerOne, bool force
     comboBreak(note.integer("noteData") % 4, playerOne, judgement);
     popUpSprites(judgement, offset);
     ++curSection;
-    if (note.flag("nukeNote") && judgement != "miss") health = playerOne ? -69 : 69;
+    if (nuke && judgement != "miss") health = playerOne ? -69 : 69;
 }
 
 void PlayState::popUpSprites(const std::string& judgement, double offset) {

@@ -117,8 +117,8 @@ TEST_F(Judging, CountersHealthAndComboPerJudgement) {
          0, 0, 0, 7, 0, 0.04 * 0.2, 1},
         {"a forced miss counts but keeps the combo", 250, false, true, false, false, 0, 0, 0, 1, 7, -5, -0.05,
          -1},
-        {"a mine counts nothing yet scores; 1.9 times its offset", 30, false, false, true, false, 0, 0, 0, 0,
-         7, 200, 0.02, 0},
+        {"a mine counts nothing and scores nothing; 1.9 times its offset", 30, false, false, true, false, 0,
+         0, 0, 0, 7, 0, 0.02, 0},
         {"an uncounted note changes no counter nor score", 10, false, false, false, true, 0, 0, 0, 0, 7, 0,
          0.04, 0},
     };
@@ -142,6 +142,25 @@ TEST_F(Judging, CountersHealthAndComboPerJudgement) {
         EXPECT_NEAR(s.health - health, c.healthChange, 1e-9);
         EXPECT_DOUBLE_EQ(s.totalNotesHit, c.sumChange);
         EXPECT_EQ(s.totalPlayed, 1) << "every judgement updates the accuracy";
+    }
+}
+
+TEST_F(Judging, ANukeTakenIsDeathAndNoScore) {
+    struct Case {
+        bool playerOne, forced;
+        double health;
+    } cases[] = {{true, false, -69}, {false, false, 69}, {true, true, 1 - 0.05}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.playerOne) + (c.forced ? " let through" : " taken"));
+        PlayState& s = start();
+        rt::Ref<TestNote> n = note(s, 1000);
+        n->nukeNote = true;
+        Conductor::songPosition = 1010; // rated at 30 ms: "sick"
+        s.popUpScore(n->strumTime, n.get(), c.playerOne, c.forced);
+        EXPECT_EQ(n->rating, "sick");
+        EXPECT_DOUBLE_EQ(s.health, c.health);
+        EXPECT_EQ(s.songScore, 0);
+        EXPECT_EQ(PlayState::sicks + PlayState::misses, 0);
     }
 }
 
