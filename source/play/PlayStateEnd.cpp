@@ -37,6 +37,11 @@ std::string chartText(const char* field) {
     return v.isString() ? v.asString() : std::string();
 }
 
+// A script may have taken a character away; the results screen then places it at the origin.
+rt::Ref<FlxPoint> onScreen(Character* character) {
+    return character ? character->getScreenPosition() : FlxPoint::get();
+}
+
 FlxSound* music() {
     return FlxG::sound ? FlxG::sound->get_music() : nullptr;
 }
@@ -82,9 +87,9 @@ void PlayState::endForReal() {
                                       rt::Value(SetupRules::presenceState(accuracy, songScore, misses)),
                                       rt::Value(iconRPC), rt::Value(false), rt::Value(),
                                       rt::Value(playingAsRpc));
-        rt::Ref<FlxPoint> bf = boyfriend->getScreenPosition();
-        rt::Ref<FlxPoint> girl = gf->getScreenPosition();
-        rt::Ref<FlxPoint> opponent = dad->getScreenPosition();
+        rt::Ref<FlxPoint> bf = onScreen(boyfriend.get());
+        rt::Ref<FlxPoint> girl = onScreen(gf.get());
+        rt::Ref<FlxPoint> opponent = onScreen(dad.get());
         return rt::Ref<FlxState>(rt::make<VictoryLoopState>(bf->x, bf->y, girl->x, girl->y, shownAccuracy,
                                                             shownScore, opponent->x, opponent->y));
     };
