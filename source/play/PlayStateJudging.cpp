@@ -89,7 +89,8 @@ void PlayState::popUpScore(double, FlxSprite* daNote, bool playerOne, bool force
             storeCounters(counters);
             if (HitJudging::breaksCombo(judgement)) combo = 0;
         }
-        if (judgement == "sick" && !sustain && grpNoteSplashes) {
+        // Negative note data (an event band) has no lane to splash over.
+        if (judgement == "sick" && !sustain && note.integer("noteData") >= 0 && grpNoteSplashes) {
             FlxBasic* splash = grpNoteSplashes->recycle(rt::Value(), rt::Value(), false, true);
             if (splash) {
                 ByName::callMethod(*splash, "setupNoteSplash",

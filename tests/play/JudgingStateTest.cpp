@@ -219,6 +219,10 @@ TEST_F(Judging, NegativeNoteDataFlashesNoLane) {
     s.comboBreak(-5, true, "miss");
     for (FlxBasic* lane : s.playerComboBreak->members)
         EXPECT_FALSE(lane->visible);
+    // A clean hit on such a note is judged without a lane to splash over.
+    rt::Ref<TestNote> clean = note(s, 1000, -2);
+    s.popUpScore(clean->strumTime, clean.get(), true, false);
+    EXPECT_EQ(clean->rating, "sick");
     s.comboBreak(6, true, "shit");
     EXPECT_TRUE(s.playerComboBreak->members[2]->visible);
 }
