@@ -1,6 +1,7 @@
 #include "engine/input/FlxKeyboard.h"
 
 #include <SDL2/SDL_events.h>
+#include <SDL2/SDL_timer.h>
 
 #include <algorithm>
 
@@ -55,6 +56,7 @@ bool FlxKeyboard::handleEvent(const SDL_Event& e) {
         if (e.key.repeat) return true; // held keys stay pressed; repeats matter only to text
         int32_t code = FlxKey::fromScancode(e.key.keysym.scancode);
         if (code < 0) return true;
+        eventTicks_[size_t(code)] = e.key.timestamp;
         if (e.type == SDL_KEYDOWN)
             keys_[size_t(code)].press();
         else
@@ -75,7 +77,15 @@ bool FlxKeyboard::handleEvent(const SDL_Event& e) {
     }
 }
 
+double FlxKeyboard::eventAge(int32_t key) const {
+    if (key < 0 || key > FlxKey::MAX_CODE) return 0;
+    uint32_t at = eventTicks_[size_t(key)];
+    if (at == 0 || updateTicks_ < at) return 0;
+    return (updateTicks_ - at) / 1000.0;
+}
+
 void FlxKeyboard::update() {
+    updateTicks_ = SDL_GetTicks();
     for (auto& k : keys_)
         k.update();
     if (!textThisFrame_) text_.clear();
@@ -86,6 +96,7 @@ void FlxKeyboard::update() {
 void FlxKeyboard::reset() {
     for (auto& k : keys_)
         k.reset();
+    eventTicks_.fill(0);
     text_.clear();
     textListeners_.clear();
 }

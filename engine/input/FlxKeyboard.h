@@ -37,6 +37,10 @@ class FlxKeyboard : public FlxInputManager {
     int32_t firstJustPressed() const { return firstIn(FlxInputState::JUST_PRESSED); }
     int32_t firstJustReleased() const { return firstIn(FlxInputState::JUST_RELEASED); }
 
+    // Seconds from the key's latest down or up event to this frame's input update; 0 for an event
+    // that carried no time (those a scripted run sends), so such a key counts at its frame.
+    double eventAge(int32_t key) const;
+
     // Text typed since the last frame, as UTF-8; listeners get each piece as it arrives.
     std::string get_textInput() const { return text_; }
     void addTextListener(rt::Value fn);
@@ -54,6 +58,8 @@ class FlxKeyboard : public FlxInputManager {
     static rt::Value lookup(rt::Object& self, std::string_view name, int32_t status);
 
     std::array<FlxInput, FlxKey::MAX_CODE + 1> keys_;
+    std::array<uint32_t, FlxKey::MAX_CODE + 1> eventTicks_{}; // SDL event time, ms; 0 for none
+    uint32_t updateTicks_ = 0;
     std::string text_;
     bool textThisFrame_ = false;
     std::vector<rt::Value> textListeners_;

@@ -241,4 +241,5 @@ RT_REFLECT(PlayState, "PlayState", "PlayState") {
         .method("sustain2", &PlayState::sustain2)
         .method("stepHit", &PlayState::stepHit)
         .method("beatHit", &PlayState::beatHit);
+    PlayState::reflectJudging(b);
 }

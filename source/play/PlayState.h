@@ -17,10 +17,13 @@
 #include "source/play/HealthIcon.h"
 #include "source/play/Note.h"
 #include "source/play/NoteSchedule.h"
+#include "source/play/SetupRules.h"
 #include "source/play/TypedRef.h"
 #include "source/rules/MusicBeatState.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -209,6 +212,19 @@ class PlayState : public MusicBeatState {
     // The same, keeping the old character's place in the drawing order and its health icon.
     void swapChar(const std::string& slot, const std::string& character);
 
+    // Input, judging, hits and misses, and the end of the song (PlayStateInput.cpp,
+    // PlayStateJudging.cpp, PlayStateHits.cpp, PlayStateEnd.cpp). Notes are read by field name.
+    void keyShit(bool playerOne = true);
+    void badNoteCheck(bool playerOne = true);
+    void popUpScore(double strumtime, FlxSprite* daNote, bool playerOne = true, bool forcedMiss = false);
+    void updateAccuracy();
+    void comboBreak(int32_t direction, bool playerOne = true, const std::string& rating = "miss");
+    void goodNoteHit(FlxSprite* note, bool playerOne = true);
+    void noteMiss(int32_t direction = 1, bool playerOne = true, FlxSprite* note = nullptr);
+    void endSong();
+    void endForReal();
+    static void reflectJudging(rt::ClassBuilder<PlayState>& b);
+
     // Play-state scripts: loaded under a name into hscriptStates with the play state's interface
     // bound, then called and read by name (PlayStateScripts.cpp, PlayStateScriptInterface.cpp).
     void makeHaxeState(const std::string& name, const std::string& path, const std::string& file);
@@ -295,6 +311,14 @@ class PlayState : public MusicBeatState {
     void placeSwitched(Character& character, const std::string& slot);
     rt::Ref<Character> buildForSlot(const std::string& character, const std::string& slot);
 
+    // The mood that picks the dialogue variant, at the start and at the end of a song.
+    SetupRules::Mood dialogueMood() const;
+    // The song position a key event of this frame is judged at, while its hits are handed out.
+    std::optional<double> keyEventPosition_;
+    double previousFramePosition_ = 0;
+    void keyPass(bool playerOne, bool releases, const std::array<bool, 4>& keyed,
+                 const std::array<double, 4>& keyAges);
+    void popUpSprites(const std::string& judgement, double offset);
     // Script bridge helpers.
     script::Interp* scriptNamed(const std::string& name, const std::string& what);
     void bindScriptInterface(script::Interp& in, const std::string& path);

@@ -51,7 +51,7 @@ void PlayState::fadeCover(FlxTimer& timer, FlxSprite& cover, FlxBasic* box, bool
     } else if (start) {
         ByName::callMethod(*this, "startCountdown");
     } else {
-        ByName::callMethod(*this, "endForReal");
+        endForReal();
     }
     remove(&cover, false);
 }

@@ -8,7 +8,6 @@
 #include "engine/save/FlxSave.h"
 #include "runtime/Record.h"
 #include "source/play/AltAnim.h"
-#include "source/play/ByName.h"
 #include "source/play/NativeCallback.h"
 #include "source/play/NoteScroll.h"
 #include "source/play/PlayOption.h"
@@ -140,9 +139,7 @@ void PlayState::playAutomatically(Note& note) {
 void PlayState::leaveScreen(Note& note) {
     if (note.dontCountNote) return;
     if (note.tooLate || !note.wasGoodHit) {
-        ByName::callMethod(*this, "popUpScore",
-                           {rt::Value(Conductor::songPosition), rt::Value(&note), rt::Value(note.mustPress),
-                            rt::Value(true)});
+        popUpScore(Conductor::songPosition, &note, note.mustPress, true);
         if (!PlayOption::on("dontMuteMiss") && vocals) vocals->set_volume(0);
         if (poisonPlus && poisonTimes < 3) startPoison();
     }

@@ -198,7 +198,7 @@ void PlayState::makeSplashes() {
     grpNoteSplashes->add(splash.get());
 }
 
-std::string PlayState::findDialogue() {
+SetupRules::Mood PlayState::dialogueMood() const {
     SetupRules::Mood mood;
     mood.stressTankmen = PlayOption::get("stressTankmen").truthy();
     mood.regen = supLove;
@@ -207,8 +207,12 @@ std::string PlayState::findDialogue() {
     mood.degenAmount = poisonMultiplier;
     mood.practice = practiceMode;
     mood.perfect = perfectMode || fullComboMode || goodCombo;
+    return mood;
+}
+
+std::string PlayState::findDialogue() {
     auto file = SetupRules::dialogueFile(chartText("player1"), chartText("player2"),
-                                         lowerCase(chartText("song")), SetupRules::moodSuffix(mood),
+                                         lowerCase(chartText("song")), SetupRules::moodSuffix(dialogueMood()),
                                          [](const std::string& path) { return QTBAssets::exists(path); });
     return file ? QTBAssets::getText(*file) : SetupRules::missingDialogue;
 }

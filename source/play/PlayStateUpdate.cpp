@@ -137,8 +137,8 @@ void PlayState::update(double elapsed) {
         if (last) glowReceptors(*last);
     }
     if (!inCutscene && !demoMode) {
-        if (!opponentPlayer) ByName::callMethod(*this, "keyShit", {rt::Value(true)});
-        if (duoMode || opponentPlayer) ByName::callMethod(*this, "keyShit", {rt::Value(false)});
+        if (!opponentPlayer) keyShit(true);
+        if (duoMode || opponentPlayer) keyShit(false);
     }
 }
 

@@ -76,7 +76,7 @@ std::string SetupRules::moodSuffix(const Mood& mood) {
 
 std::optional<std::string> SetupRules::dialogueFile(const std::string& player, const std::string& opponent,
                                                     const std::string& song, const std::string& mood,
-                                                    const Exists& exists) {
+                                                    const Exists& exists, const std::string& part) {
     // Each place as (stem, ending): the plain file stem + ending, its mood variant stem + mood + ending.
     const std::string chars = "assets/images/custom_chars/";
     const std::string songFolder = "assets/data/" + song + "/";
@@ -86,7 +86,8 @@ std::optional<std::string> SetupRules::dialogueFile(const std::string& player, c
         {songFolder + "dialog", ".txt"},
         {songFolder + "dialogue", ".txt"},
     };
-    for (const auto& [stem, ending] : places) {
+    for (const auto& [place, ending] : places) {
+        std::string stem = place + part;
         if (!exists(stem + ending)) continue;
         std::string variant = stem + mood + ending;
         return exists(variant) ? variant : stem + ending;

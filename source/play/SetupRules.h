@@ -45,8 +45,9 @@ class SetupRules {
 
     using Exists = std::function<bool(const std::string&)>;
     // The first dialogue file of the search (player's folder, opponent's, the song's dialog.txt,
-    // its dialogue.txt), each preferring its mood variant; none when there is no such file.
+    // its dialogue.txt), each preferring its mood variant; none when there is no such file. A part
+    // ("-end") follows each file's stem, before the mood.
     static std::optional<std::string> dialogueFile(const std::string& player, const std::string& opponent,
                                                    const std::string& song, const std::string& mood,
-                                                   const Exists& exists);
+                                                   const Exists& exists, const std::string& part = "");
 };

@@ -47,6 +47,8 @@ class Intro : public PlayHarness {
     }
     // The black cover the school intro adds: the last member, 2560 by 1440.
     FlxSprite* cover() const {
+        // The song's end switches away, and the old state's members are gone with it.
+        if (state->members.empty()) return nullptr;
         auto* last = dynamic_cast<FlxSprite*>(state->members.back());
         return last && last->width == 2560 && last->height == 1440 ? last : nullptr;
     }
