@@ -213,5 +213,7 @@ RT_REFLECT(PlayState, "PlayState", "PlayState") {
         .field("mashing", &PlayState::mashing)
         .field("mashViolations", &PlayState::mashViolations)
         .method("create", &PlayState::create)
+        .method("tweenCamIn", &PlayState::tweenCamIn)
+        .method("updatePrecence", &PlayState::updatePrecence)
         .method("switchCharacter", &PlayState::switchCharacter);
 }

@@ -203,6 +203,18 @@ class PlayState : public MusicBeatState {
     // The same, keeping the old character's place in the drawing order and its health icon.
     void swapChar(const std::string& slot, const std::string& character);
 
+    // Sub-state hooks, the camera punch and the presence a script asks for (PlayStateSubstates.cpp).
+    static constexpr const char* pausePresencePath = "assets/discord/presence/playpause.txt";
+    static constexpr const char* pausePresenceFallback = "Paused - ";
+    // While paused, the pause and game-over screens freeze the song and give player one the solo keys.
+    void openSubState(FlxSubState* sub) override;
+    void closeSubState() override;
+    // A one-beat elastic zoom of the game camera to 1.3.
+    void tweenCamIn();
+    void updatePrecence();
+    // A countdown timer exists and has not finished.
+    bool countdownRunning() const;
+
   private:
     static rt::Ref<rt::Array> laneFlags(int32_t lanes);
     static rt::Ref<rt::Array> origin();
