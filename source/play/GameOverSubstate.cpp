@@ -84,10 +84,9 @@ void GameOverSubstate::update(double elapsed) {
 }
 
 void GameOverSubstate::startLoopMusic() {
-    // A body without a death loop keeps its finished first death on show: starting the music
-    // again every frame would restart it from the top.
-    FlxSound* music = currentMusic();
-    if (loopMusicStarted_ && music && music->get_playing()) return;
+    // A body without a death loop keeps its finished first death on show: starting the music on
+    // every such frame would restart it from the top, and restart it after back had stopped it.
+    if (loopMusicStarted_) return;
     loopMusicStarted_ = true;
     MenuSkin::playMusic(loopMusicPath_, 1);
 }
