@@ -206,6 +206,8 @@ class PlayState : public MusicBeatState {
     // Sub-state hooks, the camera punch and the presence a script asks for (PlayStateSubstates.cpp).
     static constexpr const char* pausePresencePath = "assets/discord/presence/playpause.txt";
     static constexpr const char* pausePresenceFallback = "Paused - ";
+    // Read afresh on every pause; a pack without the file gets the fallback, with one log line.
+    static std::string pausePresenceText();
     // While paused, the pause and game-over screens freeze the song and give player one the solo keys.
     void openSubState(FlxSubState* sub) override;
     void closeSubState() override;

@@ -23,18 +23,6 @@ FlxSound* currentMusic() {
     return FlxG::sound ? FlxG::sound->get_music() : nullptr;
 }
 
-// Read afresh on every pause, so a script or a pack can change it between pauses.
-std::string pauseText() {
-    try {
-        return QTBAssets::getText(PlayState::pausePresencePath);
-    } catch (const rt::Error& e) {
-        static bool reported = false;
-        if (!reported) RT_LOG(std::string(e.what()) + " Using \"" + PlayState::pausePresenceFallback + "\"");
-        reported = true;
-        return PlayState::pausePresenceFallback;
-    }
-}
-
 PlayPresence::Play playOf(const PlayState& state) {
     return {recordField(PlayState::SONG, "song").toString(), state.storyDifficultyText, state.accuracy,
             state.songScore, PlayState::misses};
@@ -51,6 +39,17 @@ void setPlayerOneScheme(const KeyboardScheme& scheme) {
 
 } // namespace
 
+std::string PlayState::pausePresenceText() {
+    try {
+        return QTBAssets::getText(pausePresencePath);
+    } catch (const rt::Error& e) {
+        static bool reported = false;
+        if (!reported) RT_LOG(std::string(e.what()) + " Using \"" + pausePresenceFallback + "\"");
+        reported = true;
+        return pausePresenceFallback;
+    }
+}
+
 bool PlayState::countdownRunning() const {
     // Before the countdown exists (an intro still playing) there is nothing to freeze.
     return startTimer && !startTimer->finished;
@@ -63,7 +62,7 @@ void PlayState::openSubState(FlxSubState* sub) {
             if (vocals) vocals->pause();
         }
         setPlayerOneScheme(KeyboardScheme::Solo(false));
-        send(PlayPresence::paused(pauseText(), playOf(*this)), *this, rt::Value(playingAsRpc));
+        send(PlayPresence::paused(pausePresenceText(), playOf(*this)), *this, rt::Value(playingAsRpc));
         if (countdownRunning()) startTimer->active = false;
     }
     MusicBeatState::openSubState(sub);

@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // A pack with one character script, built as a pixel body under the name "pix" and as a plain one
-// under "plain", and game-over music only in its "-pixel" variant.
-class GameOverSounds : public ::testing::Test {
+// under "plain", game-over music only in its "-pixel" variant, and no presence texts.
+class SmallPack : public ::testing::Test {
   protected:
     void SetUp() override {
         repo_ = fs::current_path();
@@ -38,6 +38,7 @@ class GameOverSounds : public ::testing::Test {
         fs::copy(repo_ / "assets/music/gameOver.ogg", pack_ / "assets/music/gameOver-pixel.ogg");
         fs::current_path(pack_);
         Main::recordCwd();
+        PlayState::customPrecence.reset();
         game_ = std::make_unique<HeadlessGame>(new FlxState());
     }
     void TearDown() override {
@@ -47,6 +48,7 @@ class GameOverSounds : public ::testing::Test {
         PlayState::SONG = rt::Value();
         fs::current_path(repo_);
         Main::recordCwd();
+        PlayState::customPrecence.reset();
         fs::remove_all(pack_);
     }
     void write(const std::string& path, const std::string& text) { std::ofstream(pack_ / path) << text; }
@@ -65,19 +67,24 @@ class GameOverSounds : public ::testing::Test {
     std::unique_ptr<HeadlessGame> game_;
 };
 
-TEST_F(GameOverSounds, APixelBodyPlaysThePixelMusic) {
+TEST_F(SmallPack, APixelBodyPlaysThePixelMusic) {
     GameOverSubstate& screen = die("pix");
     EXPECT_EQ(screen.stageSuffix, "-pixel");
     EXPECT_TRUE(musicPlays()) << "gameOver-pixel.ogg loops after the first death";
 }
 
-TEST_F(GameOverSounds, APlainBodyWithoutThePlainMusicIsSilent) {
+TEST_F(SmallPack, APlainBodyWithoutThePlainMusicIsSilent) {
     GameOverSubstate& screen = die("plain");
     EXPECT_EQ(screen.stageSuffix, "");
     EXPECT_FALSE(musicPlays()) << "no gameOver.ogg in the pack: nothing plays, nothing fails";
     screen.endBullshit();
     game_->step();
     EXPECT_TRUE(screen.isEnding) << "without music or an end sound the retry still starts";
+}
+
+TEST_F(SmallPack, APauseWithoutItsPresenceTextUsesThePacksOwn) {
+    EXPECT_EQ(PlayState::pausePresenceText(), "Paused - ");
+    EXPECT_EQ(PlayState::customPrecence.get(), "Playing");
 }
 
 } // namespace
