@@ -112,6 +112,8 @@ template <class T> class ClassBuilder {
     }
 
     template <class F> ClassBuilder& field(std::string name, F T::*ptr) {
+        static_assert(!isStdVector<F>,
+                      "a list scripts read must be an rt::ListOf, so scripts see the list itself");
         Member m{std::move(name), Member::Kind::Field, {}, {}, {}};
         m.get = [ptr](Object& o) { return toValue(static_cast<T&>(o).*ptr); };
         if constexpr (!std::is_const_v<F>)
@@ -131,6 +133,8 @@ template <class T> class ClassBuilder {
     }
 
     template <class F> ClassBuilder& staticField(std::string name, F* ptr) {
+        static_assert(!isStdVector<F>,
+                      "a list scripts read must be an rt::ListOf, so scripts see the list itself");
         StaticMember m{std::move(name), Member::Kind::Field, {}, {}, {}};
         m.get = [ptr] { return toValue(*ptr); };
         if constexpr (!std::is_const_v<F>) m.set = [ptr](const Value& v) { *ptr = detail::fieldValue<F>(v); };
@@ -139,6 +143,8 @@ template <class T> class ClassBuilder {
     }
     template <class G, class S = std::nullptr_t>
     ClassBuilder& staticProperty(std::string name, G getter, S setter = nullptr) {
+        static_assert(!isStdVector<Bare<decltype(getter())>>,
+                      "a list scripts read must be an rt::ListOf, so scripts see the list itself");
         StaticMember m{name, Member::Kind::Property, {}, {}, {}};
         m.get = [getter] { return toValue(getter()); };
         if constexpr (!std::is_null_pointer_v<S>)
@@ -168,6 +174,11 @@ template <class T> class ClassBuilder {
     template <class R, class A> struct FirstArg<R (*)(A)> { using type = A; };
     template <class R, class C, class A> struct FirstArg<R (C::*)(A)> { using type = A; };
     template <class S> using firstArg = typename FirstArg<S>::type;
+    template <class G> struct Result;
+    template <class R, class... A> struct Result<R (*)(A...)> { using type = R; };
+    template <class R, class C, class... A> struct Result<R (C::*)(A...)> { using type = R; };
+    template <class R, class C, class... A> struct Result<R (C::*)(A...) const> { using type = R; };
+    template <class G> using ResultOf = typename Result<G>::type;
 
     // Member functions, const member functions, and plain functions taking T& first.
     template <class R, class C, class... A> static auto bindCall(R (C::*m)(A...), std::vector<Value> d) {
@@ -194,6 +205,8 @@ template <class T> class ClassBuilder {
     }
 
     template <class G, class S> ClassBuilder& addProperty(std::string name, G getter, S setter) {
+        static_assert(!isStdVector<Bare<ResultOf<G>>>,
+                      "a list scripts read must be an rt::ListOf, so scripts see the list itself");
         Member m{name, Member::Kind::Property, {}, {}, {}};
         auto get = bindCall(getter, {});
         m.get = [get](Object& o) { return get(o, Args()); };

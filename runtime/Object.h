@@ -9,7 +9,7 @@ namespace rt {
 
 class ClassInfo;
 class Value;
-struct Args;
+class Args;
 struct WeakBlock;
 
 // Base of every heap value and every engine or game object. Reference counts are intrusive and

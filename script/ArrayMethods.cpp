@@ -52,6 +52,7 @@ bool arrayMethod(rt::Array& array, std::string_view name, const rt::Args& a, rt:
     Items& v = array.items();
     int32_t n = int32_t(v.size());
     if (name == "push") {
+        array.checkElement(a[0]); // an engine object's typed list refuses other classes
         v.push_back(a[0]);
         out = rt::Value(int32_t(v.size()));
     } else if (name == "pop") {
@@ -63,8 +64,10 @@ bool arrayMethod(rt::Array& array, std::string_view name, const rt::Args& a, rt:
         out = std::move(v.front());
         v.erase(v.begin());
     } else if (name == "unshift") {
+        array.checkElement(a[0]);
         v.insert(v.begin(), a[0]);
     } else if (name == "insert") {
+        array.checkElement(a[1]);
         v.insert(v.begin() + clampIndex(a[0].asInt(), n), a[1]);
     } else if (name == "remove") {
         int32_t i = indexOf(v, a[0], 0);
@@ -121,7 +124,7 @@ bool arrayMethod(rt::Array& array, std::string_view name, const rt::Args& a, rt:
             pairs.push_back(rt::Value(rt::Record::of({{"key", rt::Value(int32_t(i))}, {"value", v[i]}})));
         out = rt::Value(rt::make<ValueIterator>(std::move(pairs)));
     } else if (name == "resize") {
-        v.resize(size_t(std::max(0, a[0].asInt())));
+        array.resize(size_t(std::max(0, a[0].asInt())));
     } else if (name == "toString") {
         out = rt::Value(array.toString());
     } else {

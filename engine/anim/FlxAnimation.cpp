@@ -6,8 +6,9 @@
 
 FlxAnimation::FlxAnimation(FlxAnimationController* parent, std::string name, std::vector<int32_t> frames,
                            double frameRate, bool looped, bool flipX, bool flipY)
-    : name(std::move(name)), frames(std::move(frames)), looped(looped), flipX(flipX), flipY(flipY),
-      parent_(parent) {
+    : name(std::move(name)), looped(looped), flipX(flipX), flipY(flipY), parent_(parent) {
+    for (int32_t f : frames)
+        this->frames.push_back(f);
     set_frameRate(frameRate);
     if (!this->frames.empty()) curIndex_ = this->frames[0];
 }
@@ -107,7 +108,7 @@ void FlxAnimation::update(double elapsed) {
 }
 
 rt::Ref<FlxAnimation> FlxAnimation::clone(FlxAnimationController* newParent) const {
-    auto a = rt::make<FlxAnimation>(newParent, name, frames, frameRate_, looped, flipX, flipY);
+    auto a = rt::make<FlxAnimation>(newParent, name, frames.toVector(), frameRate_, looped, flipX, flipY);
     a->loopPoint = loopPoint;
     return a;
 }

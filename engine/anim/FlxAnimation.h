@@ -14,7 +14,8 @@ class FlxAnimation : public rt::Object {
                  double frameRate, bool looped, bool flipX, bool flipY);
 
     std::string name;
-    std::vector<int32_t> frames;
+    // Indices into the sprite's frames; scripts edit this list in place.
+    rt::ListOf<int32_t> frames;
     bool looped;
     int32_t loopPoint = 0;
     bool flipX;

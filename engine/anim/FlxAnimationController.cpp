@@ -30,8 +30,8 @@ std::vector<FlxFrame*> FlxAnimationController::allFrames() const {
     std::vector<FlxFrame*> out;
     auto* s = sprite_.get();
     if (!s || !s->get_frames()) return out;
-    for (auto& f : s->get_frames()->frames)
-        out.push_back(f.get());
+    for (auto* f : s->get_frames()->frames)
+        out.push_back(f);
     return out;
 }
 
@@ -55,7 +55,7 @@ std::vector<int32_t> FlxAnimationController::framesByPrefix(const std::string& p
     auto all = allFrames();
     std::vector<std::pair<FlxFrame*, int32_t>> matches;
     for (size_t i = 0; i < all.size(); ++i)
-        if (startsWith(all[i]->name, prefix)) matches.emplace_back(all[i], int32_t(i));
+        if (all[i] && startsWith(all[i]->name, prefix)) matches.emplace_back(all[i], int32_t(i));
     if (matches.empty()) return {};
     // Names like "idle0003.png" end in a postfix after the number; the first match fixes its length.
     const std::string& first = matches.front().first->name;
@@ -84,8 +84,8 @@ void FlxAnimationController::appendByPrefix(const std::string& name, const std::
         RT_LOG("No animation called \"" + name + "\" to append the frames of \"" + prefix + "\" to");
         return;
     }
-    std::vector<int32_t> indices = framesByPrefix(prefix);
-    anim->frames.insert(anim->frames.end(), indices.begin(), indices.end());
+    for (int32_t index : framesByPrefix(prefix))
+        anim->frames.push_back(index);
 }
 
 void FlxAnimationController::addByIndices(const std::string& name, const std::string& prefix,
@@ -95,6 +95,7 @@ void FlxAnimationController::addByIndices(const std::string& name, const std::st
     std::vector<int32_t> picked;
     for (int32_t want : indices)
         for (size_t i = 0; i < all.size(); ++i) {
+            if (!all[i]) continue;
             const std::string& n = all[i]->name;
             if (!startsWith(n, prefix) || !endsWith(n, postfix) || n.size() < prefix.size() + postfix.size())
                 continue;

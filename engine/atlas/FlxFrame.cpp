@@ -49,12 +49,16 @@ const FlxRect& FlxFrame::inkedBounds() {
         return inked_;
     }
     int minX = INT32_MAX, minY = INT32_MAX, maxX = -1, maxY = -1;
-    int uw = int(uprightWidth()), uh = int(uprightHeight());
+    int limit = std::max(bitmap->get_width(), bitmap->get_height());
+    int uw = std::clamp(rt::floatToInt(uprightWidth()), 0, limit);
+    int uh = std::clamp(rt::floatToInt(uprightHeight()), 0, limit);
     for (int y = 0; y < uh; ++y)
         for (int x = 0; x < uw; ++x) {
             double tx, ty;
             texturePoint(x0 + x + 0.5, y0 + y + 0.5, tx, ty);
-            if (uint32_t(bitmap->getPixel32(int(std::floor(tx)), int(std::floor(ty)))) >> 24) {
+            if (uint32_t(
+                    bitmap->getPixel32(rt::floatToInt(std::floor(tx)), rt::floatToInt(std::floor(ty)))) >>
+                24) {
                 minX = std::min(minX, x), maxX = std::max(maxX, x);
                 minY = std::min(minY, y), maxY = std::max(maxY, y);
             }

@@ -4,11 +4,11 @@
 
 FlxFrame* FlxFramesCollection::getByName(const std::string& name) const {
     auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : frames[it->second].get();
+    return it == byName_.end() ? nullptr : getByIndex(int32_t(it->second));
 }
 
 FlxFrame* FlxFramesCollection::getByIndex(int32_t index) const {
-    return index >= 0 && size_t(index) < frames.size() ? frames[size_t(index)].get() : nullptr;
+    return index >= 0 && size_t(index) < frames.size() ? frames[size_t(index)] : nullptr;
 }
 
 int32_t FlxFramesCollection::getIndexByName(const std::string& name) const {
@@ -39,7 +39,7 @@ FlxFrame* FlxFramesCollection::addAtlasFrame(const FlxRect& region, double sourc
     f->offset->set(offsetX, offsetY);
     // A later frame of the same name wins the name, as in the file.
     if (!name.empty()) byName_[name] = frames.size();
-    frames.push_back(f);
+    frames.push_back(f.get());
     return f.get();
 }
 

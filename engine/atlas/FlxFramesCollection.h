@@ -11,7 +11,8 @@ class FlxFramesCollection : public rt::Object {
     explicit FlxFramesCollection(FlxGraphic* parent) : parent(parent) {}
 
     rt::Ref<FlxGraphic> parent;
-    std::vector<rt::Ref<FlxFrame>> frames;
+    // Scripts may edit this list; the name index then falls back to a bounds-checked lookup.
+    rt::ListOf<FlxFrame> frames;
 
     int32_t get_numFrames() const { return int32_t(frames.size()); }
     FlxFrame* getByName(const std::string& name) const;

@@ -33,7 +33,7 @@ bool FlxSoundFrontEnd::set_muted(bool muted) {
 
 void FlxSoundFrontEnd::applyGains() {
     if (music_) music_->updateGain();
-    for (auto& s : list->members())
+    for (auto* s : list->members())
         s->updateGain();
 }
 
@@ -75,13 +75,13 @@ FlxSound* FlxSoundFrontEnd::play(rt::Value sound, double volume, bool looped, Fl
 
 void FlxSoundFrontEnd::pause() {
     if (music_) music_->pause();
-    for (auto& s : list->members())
+    for (auto* s : list->members())
         s->pause();
 }
 
 void FlxSoundFrontEnd::resume() {
     if (music_) music_->resume();
-    for (auto& s : list->members())
+    for (auto* s : list->members())
         s->resume();
 }
 
@@ -96,8 +96,7 @@ void FlxSoundFrontEnd::destroySounds(bool forceDestroy) {
 void FlxSoundFrontEnd::update(double elapsed) {
     device_->update(elapsed);
     if (music_) music_->update(elapsed);
-    auto snapshot = list->members();
-    for (auto& s : snapshot) {
+    for (auto& s : list->members().toVector()) {
         if (!s->isDestroyed()) s->update(elapsed);
         if (s->isDestroyed()) list->remove(s.get(), true); // one-shots that freed themselves
     }

@@ -1,42 +1,28 @@
 #include "engine/audio/FlxSoundList.h"
 
-#include "runtime/Array.h"
-
-#include <algorithm>
-
 FlxSound* FlxSoundList::add(FlxSound* sound) {
-    if (sound && !contains(sound)) members_.emplace_back(sound);
+    if (sound && !contains(sound)) members_.push_back(sound);
     return sound;
 }
 
 FlxSound* FlxSoundList::remove(FlxSound* sound, bool) {
     rt::Ref<FlxSound> keep(sound);
-    members_.erase(
-        std::remove_if(members_.begin(), members_.end(), [&](auto& s) { return s.get() == sound; }),
-        members_.end());
+    while (members_.remove(sound)) {
+    }
     return sound;
 }
 
 bool FlxSoundList::contains(const FlxSound* sound) const {
-    return std::any_of(members_.begin(), members_.end(), [&](auto& s) { return s.get() == sound; });
-}
-
-rt::Value FlxSoundList::get_members() const {
-    auto a = rt::make<rt::Array>();
-    for (auto& s : members_)
-        a->push(rt::Value(s));
-    return rt::Value(a);
+    return members_.contains(const_cast<FlxSound*>(sound));
 }
 
 void FlxSoundList::forEach(rt::Value fn) {
-    auto snapshot = members_;
-    for (auto& s : snapshot)
+    for (auto& s : members_.toVector())
         rt::callValue(fn, {rt::Value(s)});
 }
 
 void FlxSoundList::destroySounds(bool force) {
-    auto snapshot = members_;
-    for (auto& s : snapshot) {
+    for (auto& s : members_.toVector()) {
         if (!force && s->persist) continue;
         s->destroy();
         remove(s.get(), true);

@@ -2,8 +2,6 @@
 
 #include "engine/audio/FlxSound.h"
 
-#include <vector>
-
 // FlxG.sound.list: the sounds the front end updates each frame.
 class FlxSoundList : public rt::Object {
     RT_CLASS(FlxSoundList)
@@ -12,12 +10,12 @@ class FlxSoundList : public rt::Object {
     FlxSound* remove(FlxSound* sound, bool splice);
     bool contains(const FlxSound* sound) const;
     int32_t get_length() const { return int32_t(members_.size()); }
-    rt::Value get_members() const;
+    const rt::ListOf<FlxSound>& get_members() const { return members_; }
     void forEach(rt::Value fn);
     // Destroys and drops every sound that is not persistent (all of them when forced).
     void destroySounds(bool force);
-    const std::vector<rt::Ref<FlxSound>>& members() const { return members_; }
+    const rt::ListOf<FlxSound>& members() const { return members_; }
 
   private:
-    std::vector<rt::Ref<FlxSound>> members_;
+    rt::ListOf<FlxSound> members_;
 };

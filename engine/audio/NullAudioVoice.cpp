@@ -11,7 +11,8 @@ void NullAudioVoice::settle() const {
         return;
     }
     if (looping_) {
-        loops_ += int64_t(pos / length_);
+        double laps = pos / length_; // a script may seek anywhere, NaN included
+        loops_ += laps >= 1 && laps < 1e18 ? int64_t(laps) : 0;
         base_ = std::fmod(pos, length_);
     } else {
         base_ = 0;

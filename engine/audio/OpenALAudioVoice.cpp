@@ -190,7 +190,9 @@ void OpenALAudioVoice::seek(double ms) {
     bool playing = false;
     {
         std::lock_guard<std::mutex> lock(stateMutex_);
-        seekLocked(int64_t(ms * decoder_.sampleRate() / 1000.0 + 0.5));
+        // Bounded before the conversion: a script may seek anywhere, NaN included.
+        double frame = ms * decoder_.sampleRate() / 1000.0 + 0.5;
+        seekLocked(frame > 0 ? int64_t(std::min(frame, double(decoder_.frames()))) : 0);
         playing = wantPlaying_;
     }
     if (playing) refill(2);

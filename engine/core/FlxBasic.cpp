@@ -20,20 +20,16 @@ void FlxBasic::revive() {
 
 void FlxBasic::destroy() {
     exists = false;
-    cameras_.clear();
+    cameras_ = {};
     ownCameras_ = false;
     rt::Object::destroy();
 }
 
-const std::vector<rt::Ref<FlxCamera>>& FlxBasic::getCameras() const {
+const rt::ListOf<FlxCamera>& FlxBasic::getCameras() const {
     return ownCameras_ ? cameras_ : FlxCamera::defaultCameras;
 }
 
-std::vector<rt::Ref<FlxCamera>> FlxBasic::get_cameras() const {
-    return getCameras();
-}
-
-std::vector<rt::Ref<FlxCamera>> FlxBasic::set_cameras(std::vector<rt::Ref<FlxCamera>> list) {
+rt::ListOf<FlxCamera> FlxBasic::set_cameras(rt::ListOf<FlxCamera> list) {
     cameras_ = std::move(list);
     ownCameras_ = true;
     return cameras_;
@@ -41,11 +37,11 @@ std::vector<rt::Ref<FlxCamera>> FlxBasic::set_cameras(std::vector<rt::Ref<FlxCam
 
 FlxCamera* FlxBasic::get_camera() const {
     auto& list = getCameras();
-    return list.empty() ? nullptr : list.front().get();
+    return list.empty() ? nullptr : list.front();
 }
 
 FlxCamera* FlxBasic::set_camera(FlxCamera* camera) {
-    set_cameras({rt::Ref<FlxCamera>(camera)});
+    set_cameras({camera});
     return camera;
 }
 

@@ -26,14 +26,15 @@ class FlxBasic : public rt::Object {
     void destroy() override;
 
     // The cameras this draws on: its own list when set, else the default cameras.
-    const std::vector<rt::Ref<FlxCamera>>& getCameras() const;
-    std::vector<rt::Ref<FlxCamera>> get_cameras() const;
-    virtual std::vector<rt::Ref<FlxCamera>> set_cameras(std::vector<rt::Ref<FlxCamera>> list);
+    // Scripts get the list itself (the default cameras' when this has none of its own).
+    const rt::ListOf<FlxCamera>& getCameras() const;
+    const rt::ListOf<FlxCamera>& get_cameras() const { return getCameras(); }
+    virtual rt::ListOf<FlxCamera> set_cameras(rt::ListOf<FlxCamera> list);
     FlxCamera* get_camera() const;
     FlxCamera* set_camera(FlxCamera* camera);
     bool hasOwnCameras() const { return ownCameras_; }
 
   protected:
-    std::vector<rt::Ref<FlxCamera>> cameras_;
+    rt::ListOf<FlxCamera> cameras_;
     bool ownCameras_ = false;
 };

@@ -125,7 +125,7 @@ void collectObjects(const rt::Value& v, std::vector<FlxObject*>& out) {
         if (o->exists) out.push_back(o);
     } else if (auto* g = v.as<FlxTypedGroup>()) {
         if (!g->exists) return;
-        for (auto& m : g->members)
+        for (auto* m : g->members)
             if (m) collectObjects(rt::Value(m), out);
     }
 }

@@ -102,7 +102,7 @@ void FlxGame::draw(bool present) {
     screen_.clear();
     FlxG::cameras->render(screen_);
     {
-        std::vector<rt::Ref<FlxCamera>> overlayCameras{overlayCamera_};
+        rt::ListOf<FlxCamera> overlayCameras{overlayCamera_};
         FlxCameraScope scope(&overlayCameras);
         fpsCounter->set_text("FPS: " + std::to_string(fps_));
         overlays->draw();

@@ -9,8 +9,8 @@ FlxSubState::FlxSubState(int32_t bgColor) : bgColor_(bgColor) {}
 
 void FlxSubState::draw() {
     if (FlxColor::getAlpha(bgColor_) > 0)
-        for (auto& camera : getCameras())
-            if (camera->visible && camera->exists) camera->fill(bgColor_, true, 1.0);
+        for (auto* camera : getCameras())
+            if (camera && camera->visible && camera->exists) camera->fill(bgColor_, true, 1.0);
     FlxState::draw();
 }
 

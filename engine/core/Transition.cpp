@@ -7,6 +7,7 @@
 #include "engine/scene/FlxCameraFrontEnd.h"
 #include "engine/scene/FlxGradient.h"
 #include "engine/scene/FlxSprite.h"
+#include "runtime/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,8 @@ void Transition::build() {
         auto dir = data_->direction;
         bool sweep = dir->x != 0 || dir->y != 0;
         uint32_t solid = uint32_t(data_->color) | 0xFF000000u, clear = uint32_t(data_->color) & 0xFFFFFFu;
-        int32_t w = int32_t(r.width), h = int32_t(r.height);
+        int32_t w = std::clamp(rt::floatToInt(r.width), 0, BitmapData::maxSide),
+                h = std::clamp(rt::floatToInt(r.height), 0, BitmapData::maxSide);
         rt::Ref<BitmapData> art;
         if (sweep && dir->y != 0) {
             art = FlxGradient::createGradientBitmapData(

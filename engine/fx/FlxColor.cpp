@@ -1,4 +1,5 @@
 #include "engine/fx/FlxColor.h"
+#include "runtime/NumberText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -59,7 +60,7 @@ int32_t FlxColor::fromHSB(double hue, double saturation, double brightness, doub
     double h = std::fmod(std::fmod(hue, 360) + 360, 360) / 60;
     double x = chroma * (1 - std::fabs(std::fmod(h, 2) - 1));
     double r = 0, g = 0, bl = 0;
-    switch (int(h)) {
+    switch (rt::floatToInt(h)) {
     case 0:
         r = chroma, g = x;
         break;

@@ -1,6 +1,7 @@
 #include "engine/fx/FlxFlicker.h"
 
 #include "engine/fx/FlxTimer.h"
+#include "runtime/NumberText.h"
 
 #include <cmath>
 #include <unordered_map>
@@ -27,7 +28,7 @@ FlxFlicker* FlxFlicker::flicker(rt::Object* object, double duration, double inte
     f->endVisibility = endVisibility;
     f->completionCallback = std::move(completionCallback);
     f->progressCallback = std::move(progressCallback);
-    int32_t loops = duration > 0 ? std::max(1, int32_t(duration / f->interval)) : 0;
+    int32_t loops = duration > 0 ? std::max(1, rt::floatToInt(duration / f->interval)) : 0;
     f->timer = rt::make<FlxTimer>();
     FlxFlicker* self = f.get();
     f->timer->start(f->interval,

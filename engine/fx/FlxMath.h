@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/Binding.h"
+#include "runtime/NumberText.h"
 
 class FlxMath {
     RT_STATIC_CLASS(FlxMath)
@@ -18,8 +19,9 @@ class FlxMath {
     static double bound(double value, rt::Value min, rt::Value max);
     static double lerp(double a, double b, double ratio) { return a + ratio * (b - a); }
     static bool inBounds(double value, rt::Value min, rt::Value max);
-    static bool isOdd(double n) { return (int64_t(n) & 1) != 0; }
-    static bool isEven(double n) { return (int64_t(n) & 1) == 0; }
+    // By the 32-bit rule, whose low bit is the truncation's: any number, NaN and infinities too.
+    static bool isOdd(double n) { return (rt::floatToInt(n) & 1) != 0; }
+    static bool isEven(double n) { return (rt::floatToInt(n) & 1) == 0; }
     static int32_t numericComparison(double a, double b) { return b > a ? -1 : a > b ? 1 : 0; }
     static int32_t maxInt(int32_t a, int32_t b) { return a > b ? a : b; }
     static int32_t minInt(int32_t a, int32_t b) { return a > b ? b : a; }

@@ -35,9 +35,9 @@ void FlxTrail::update(double elapsed) {
 }
 
 void FlxTrail::show() {
-    auto members = get_members();
+    auto& members = get_members();
     for (size_t i = 0; i < members.size(); ++i) {
-        auto* copy = dynamic_cast<FlxSprite*>(members[i].get());
+        auto* copy = dynamic_cast<FlxSprite*>(members[i]);
         if (!copy) continue;
         if (i >= places_.size()) {
             copy->visible = false;
@@ -69,8 +69,8 @@ void FlxTrail::resetTrail() {
 
 void FlxTrail::changeGraphic(rt::Value graphic) {
     graphic_ = std::move(graphic);
-    for (auto& m : get_members())
-        if (auto* copy = dynamic_cast<FlxSprite*>(m.get())) {
+    for (auto* m : get_members())
+        if (auto* copy = dynamic_cast<FlxSprite*>(m)) {
             if (graphic_.isNull())
                 copy->loadGraphicFromSprite(target.get());
             else

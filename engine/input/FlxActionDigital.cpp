@@ -1,9 +1,8 @@
 #include "engine/input/FlxActionDigital.h"
 
 #include "engine/input/FlxInputFrontEnd.h"
-#include "runtime/Array.h"
 
-#include <algorithm>
+#include <utility>
 
 FlxActionDigital::FlxActionDigital(std::string name, rt::Value callback)
     : name(std::move(name)), callback(std::move(callback)) {}
@@ -21,18 +20,16 @@ FlxActionDigital* FlxActionDigital::addMouse(int32_t buttonID, int32_t trigger) 
 }
 
 FlxActionDigital* FlxActionDigital::add(FlxActionInput* input) {
-    if (input && std::none_of(inputs.begin(), inputs.end(), [&](auto& i) { return i.get() == input; })) {
-        inputs.emplace_back(input);
+    if (input && !inputs.contains(input)) {
+        inputs.push_back(input);
         checkedTick_ = ~uint64_t(0);
     }
     return this;
 }
 
 FlxActionDigital* FlxActionDigital::remove(FlxActionInput* input, bool destroy) {
-    auto it = std::find_if(inputs.begin(), inputs.end(), [&](auto& i) { return i.get() == input; });
-    if (it != inputs.end()) {
-        rt::Ref<FlxActionInput> keep = *it;
-        inputs.erase(it);
+    rt::Ref<FlxActionInput> keep(input);
+    if (input && inputs.remove(input)) {
         checkedTick_ = ~uint64_t(0);
         if (destroy) keep->destroy();
     }
@@ -40,19 +37,23 @@ FlxActionDigital* FlxActionDigital::remove(FlxActionInput* input, bool destroy) 
 }
 
 void FlxActionDigital::removeAll(bool destroy) {
-    auto old = std::move(inputs);
-    inputs.clear();
+    auto old = std::exchange(inputs.array().items(), {});
     checkedTick_ = ~uint64_t(0);
     if (destroy)
         for (auto& i : old)
-            i->destroy();
+            i.as<FlxActionInput>()->destroy();
 }
 
 bool FlxActionDigital::check() {
     uint64_t tick = FlxInputFrontEnd::tick();
     if (tick != checkedTick_) {
         checkedTick_ = tick;
-        triggered_ = std::any_of(inputs.begin(), inputs.end(), [](auto& i) { return i->check(); });
+        triggered_ = false;
+        for (auto* input : inputs)
+            if (input->check()) {
+                triggered_ = true;
+                break;
+            }
     }
     return triggered_;
 }
@@ -65,13 +66,6 @@ void FlxActionDigital::destroy() {
     removeAll(false);
     callback = rt::Value();
     rt::Object::destroy();
-}
-
-rt::Value FlxActionDigital::get_inputs() const {
-    auto a = rt::make<rt::Array>();
-    for (auto& i : inputs)
-        a->push(rt::Value(i));
-    return rt::Value(a);
 }
 
 RT_REFLECT(FlxActionDigital, "FlxActionDigital", "flixel.input.actions.FlxActionDigital") {

@@ -15,7 +15,7 @@ class FlxActionDigital : public rt::Object {
     std::string name;
     // Called with the action in each frame it is triggered, from update().
     rt::Value callback;
-    std::vector<rt::Ref<FlxActionInput>> inputs;
+    rt::ListOf<FlxActionInput> inputs;
 
     FlxActionDigital* addKey(int32_t key, int32_t trigger);
     FlxActionDigital* addGamepad(int32_t inputID, int32_t trigger, int32_t gamepadID);
@@ -30,7 +30,7 @@ class FlxActionDigital : public rt::Object {
     void update();
     void destroy() override;
 
-    rt::Value get_inputs() const;
+    const rt::ListOf<FlxActionInput>& get_inputs() const { return inputs; }
 
   private:
     uint64_t checkedTick_ = ~uint64_t(0);

@@ -2,48 +2,38 @@
 
 #include "runtime/Array.h"
 
-#include <algorithm>
+#include <utility>
 
 FlxActionSet::FlxActionSet(std::string name, std::vector<rt::Ref<FlxActionDigital>> digital)
-    : name(std::move(name)), digitalActions(std::move(digital)) {}
+    : name(std::move(name)) {
+    for (auto& action : digital)
+        if (action) digitalActions.push_back(action.get());
+}
 
 bool FlxActionSet::add(FlxActionDigital* action) {
-    if (!action ||
-        std::any_of(digitalActions.begin(), digitalActions.end(), [&](auto& a) { return a.get() == action; }))
-        return false;
-    digitalActions.emplace_back(action);
+    if (!action || digitalActions.contains(action)) return false;
+    digitalActions.push_back(action);
     return true;
 }
 
 bool FlxActionSet::remove(FlxActionDigital* action, bool destroy) {
-    auto it = std::find_if(digitalActions.begin(), digitalActions.end(),
-                           [&](auto& a) { return a.get() == action; });
-    if (it == digitalActions.end()) return false;
-    rt::Ref<FlxActionDigital> keep = *it;
-    digitalActions.erase(it);
+    rt::Ref<FlxActionDigital> keep(action);
+    if (!action || !digitalActions.remove(action)) return false;
     if (destroy) keep->destroy();
     return true;
 }
 
 void FlxActionSet::update() {
     if (!active) return;
-    auto snapshot = digitalActions;
-    for (auto& a : snapshot)
+    for (rt::Ref<FlxActionDigital> a : digitalActions) // held: a callback may take it out
         a->update();
 }
 
 void FlxActionSet::destroy() {
-    for (auto& a : digitalActions)
-        a->destroy();
-    digitalActions.clear();
+    auto old = std::exchange(digitalActions.array().items(), {});
+    for (auto& a : old)
+        a.as<FlxActionDigital>()->destroy();
     rt::Object::destroy();
-}
-
-rt::Value FlxActionSet::get_digitalActions() const {
-    auto a = rt::make<rt::Array>();
-    for (auto& d : digitalActions)
-        a->push(rt::Value(d));
-    return rt::Value(a);
 }
 
 rt::Value FlxActionSet::get_analogActions() const {

@@ -10,7 +10,7 @@ class FlxActionSet : public rt::Object {
 
     std::string name;
     bool active = true;
-    std::vector<rt::Ref<FlxActionDigital>> digitalActions;
+    rt::ListOf<FlxActionDigital> digitalActions;
 
     // False when the action is already in the set.
     bool add(FlxActionDigital* action);
@@ -18,7 +18,7 @@ class FlxActionSet : public rt::Object {
     virtual void update();
     void destroy() override;
 
-    rt::Value get_digitalActions() const;
+    const rt::ListOf<FlxActionDigital>& get_digitalActions() const { return digitalActions; }
     // Analog actions are not supported; the list stays empty.
     rt::Value get_analogActions() const;
 };

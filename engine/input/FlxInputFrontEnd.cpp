@@ -1,9 +1,5 @@
 #include "engine/input/FlxInputFrontEnd.h"
 
-#include "runtime/Array.h"
-
-#include <algorithm>
-
 namespace {
 uint64_t frameClock = 0;
 }
@@ -13,42 +9,30 @@ uint64_t FlxInputFrontEnd::tick() {
 }
 
 FlxInputManager* FlxInputFrontEnd::add(FlxInputManager* input) {
-    if (input && std::none_of(list.begin(), list.end(), [&](auto& i) { return i.get() == input; }))
-        list.emplace_back(input);
+    if (input && !list.contains(input)) list.push_back(input);
     return input;
 }
 
 bool FlxInputFrontEnd::remove(FlxInputManager* input) {
-    auto it = std::find_if(list.begin(), list.end(), [&](auto& i) { return i.get() == input; });
-    if (it == list.end()) return false;
-    list.erase(it);
-    return true;
+    return input && list.remove(input);
 }
 
 FlxInputManager* FlxInputFrontEnd::replace(FlxInputManager* oldInput, FlxInputManager* newInput) {
-    auto it = std::find_if(list.begin(), list.end(), [&](auto& i) { return i.get() == oldInput; });
-    if (it == list.end()) return nullptr;
-    *it = newInput;
+    int32_t i = oldInput ? list.indexOf(oldInput) : -1;
+    if (i < 0 || !newInput) return nullptr;
+    list.set(size_t(i), newInput);
     return newInput;
 }
 
 void FlxInputFrontEnd::reset() {
-    for (auto& i : list)
+    for (auto* i : list)
         i->reset();
 }
 
 void FlxInputFrontEnd::update() {
     ++frameClock;
-    auto snapshot = list;
-    for (auto& i : snapshot)
+    for (rt::Ref<FlxInputManager> i : list)
         i->update();
-}
-
-rt::Value FlxInputFrontEnd::get_list() const {
-    auto a = rt::make<rt::Array>();
-    for (auto& i : list)
-        a->push(rt::Value(i));
-    return rt::Value(a);
 }
 
 RT_REFLECT(FlxInputFrontEnd, "FlxInputFrontEnd", "flixel.system.frontEnds.InputFrontEnd") {

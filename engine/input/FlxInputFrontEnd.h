@@ -2,13 +2,11 @@
 
 #include "engine/input/FlxInputManager.h"
 
-#include <vector>
-
 // FlxG.inputs: every input manager, updated at the start of each frame.
 class FlxInputFrontEnd : public rt::Object {
     RT_CLASS(FlxInputFrontEnd)
   public:
-    std::vector<rt::Ref<FlxInputManager>> list;
+    rt::ListOf<FlxInputManager> list;
 
     FlxInputManager* add(FlxInputManager* input);
     bool remove(FlxInputManager* input);
@@ -20,5 +18,5 @@ class FlxInputFrontEnd : public rt::Object {
     // The input frame clock: actions work themselves out once per value.
     static uint64_t tick();
 
-    rt::Value get_list() const;
+    const rt::ListOf<FlxInputManager>& get_list() const { return list; }
 };

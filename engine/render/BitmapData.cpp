@@ -4,6 +4,7 @@
 #include "engine/render/ImageLimits.h"
 #include "engine/render/Renderer.h"
 #include "runtime/Error.h"
+#include "runtime/NumberText.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -117,8 +118,9 @@ struct Span {
 };
 Span clipTo(const FlxRect* r, int w, int h) {
     if (!r) return {0, 0, w, h};
-    int x0 = std::max(0, int(r->x)), y0 = std::max(0, int(r->y));
-    int x1 = std::min(w, int(r->x + r->width)), y1 = std::min(h, int(r->y + r->height));
+    int x0 = std::clamp(rt::floatToInt(r->x), 0, w), y0 = std::clamp(rt::floatToInt(r->y), 0, h);
+    int x1 = std::clamp(rt::floatToInt(r->x + r->width), 0, w),
+        y1 = std::clamp(rt::floatToInt(r->y + r->height), 0, h);
     return {x0, y0, std::max(x0, x1), std::max(y0, y1)};
 }
 } // namespace
@@ -136,10 +138,14 @@ void BitmapData::copyPixels(BitmapData* source, FlxRect* sourceRect, FlxPoint* d
                             BitmapData* alphaBitmap, FlxPoint* alphaPoint, bool mergeAlpha) {
     if (!source) return;
     Span s = clipTo(sourceRect, source->width_, source->height_);
-    int dx = destPoint ? int(destPoint->x) : 0, dy = destPoint ? int(destPoint->y) : 0;
+    // Offsets as 64-bit sums: 32-bit values from a script must not overflow when added.
+    int64_t dx = destPoint ? rt::floatToInt(destPoint->x) : 0,
+            dy = destPoint ? rt::floatToInt(destPoint->y) : 0;
     // The rectangle's own origin, before clipping, anchors the destination and the mask.
-    int rx = sourceRect ? int(sourceRect->x) : 0, ry = sourceRect ? int(sourceRect->y) : 0;
-    int ax = alphaPoint ? int(alphaPoint->x) : 0, ay = alphaPoint ? int(alphaPoint->y) : 0;
+    int64_t rx = sourceRect ? rt::floatToInt(sourceRect->x) : 0,
+            ry = sourceRect ? rt::floatToInt(sourceRect->y) : 0;
+    int64_t ax = alphaPoint ? rt::floatToInt(alphaPoint->x) : 0,
+            ay = alphaPoint ? rt::floatToInt(alphaPoint->y) : 0;
     std::vector<uint32_t> copy;
     const uint32_t* src = source->pixels_.data();
     if (source == this) {
@@ -147,14 +153,16 @@ void BitmapData::copyPixels(BitmapData* source, FlxRect* sourceRect, FlxPoint* d
         src = copy.data();
     }
     for (int y = s.y0; y < s.y1; ++y) {
-        int ty = dy + (y - ry);
+        int64_t ty = dy + (y - ry);
         if (ty < 0 || ty >= height_) continue;
         for (int x = s.x0; x < s.x1; ++x) {
-            int tx = dx + (x - rx);
+            int64_t tx = dx + (x - rx);
             if (tx < 0 || tx >= width_) continue;
             uint32_t p = src[size_t(y) * size_t(source->width_) + size_t(x)];
             if (alphaBitmap) {
-                uint32_t m = uint32_t(alphaBitmap->getPixel32(ax + (x - rx), ay + (y - ry))) >> 24;
+                int64_t mx = ax + (x - rx), my = ay + (y - ry);
+                bool inMask = mx >= 0 && my >= 0 && mx < alphaBitmap->width_ && my < alphaBitmap->height_;
+                uint32_t m = inMask ? uint32_t(alphaBitmap->getPixel32(int32_t(mx), int32_t(my))) >> 24 : 0;
                 p = ((((p >> 24) * m) / 255) << 24) | (p & 0xFFFFFF);
             }
             uint32_t& d = pixels_[size_t(ty) * size_t(width_) + size_t(tx)];
@@ -178,10 +186,10 @@ void BitmapData::colorTransform(FlxRect* rect, ColorTransform* transform) {
 
 void BitmapData::drawOver(const BitmapData& source, int32_t dx, int32_t dy, const ColorTransform* transform) {
     for (int y = 0; y < source.height_; ++y) {
-        int ty = dy + y;
+        int64_t ty = int64_t(dy) + y;
         if (ty < 0 || ty >= height_) continue;
         for (int x = 0; x < source.width_; ++x) {
-            int tx = dx + x;
+            int64_t tx = int64_t(dx) + x;
             if (tx < 0 || tx >= width_) continue;
             uint32_t p = source.pixels_[size_t(y) * size_t(source.width_) + size_t(x)];
             if (transform) p = transform->apply(p);

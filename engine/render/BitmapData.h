@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/ImageLimits.h"
+
 #include "engine/core/FlxPoint.h"
 #include "engine/core/FlxRect.h"
 #include "engine/render/ColorTransform.h"
@@ -16,6 +18,8 @@ class BitmapData : public rt::Object {
     RT_CLASS(BitmapData)
   public:
     BitmapData(int32_t width, int32_t height, bool transparent = true, int32_t fillColor = -1);
+    // The largest side a drawn image (a text field, a transition) is clamped to.
+    static constexpr int32_t maxSide = int32_t(ImageLimits::kMaxSide);
     ~BitmapData() override;
 
     // PNG only; throws naming the file when it cannot be decoded or its header declares a size over

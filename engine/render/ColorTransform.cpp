@@ -1,11 +1,13 @@
 #include "engine/render/ColorTransform.h"
+#include "runtime/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 uint32_t channel(uint32_t v, double mul, double off) {
-    return uint32_t(std::clamp(std::floor(double(v) * mul + off), 0.0, 255.0));
+    return uint32_t(rt::floatToInt(std::clamp(std::floor(double(v) * mul + off), 0.0, 255.0))) &
+           0xFF; // NaN too
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "runtime/NumberText.h"
 
 #include <algorithm>
 
@@ -17,7 +18,8 @@ inline void setQuadRect(QuadVertex (&q)[4], double x, double y, double w, double
 // Multiplies by an 0xAARRGGBB colour (its alpha too) and an extra alpha; no offset.
 inline void setQuadColor(QuadVertex (&q)[4], int32_t argb, double alpha) {
     uint32_t c = uint32_t(argb);
-    auto byte = [](double v) { return uint8_t(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
+    // NaN passes clamp unchanged: the 32-bit rule converts it.
+    auto byte = [](double v) { return uint8_t(rt::floatToInt(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5)); };
     uint8_t mul[4] = {uint8_t((c >> 16) & 0xFF), uint8_t((c >> 8) & 0xFF), uint8_t(c & 0xFF),
                       byte(double(c >> 24) / 255.0 * alpha)};
     for (auto& v : q) {

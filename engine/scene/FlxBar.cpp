@@ -1,6 +1,7 @@
 #include "engine/scene/FlxBar.h"
 
 #include "runtime/EnumInfo.h"
+#include "runtime/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,8 +108,9 @@ int32_t FlxBar::filledLength() const {
                       direction_ == FlxBarFillDirection::HORIZONTAL_OUTSIDE_IN;
     int32_t length = horizontal ? barWidth : barHeight;
     double fraction = get_range() > 0 ? (value_ - min_) / get_range() : 0;
+    fraction = fraction > 0 ? std::min(fraction, 1.0) : 0.0; // NaN too
     int32_t steps = std::max(1, numDivisions);
-    return int32_t(length * std::floor(fraction * steps + 1e-9) / steps);
+    return rt::floatToInt(length * std::floor(fraction * steps + 1e-9) / steps);
 }
 
 void FlxBar::redraw() {

@@ -14,7 +14,7 @@
 #include <algorithm>
 
 double FlxCamera::defaultZoom = 1.0;
-std::vector<rt::Ref<FlxCamera>> FlxCamera::defaultCameras;
+rt::ListOf<FlxCamera> FlxCamera::defaultCameras;
 
 const rt::EnumInfo& flxCameraFollowStyleEnum() {
     static const rt::EnumInfo& info =
@@ -278,8 +278,8 @@ void FlxCamera::render() {
 }
 
 FlxShader* FlxCamera::filterShader() const {
-    for (auto& f : filters)
-        if (auto* filter = f.as<ShaderFilter>(); filter && filter->shader) return filter->shader.get();
+    for (auto* filter : filters)
+        if (filter && filter->shader) return filter->shader.get();
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 class FlxObject;
+class ShaderFilter;
 
 enum class FlxCameraFollowStyle {
     LOCKON,
@@ -27,7 +28,7 @@ class FlxCamera : public FlxBasic {
     FlxCamera(double x = 0, double y = 0, int32_t width = 0, int32_t height = 0, double zoom = 0);
 
     static double defaultZoom;
-    static std::vector<rt::Ref<FlxCamera>> defaultCameras;
+    static rt::ListOf<FlxCamera> defaultCameras;
 
     double x;
     double y;
@@ -66,8 +67,8 @@ class FlxCamera : public FlxBasic {
     void shake(double intensity, double duration, rt::Value onComplete, bool force, int32_t axes);
     void stopFX();
     // Filters drawn over the composite; the first ShaderFilter's shader is the one applied.
-    std::vector<rt::Value> filters;
-    void setFilters(std::vector<rt::Value> list) { filters = std::move(list); }
+    rt::ListOf<ShaderFilter> filters;
+    void setFilters(rt::ListOf<ShaderFilter> list) { filters = std::move(list); }
     FlxShader* filterShader() const;
     // Covers the whole view with a colour over what is drawn so far.
     void fill(int32_t color, bool blendAlpha, double fxAlpha);

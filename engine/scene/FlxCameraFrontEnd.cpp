@@ -6,32 +6,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 FlxCamera* FlxCameraFrontEnd::add(FlxCamera* camera, bool defaultDrawTarget) {
     if (!camera) return camera;
-    if (std::find(list.begin(), list.end(), rt::Ref<FlxCamera>(camera)) == list.end())
-        list.emplace_back(camera);
+    if (!list.contains(camera)) list.push_back(camera);
     if (defaultDrawTarget) setDefaultDrawTarget(camera, true);
     return camera;
 }
 
 void FlxCameraFrontEnd::remove(FlxCamera* camera, bool destroy) {
     rt::Ref<FlxCamera> keep(camera);
-    auto it = std::find(list.begin(), list.end(), keep);
-    if (it == list.end()) return;
-    list.erase(it);
+    if (!list.remove(camera)) return;
     setDefaultDrawTarget(camera, false);
-    if (FlxG::camera == camera) FlxG::camera = list.empty() ? nullptr : list.front().get();
+    if (FlxG::camera == camera) FlxG::camera = list.empty() ? nullptr : list.front();
     if (destroy) camera->destroy();
 }
 
 void FlxCameraFrontEnd::reset(FlxCamera* newCamera) {
     rt::Ref<FlxCamera> keep(newCamera);
-    auto old = std::move(list);
-    list.clear();
+    auto old = std::exchange(list.array().items(), {});
     FlxCamera::defaultCameras.clear();
     for (auto& c : old)
-        if (c.get() != newCamera) c->destroy();
+        if (auto* camera = c.as<FlxCamera>(); camera && camera != newCamera) camera->destroy();
     if (!keep) keep = rt::make<FlxCamera>(0, 0, FlxG::width, FlxG::height);
     FlxG::camera = keep.get();
     add(keep.get(), true);
@@ -39,40 +36,39 @@ void FlxCameraFrontEnd::reset(FlxCamera* newCamera) {
 
 void FlxCameraFrontEnd::setDefaultDrawTarget(FlxCamera* camera, bool value) {
     auto& d = FlxCamera::defaultCameras;
-    auto it = std::find(d.begin(), d.end(), rt::Ref<FlxCamera>(camera));
-    if (value && it == d.end()) d.emplace_back(camera);
-    if (!value && it != d.end()) d.erase(it);
+    if (value && !d.contains(camera)) d.push_back(camera);
+    if (!value) d.remove(camera);
 }
 
 int32_t FlxCameraFrontEnd::set_bgColor(int32_t color) {
     bgColor_ = color;
-    for (auto& c : list)
-        c->bgColor = color;
+    for (auto* c : list)
+        if (c) c->bgColor = color;
     return color;
 }
 
 void FlxCameraFrontEnd::flash(int32_t color, double duration, rt::Value onComplete, bool force) {
-    for (auto& c : list)
-        c->flash(color, duration, onComplete, force);
+    for (auto* c : list)
+        if (c) c->flash(color, duration, onComplete, force);
 }
 void FlxCameraFrontEnd::fade(int32_t color, double duration, bool fadeIn, rt::Value onComplete, bool force) {
-    for (auto& c : list)
-        c->fade(color, duration, fadeIn, onComplete, force);
+    for (auto* c : list)
+        if (c) c->fade(color, duration, fadeIn, onComplete, force);
 }
 void FlxCameraFrontEnd::shake(double intensity, double duration, rt::Value onComplete, bool force,
                               int32_t axes) {
-    for (auto& c : list)
-        c->shake(intensity, duration, onComplete, force, axes);
+    for (auto* c : list)
+        if (c) c->shake(intensity, duration, onComplete, force, axes);
 }
 
 void FlxCameraFrontEnd::update(double elapsed) {
-    auto cameras = list;
-    for (auto& c : cameras)
-        if (c->exists && c->active) c->update(elapsed);
+    for (rt::Ref<FlxCamera> c : list) // held: an update may take the camera out
+        if (c && c->exists && c->active) c->update(elapsed);
 }
 
 void FlxCameraFrontEnd::render(DrawList& screen) {
-    for (auto& c : list) {
+    for (auto* c : list) {
+        if (!c) continue;
         if (!c->exists || !c->visible) {
             c->drawList().clear();
             continue;

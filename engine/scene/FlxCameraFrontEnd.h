@@ -6,14 +6,14 @@
 class FlxCameraFrontEnd : public rt::Object {
     RT_CLASS(FlxCameraFrontEnd)
   public:
-    std::vector<rt::Ref<FlxCamera>> list;
+    rt::ListOf<FlxCamera> list;
 
     FlxCamera* add(FlxCamera* camera, bool defaultDrawTarget = true);
     void remove(FlxCamera* camera, bool destroy = true);
     // Drops every camera and starts over with the given one, or a new full-screen camera.
     void reset(FlxCamera* newCamera = nullptr);
     void setDefaultDrawTarget(FlxCamera* camera, bool value);
-    std::vector<rt::Ref<FlxCamera>> get_defaults() const { return FlxCamera::defaultCameras; }
+    const rt::ListOf<FlxCamera>& get_defaults() const { return FlxCamera::defaultCameras; }
     int32_t get_bgColor() const { return bgColor_; }
     int32_t set_bgColor(int32_t color);
     void flash(int32_t color, double duration, rt::Value onComplete, bool force);

@@ -2,7 +2,8 @@
 
 #include "engine/scene/FlxCamera.h"
 
-FlxCameraScope::FlxCameraScope(const std::vector<rt::Ref<FlxCamera>>* cameras) : active_(cameras != nullptr) {
+// Swaps the lists themselves: nothing is copied per group drawn.
+FlxCameraScope::FlxCameraScope(const rt::ListOf<FlxCamera>* cameras) : active_(cameras != nullptr) {
     if (!active_) return;
     saved_ = FlxCamera::defaultCameras;
     FlxCamera::defaultCameras = *cameras;

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "runtime/Object.h"
-
-#include <vector>
+#include "runtime/ListOf.h"
 
 class FlxCamera;
 
 // While alive, a group's cameras stand in as the default cameras for its members.
 class FlxCameraScope {
   public:
-    explicit FlxCameraScope(const std::vector<rt::Ref<FlxCamera>>* cameras);
+    explicit FlxCameraScope(const rt::ListOf<FlxCamera>* cameras);
     ~FlxCameraScope();
     FlxCameraScope(const FlxCameraScope&) = delete;
     FlxCameraScope& operator=(const FlxCameraScope&) = delete;
 
   private:
-    std::vector<rt::Ref<FlxCamera>> saved_;
+    rt::ListOf<FlxCamera> saved_;
     bool active_;
 };

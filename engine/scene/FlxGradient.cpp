@@ -16,7 +16,7 @@ uint32_t mix(uint32_t a, uint32_t b, double t) {
 
 uint32_t colorAt(const std::vector<int32_t>& colors, double t, bool interpolate) {
     if (colors.size() == 1) return uint32_t(colors[0]);
-    double pos = std::clamp(t, 0.0, 1.0) * double(colors.size() - 1);
+    double pos = (t > 0 ? std::min(t, 1.0) : 0.0) * double(colors.size() - 1); // NaN reads as 0
     size_t i = std::min(size_t(pos), colors.size() - 2);
     if (!interpolate) return uint32_t(colors[std::min(size_t(std::lround(pos)), colors.size() - 1)]);
     return mix(uint32_t(colors[i]), uint32_t(colors[i + 1]), pos - double(i));

@@ -180,7 +180,9 @@ void FlxSprite::updateColorTransform() {
 
 void FlxSprite::setColorTransform(double rm, double gm, double bm, double am, double ro, double go, double bo,
                                   double ao) {
-    auto byte = [](double v) { return uint32_t(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
+    auto byte = [](double v) {
+        return uint32_t(rt::floatToInt(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5)) & 0xFF;
+    };
     color_ = int32_t((byte(rm) << 16) | (byte(gm) << 8) | byte(bm));
     alpha_ = std::clamp(am, 0.0, 1.0);
     auto& c = *colorTransform;
@@ -206,8 +208,10 @@ void FlxSprite::stamp(FlxSprite* brush, int32_t sx, int32_t sy) {
         throw rt::Error("Cannot stamp to or from a FlxSprite with no graphics.");
     auto pixels = brush->frame_->paint();
     const ColorTransform* ct = brush->colorTransform->isIdentity() ? nullptr : brush->colorTransform.get();
-    int fx = frame_ ? int(frame_->frame->x) : 0, fy = frame_ ? int(frame_->frame->y) : 0;
-    graphic_->bitmap->drawOver(*pixels, sx + fx, sy + fy, ct);
+    int64_t fx = frame_ ? rt::floatToInt(frame_->frame->x) : 0,
+            fy = frame_ ? rt::floatToInt(frame_->frame->y) : 0;
+    auto place = [](int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    graphic_->bitmap->drawOver(*pixels, place(sx + fx), place(sy + fy), ct);
     dirty = true;
 }
 
@@ -270,16 +274,17 @@ void FlxSprite::draw() {
     if (!frame_ || !graphic_ || !graphic_->bitmap || alpha_ == 0) return;
     prepareGraphic();
     const ColorTransform& ct = *colorTransform;
-    auto mul = [](double m) { return uint8_t(std::clamp(m, 0.0, 1.0) * 255.0 + 0.5); };
-    auto off = [](double o) { return int16_t(std::clamp(o, -255.0, 255.0)); };
+    // NaN passes clamp unchanged: the 32-bit rule converts it.
+    auto mul = [](double m) { return uint8_t(rt::floatToInt(std::clamp(m, 0.0, 1.0) * 255.0 + 0.5)); };
+    auto off = [](double o) { return int16_t(rt::floatToInt(std::clamp(o, -255.0, 255.0))); };
     DrawKey key;
     key.texture = graphic_->bitmap.get();
     key.blend = blend;
     key.smooth = antialiasing;
     key.shader = shader.get();
     key.colorOffset = ct.redOffset != 0 || ct.greenOffset != 0 || ct.blueOffset != 0 || ct.alphaOffset != 0;
-    for (auto& camera : getCameras()) {
-        if (!camera->visible || !camera->exists) continue;
+    for (auto* camera : getCameras()) {
+        if (!camera || !camera->visible || !camera->exists) continue;
         QuadVertex q[4];
         if (!computeQuad(*camera, q)) continue;
         float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;

@@ -2,6 +2,7 @@
 
 #include "engine/render/FlxGraphic.h"
 #include "engine/scene/FontLibrary.h"
+#include "runtime/NumberText.h"
 
 #include <SDL2/SDL_ttf.h>
 
@@ -12,6 +13,8 @@
 namespace {
 // Text fields keep two pixels of gutter on every side.
 constexpr int kGutter = 2;
+// A script-given border is held to what still reads as one.
+constexpr int kMaxBorder = 256;
 
 int lineWidth(TTF_Font* font, const std::string& line) {
     int w = 0, h = 0;
@@ -191,13 +194,17 @@ void FlxText::regenerate() {
     TTF_Font* font = FontLibrary::open(font_, size_);
     TTF_SetFontStyle(font, (bold_ ? TTF_STYLE_BOLD : 0) | (italic_ ? TTF_STYLE_ITALIC : 0));
     bool wrap = fieldWidth_ > 0 && wordWrap_;
-    auto lines = layoutLines(font, text_, wrap ? int(fieldWidth_) - 2 * kGutter : 0);
+    int fixedW =
+        fieldWidth_ > 0 ? std::clamp(rt::floatToInt(std::ceil(fieldWidth_)), 1, BitmapData::maxSide) : 0;
+    auto lines = layoutLines(font, text_, wrap ? fixedW - 2 * kGutter : 0);
     int skip = TTF_FontLineSkip(font), contentW = 0;
     for (auto& l : lines)
         contentW = std::max(contentW, lineWidth(font, l));
-    int fieldW = fieldWidth_ > 0 ? int(std::ceil(fieldWidth_)) : contentW + 2 * kGutter;
-    int fieldH = int(lines.size()) * skip + 2 * kGutter;
-    int pad = borderStyle_ == FlxTextBorderStyle::NONE ? 0 : int(std::ceil(borderSize_));
+    int fieldW = fixedW > 0 ? fixedW : std::min(contentW + 2 * kGutter, BitmapData::maxSide);
+    int fieldH = std::min(int(lines.size()) * skip + 2 * kGutter, BitmapData::maxSide);
+    int pad = borderStyle_ == FlxTextBorderStyle::NONE
+                  ? 0
+                  : std::clamp(rt::floatToInt(std::ceil(borderSize_)), 0, kMaxBorder);
     int w = fieldW + 2 * pad, h = fieldH + 2 * pad;
 
     std::vector<uint8_t> mask(size_t(w) * size_t(h), 0);
@@ -232,8 +239,8 @@ void FlxText::regenerate() {
 
     auto image = rt::make<BitmapData>(w, h, true, 0);
     if (borderStyle_ != FlxTextBorderStyle::NONE) {
-        int steps = std::max(1, int(borderSize_ * borderQuality_));
-        double delta = borderSize_ / steps;
+        int steps = std::clamp(rt::floatToInt(borderSize_ * borderQuality_), 1, std::max(1, pad));
+        double delta = (borderSize_ > 0 ? std::min(borderSize_, double(pad)) : 0.0) / steps;
         for (int i = 1; i <= steps; ++i) {
             int d = int(std::lround(delta * i));
             if (borderStyle_ == FlxTextBorderStyle::SHADOW) {

@@ -7,6 +7,7 @@
 #include "engine/scene/FlxCameraScope.h"
 
 #include <algorithm>
+#include <utility>
 
 void FlxTypedGroup::update(double elapsed) {
     forEachMember([elapsed](FlxBasic& m) {
@@ -37,11 +38,9 @@ void FlxTypedGroup::revive() {
 }
 
 void FlxTypedGroup::destroy() {
-    auto old = std::move(members);
-    members.clear();
-    length = 0;
+    auto old = std::exchange(members.array().items(), {});
     for (auto& m : old)
-        if (m) m->destroy();
+        if (auto* basic = m.as<FlxBasic>()) basic->destroy();
     FlxBasic::destroy();
 }
 
@@ -49,12 +48,10 @@ FlxBasic* FlxTypedGroup::add(FlxBasic* object) {
     if (!object || contains(object)) return object;
     int32_t slot = getFirstNull();
     if (slot >= 0) {
-        members[size_t(slot)] = object;
-        if (slot >= length) length = slot + 1;
+        members.set(size_t(slot), object);
     } else {
-        if (maxSize > 0 && length >= maxSize) return object;
-        members.emplace_back(object);
-        length = int32_t(members.size());
+        if (maxSize > 0 && get_length() >= maxSize) return object;
+        members.push_back(object);
     }
     onAdd(*object);
     return object;
@@ -64,12 +61,10 @@ FlxBasic* FlxTypedGroup::insert(int32_t position, FlxBasic* object) {
     if (!object || contains(object)) return object;
     if (position < 0) position = 0;
     if (size_t(position) < members.size() && !members[size_t(position)]) {
-        members[size_t(position)] = object;
+        members.set(size_t(position), object);
     } else {
-        if (maxSize > 0 && length >= maxSize) return object;
-        members.insert(members.begin() + std::min<size_t>(size_t(position), members.size()),
-                       rt::Ref<FlxBasic>(object));
-        length = int32_t(members.size());
+        if (maxSize > 0 && get_length() >= maxSize) return object;
+        members.insert(size_t(position), object);
     }
     onAdd(*object);
     return object;
@@ -79,12 +74,10 @@ FlxBasic* FlxTypedGroup::remove(FlxBasic* object, bool splice) {
     int32_t i = indexOf(object);
     if (i < 0) return object;
     rt::Ref<FlxBasic> keep(object);
-    if (splice) {
-        members.erase(members.begin() + i);
-        length = int32_t(members.size());
-    } else {
-        members[size_t(i)] = nullptr;
-    }
+    if (splice)
+        members.erase(size_t(i));
+    else
+        members.set(size_t(i), nullptr);
     onRemove(*object);
     return object;
 }
@@ -93,7 +86,7 @@ FlxBasic* FlxTypedGroup::replace(FlxBasic* oldObject, FlxBasic* newObject) {
     int32_t i = indexOf(oldObject);
     if (i < 0 || !newObject) return nullptr;
     rt::Ref<FlxBasic> keep(oldObject);
-    members[size_t(i)] = newObject;
+    members.set(size_t(i), newObject);
     onRemove(*oldObject);
     onAdd(*newObject);
     return newObject;
@@ -109,10 +102,10 @@ FlxBasic* FlxTypedGroup::recycle(rt::Value objectClass, rt::Value factory, bool 
         return rt::Ref<FlxBasic>(made.as<FlxBasic>());
     };
     FlxBasic* found = nullptr;
-    if (maxSize > 0 && length >= maxSize) {
+    if (maxSize > 0 && get_length() >= maxSize) {
         // Full: reuse the oldest member, rotating through the slots.
         if (members.empty()) return nullptr;
-        found = members[size_t(recycleMarker_++ % members.size())].get();
+        found = members[recycleMarker_++ % members.size()];
     } else {
         found = force ? nullptr : getFirstAvailable();
         if (!found) {
@@ -126,48 +119,45 @@ FlxBasic* FlxTypedGroup::recycle(rt::Value objectClass, rt::Value factory, bool 
 }
 
 void FlxTypedGroup::clear() {
-    auto old = std::move(members);
-    members.clear();
-    length = 0;
+    auto old = std::exchange(members.array().items(), {});
     for (auto& m : old)
-        if (m) onRemove(*m);
+        if (auto* basic = m.as<FlxBasic>()) onRemove(*basic);
 }
 
 void FlxTypedGroup::sort(rt::Value fn, int32_t order) {
-    std::stable_sort(
-        members.begin(), members.end(), [&](const rt::Ref<FlxBasic>& a, const rt::Ref<FlxBasic>& b) {
-            return rt::callValue(fn, {rt::Value(order), rt::Value(a), rt::Value(b)}).asFloat() < 0;
-        });
+    // Sorted as a copy: a comparison that changes the list must not break the sort.
+    std::vector<rt::Value> sorted = members.array().items();
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const rt::Value& a, const rt::Value& b) {
+        return rt::callValue(fn, {rt::Value(order), a, b}).asFloat() < 0;
+    });
+    members.array().items() = std::move(sorted);
 }
 
 int32_t FlxTypedGroup::indexOf(FlxBasic* object) const {
-    if (!object) return -1;
-    for (size_t i = 0; i < members.size(); ++i)
-        if (members[i].get() == object) return int32_t(i);
-    return -1;
+    return object ? members.indexOf(object) : -1;
 }
 
 FlxBasic* FlxTypedGroup::getFirstAlive() const {
-    for (auto& m : members)
-        if (m && m->exists && m->alive) return m.get();
+    for (auto* m : members)
+        if (m && m->exists && m->alive) return m;
     return nullptr;
 }
 
 FlxBasic* FlxTypedGroup::getFirstDead() const {
-    for (auto& m : members)
-        if (m && !m->alive) return m.get();
+    for (auto* m : members)
+        if (m && !m->alive) return m;
     return nullptr;
 }
 
 FlxBasic* FlxTypedGroup::getFirstExisting() const {
-    for (auto& m : members)
-        if (m && m->exists) return m.get();
+    for (auto* m : members)
+        if (m && m->exists) return m;
     return nullptr;
 }
 
 FlxBasic* FlxTypedGroup::getFirstAvailable() const {
-    for (auto& m : members)
-        if (m && !m->exists) return m.get();
+    for (auto* m : members)
+        if (m && !m->exists) return m;
     return nullptr;
 }
 
@@ -179,7 +169,7 @@ int32_t FlxTypedGroup::getFirstNull() const {
 
 int32_t FlxTypedGroup::countLiving() const {
     int32_t n = -1;
-    for (auto& m : members)
+    for (auto* m : members)
         if (m) {
             if (n < 0) n = 0;
             if (m->exists && m->alive) ++n;
@@ -189,7 +179,7 @@ int32_t FlxTypedGroup::countLiving() const {
 
 int32_t FlxTypedGroup::countDead() const {
     int32_t n = -1;
-    for (auto& m : members)
+    for (auto* m : members)
         if (m) {
             if (n < 0) n = 0;
             if (!m->alive) ++n;
@@ -203,7 +193,7 @@ FlxBasic* FlxTypedGroup::getRandom(int32_t startIndex, int32_t count) const {
     if (count <= 0) count = int32_t(members.size());
     int32_t pick = FlxG::random ? FlxG::random->intRange(0, count - 1, rt::Value()) : 0;
     size_t i = size_t(startIndex) + size_t(pick);
-    return i < members.size() ? members[i].get() : nullptr;
+    return i < members.size() ? members[i] : nullptr;
 }
 
 void FlxTypedGroup::forEachMember(const std::function<void(FlxBasic&)>& fn, bool recurse) {
@@ -243,8 +233,8 @@ RT_REFLECT(FlxTypedGroup, "FlxTypedGroup", "flixel.group.FlxTypedGroup") {
     b.parent<FlxBasic>()
         .ctor<int32_t>({0})
         .extensible<SceneProxy<FlxTypedGroup>, int32_t>({0})
-        .field("members", &T::members)
-        .field("length", &T::length)
+        .property("members", &T::get_members)
+        .property("length", &T::get_length)
         .field("maxSize", &T::maxSize)
         .method("add", &T::add)
         .method("insert", &T::insert)

@@ -10,9 +10,12 @@ class FlxTypedGroup : public FlxBasic {
   public:
     explicit FlxTypedGroup(int32_t maxSize = 0) : maxSize(maxSize) {}
 
-    std::vector<rt::Ref<FlxBasic>> members;
-    int32_t length = 0;
+    // Scripts see this very list: a push or sort from a script reaches the group.
+    rt::ListWithHoles<FlxBasic> members;
     int32_t maxSize;
+
+    const rt::ListWithHoles<FlxBasic>& get_members() const { return members; }
+    int32_t get_length() const { return int32_t(members.size()); }
 
     void update(double elapsed) override;
     void draw() override;
@@ -51,7 +54,7 @@ class FlxTypedGroup : public FlxBasic {
 
     // Typed access for C++ callers; null when the slot is empty or of another class.
     template <class T> T* memberAt(size_t i) const {
-        return i < members.size() ? dynamic_cast<T*>(members[i].get()) : nullptr;
+        return i < members.size() ? dynamic_cast<T*>(members[i]) : nullptr;
     }
     template <class T, class F> void each(F&& fn) {
         forEachMember([&](FlxBasic& m) {

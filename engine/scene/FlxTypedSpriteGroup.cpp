@@ -58,9 +58,9 @@ FlxBasic* FlxTypedSpriteGroup::replace(FlxBasic* oldSprite, FlxBasic* newSprite)
 
 FlxBasic* FlxTypedSpriteGroup::recycle(rt::Value objectClass, rt::Value factory, bool force, bool revive) {
     syncMembers();
-    int32_t before = group->length;
+    int32_t before = group->get_length();
     auto* r = group->recycle(objectClass, factory, force, revive);
-    if (r && group->length > before)
+    if (r && group->get_length() > before)
         if (auto* s = dynamic_cast<FlxSprite*>(r)) adopt(*s);
     return r;
 }
@@ -114,7 +114,7 @@ int32_t FlxTypedSpriteGroup::set_color(int32_t c) {
     return c;
 }
 
-std::vector<rt::Ref<FlxCamera>> FlxTypedSpriteGroup::set_cameras(std::vector<rt::Ref<FlxCamera>> list) {
+rt::ListOf<FlxCamera> FlxTypedSpriteGroup::set_cameras(rt::ListOf<FlxCamera> list) {
     group->each<FlxSprite>([&](FlxSprite& s) { s.set_cameras(list); });
     return FlxSprite::set_cameras(std::move(list));
 }

@@ -18,7 +18,7 @@ class FlxTypedSpriteGroup : public FlxSprite {
     void kill() override;
     void revive() override;
     bool isOnScreen(FlxCamera* camera = nullptr) override;
-    std::vector<rt::Ref<FlxCamera>> set_cameras(std::vector<rt::Ref<FlxCamera>> list) override;
+    rt::ListOf<FlxCamera> set_cameras(rt::ListOf<FlxCamera> list) override;
 
     // A member added at (mx, my) shows at (x + mx, y + my).
     FlxBasic* add(FlxBasic* sprite);
@@ -34,8 +34,8 @@ class FlxTypedSpriteGroup : public FlxSprite {
     void sort(rt::Value fn, int32_t order) { group->sort(fn, order); }
     int32_t indexOf(FlxBasic* sprite) const { return group->indexOf(sprite); }
 
-    std::vector<rt::Ref<FlxBasic>> get_members() const { return group->members; }
-    int32_t get_length() const { return group->length; }
+    const rt::ListWithHoles<FlxBasic>& get_members() const { return group->members; }
+    int32_t get_length() const { return group->get_length(); }
     int32_t get_maxSize() const { return group->maxSize; }
     int32_t set_maxSize(int32_t n) { return group->maxSize = n; }
     double set_alpha(double alpha) override;

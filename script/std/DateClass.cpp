@@ -37,7 +37,8 @@ class DateObject final : public rt::Object {
 
   private:
     std::tm local() const {
-        std::time_t secs = std::time_t(ms_ / 1000);
+        double seconds = ms_ / 1000; // NaN and times past the clock's range read as the epoch
+        std::time_t secs = seconds > -9e18 && seconds < 9e18 ? std::time_t(seconds) : 0;
         std::tm t{};
         localtime_r(&secs, &t);
         return t;

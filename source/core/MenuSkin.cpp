@@ -36,13 +36,17 @@ std::string MenuSkin::resolve(const Entry& entry) {
     std::string why;
     std::string path = skinPath(entry, why);
     if (!path.empty()) return path;
-    std::string plain = std::string(entry.plainFolder) + entry.name + TitleSoundExt::soundExt;
+    std::string plain = plainPath(entry);
     if (QTBAssets::exists(plain)) {
         RT_LOG(std::string(entry.skinFile) + ": " + why + ", using " + plain);
         return plain;
     }
     RT_LOG(std::string(entry.skinFile) + ": " + why + ", and " + plain + " does not exist; nothing plays");
     return "";
+}
+
+std::string MenuSkin::plainPath(const Entry& entry) {
+    return std::string(entry.plainFolder) + entry.name + TitleSoundExt::soundExt;
 }
 
 void MenuSkin::play(const std::string& path, double volume) {

@@ -24,6 +24,8 @@ class MenuSkin {
     // The path to play, with TitleState.soundExt; "" when neither the skin's file nor the plain
     // one exists.
     static std::string resolve(const Entry& entry);
+    // The plain file in assets/sounds or assets/music, for screens that ignore the skin.
+    static std::string plainPath(const Entry& entry);
     // A one-shot sound, freed when it ends; nothing for an empty path or an unreadable file.
     static void play(const std::string& path, double volume);
     // The background music, looping; nothing for an empty path or an unreadable file.

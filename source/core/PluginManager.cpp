@@ -13,7 +13,7 @@
 #include <set>
 
 rt::Ref<script::InterpEx> PluginManager::interp = rt::make<script::InterpEx>();
-std::vector<std::string> PluginManager::hscriptClasses;
+rt::ListOf<std::string> PluginManager::hscriptClasses;
 
 namespace {
 
@@ -138,10 +138,10 @@ rt::Ref<script::Interp> PluginManager::createSimpleInterp() {
 }
 
 void PluginManager::init() {
-    hscriptClasses = readClassList(std::string(classFolder) + "classes.txt");
+    hscriptClasses.assign(readClassList(std::string(classFolder) + "classes.txt"));
     addVarsToInterp(interp.get());
     HscriptGlobals::init();
-    addModules(*interp, hscriptClasses);
+    addModules(*interp, hscriptClasses.toVector());
     RT_LOG(script::ClassTable::describe());
 }
 

@@ -13,7 +13,7 @@ class PluginManager {
   public:
     static rt::Ref<script::InterpEx> interp;
     // The class list as the last init read it.
-    static std::vector<std::string> hscriptClasses;
+    static rt::ListOf<std::string> hscriptClasses;
 
     // Binds the shared names into the interpreter (replacing earlier values) and returns it.
     static script::Interp* addVarsToInterp(script::Interp* in);

@@ -253,24 +253,26 @@ void ScriptedRun::moveMouse(double x, double y) {
     sendFromWindow(e, e.motion.windowID);
 }
 
-void ScriptedRun::mouseDown(const std::string& name) {
-    game("mouseDown");
+namespace {
+// A button event at the mouse's place.
+void sendMouseButton(uint32_t type, const std::string& name) {
     SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
+    e.type = type;
     e.button.button = mouseButton(name);
     e.button.x = mouseX;
     e.button.y = mouseY;
     sendFromWindow(e, e.button.windowID);
 }
+} // namespace
+
+void ScriptedRun::mouseDown(const std::string& name) {
+    game("mouseDown");
+    sendMouseButton(SDL_MOUSEBUTTONDOWN, name);
+}
 
 void ScriptedRun::mouseUp(const std::string& name) {
     game("mouseUp");
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.button = mouseButton(name);
-    e.button.x = mouseX;
-    e.button.y = mouseY;
-    sendFromWindow(e, e.button.windowID);
+    sendMouseButton(SDL_MOUSEBUTTONUP, name);
 }
 
 void ScriptedRun::click(double x, double y, const std::string& name) {

@@ -111,7 +111,7 @@ Controls::Controls(std::string name, std::optional<KeyboardScheme> scheme) : Flx
                                [&](const ActionEntry& e) { return std::string_view(e.name) == actionName; });
         add((this->*it->field).get());
     }
-    for (auto& action : digitalActions)
+    for (auto* action : digitalActions)
         byName->set(action->name, rt::Value(action));
     setKeyboardScheme(scheme.value_or(KeyboardScheme::None()), false);
 }
@@ -174,16 +174,15 @@ void Controls::setKeyboardScheme(const KeyboardScheme& scheme, bool reset) {
 }
 
 void Controls::removeKeyboard() {
-    for (auto& action : digitalActions)
+    for (auto* action : digitalActions)
         removeInputs(*action,
                      [](const FlxActionInput& input) { return input.device == FlxInputDevice::KEYBOARD; });
 }
 
 void Controls::removeGamepad(int32_t id) {
-    for (auto& action : digitalActions)
+    for (auto* action : digitalActions)
         removeInputs(*action, [id](const FlxActionInput& input) { return isGamepad(input, id); });
-    auto it = std::find(gamepadsAdded.begin(), gamepadsAdded.end(), id);
-    if (it != gamepadsAdded.end()) gamepadsAdded.erase(it);
+    gamepadsAdded.remove(id);
 }
 
 void Controls::removeDevice(const Device& device) {
@@ -198,13 +197,12 @@ void Controls::copyFrom(Controls& other, std::optional<Device> device) {
         auto* from = other.byName->get(actionName).as<FlxActionDigital>();
         auto* to = byName->get(actionName).as<FlxActionDigital>();
         if (!from || !to) continue;
-        auto inputs = from->inputs;
-        for (auto& input : inputs)
+        for (auto& input : from->inputs.toVector())
             if (!device || isDevice(*input, *device)) to->add(input.get());
     }
     if (!device) {
         for (int32_t id : other.gamepadsAdded)
-            if (!contains(gamepadsAdded, id)) gamepadsAdded.push_back(id);
+            if (!gamepadsAdded.contains(id)) gamepadsAdded.push_back(id);
         mergeKeyboardScheme(other.keyboardScheme);
     } else if (device->kind == Device::Kind::Keys) {
         mergeKeyboardScheme(other.keyboardScheme);
@@ -236,7 +234,7 @@ void Controls::replaceBinding(Control control, const Device& device, std::option
 
 std::vector<int32_t> Controls::getInputsFor(Control control, const Device& device) const {
     std::vector<int32_t> out;
-    for (auto& input : getActionFromControl(control)->inputs) {
+    for (auto* input : getActionFromControl(control)->inputs) {
         // A pad id alone decides: keyboard inputs carry -2 and so match no real pad.
         bool matches = device.kind == Device::Kind::Keys ? input->device == FlxInputDevice::KEYBOARD
                                                          : input->deviceID == device.id;

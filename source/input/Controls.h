@@ -56,7 +56,7 @@ class Controls : public FlxActionSet {
     QUOVEL_CONTROLS_ACTIONS(QUOVEL_ACTION_FIELD)
 #undef QUOVEL_ACTION_FIELD
     rt::Ref<rt::StringMap> byName;
-    std::vector<int32_t> gamepadsAdded;
+    rt::ListOf<int32_t> gamepadsAdded;
     KeyboardScheme keyboardScheme = KeyboardScheme::None();
 
     // True while an input of the action is in its trigger state this frame.

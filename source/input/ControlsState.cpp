@@ -73,7 +73,7 @@ void ControlsState::replaceLine(int32_t line) {
         fresh->set_alpha(old->get_alpha());
         old->destroy();
     }
-    grpBind->members.at(size_t(line)) = fresh;
+    grpBind->members.set(size_t(line), fresh.get());
 }
 
 void ControlsState::restyleLines() {
@@ -109,10 +109,10 @@ int32_t getCurSelected(ControlsState& s) {
 void setCurSelected(ControlsState& s, int32_t v) {
     s.menu.curSelected = v;
 }
-std::vector<int32_t> getCurrentKeys(ControlsState& s) {
+rt::ListOf<int32_t> getCurrentKeys(ControlsState& s) {
     return s.menu.currentKeys;
 }
-void setCurrentKeys(ControlsState& s, std::vector<int32_t> v) {
+void setCurrentKeys(ControlsState& s, rt::ListOf<int32_t> v) {
     s.menu.currentKeys = std::move(v);
 }
 } // namespace

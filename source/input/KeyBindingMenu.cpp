@@ -21,7 +21,7 @@ KeyBindingMenu::Frame KeyBindingMenu::update(Controls& controls, int32_t firstJu
         // A line index set from outside names no direction: nothing is stored for it.
         bool known = awaitingFor >= 0 && awaitingFor < lineCount;
         if (!currentKeys.empty() && known) {
-            NoteKeys::store(size_t(awaitingFor), currentKeys);
+            NoteKeys::store(size_t(awaitingFor), currentKeys.toVector());
             frame.storedLine = awaitingFor;
         }
         awaitingFor = -1;

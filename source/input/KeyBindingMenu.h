@@ -14,7 +14,7 @@ class KeyBindingMenu {
     bool askingToBind = false;
     int32_t awaitingFor = -1;
     int32_t curSelected = 0;
-    std::vector<int32_t> currentKeys;
+    rt::ListOf<int32_t> currentKeys;
 
     // What one frame asks of the screen.
     struct Frame {

@@ -30,10 +30,8 @@ void PlayerSettings::init() {
     auto pads = FlxG::gamepads->getActiveGamepads();
     Controls* owners[] = {player1->controls.get(), player2->controls.get()};
     for (size_t i = 0; i < std::min(pads.size(), std::size(owners)); ++i) {
-        auto& added = owners[i]->gamepadsAdded;
         // The title screen runs this on every visit; a pad already attached keeps its one set of bindings.
-        if (std::find(added.begin(), added.end(), pads[i]->id) == added.end())
-            owners[i]->addDefaultGamepad(pads[i]->id);
+        if (!owners[i]->gamepadsAdded.contains(pads[i]->id)) owners[i]->addDefaultGamepad(pads[i]->id);
     }
 }
 

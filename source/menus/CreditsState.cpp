@@ -32,7 +32,7 @@ void CreditsState::create() {
 void CreditsState::changeSelection(int32_t change) {
     FlxG::sound->play(rt::Value(std::string(scrollSound) + TitleSoundExt::soundExt), 0.4, false, nullptr,
                       true, rt::Value());
-    int32_t count = grpSongs->length;
+    int32_t count = grpSongs->get_length();
     curSelected += change;
     if (curSelected < 0) curSelected = count - 1;
     if (curSelected >= count) curSelected = 0;

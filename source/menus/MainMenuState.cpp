@@ -123,10 +123,10 @@ std::string MainMenuState::entryAt(int32_t index) const {
 
 void MainMenuState::changeItem(int32_t step) {
     curSelected += step;
-    if (curSelected >= menuItems->length)
+    if (curSelected >= menuItems->get_length())
         curSelected = 0;
     else if (curSelected < 0)
-        curSelected = menuItems->length - 1;
+        curSelected = menuItems->get_length() - 1;
     menuItems->each<FlxSprite>([&](FlxSprite& item) {
         item.animation->play("idle", false, false, 0);
         if (item.ID == curSelected) {

@@ -357,11 +357,11 @@ void TitleState::createCoolText(const std::vector<std::string>& lines) {
 }
 
 void TitleState::addMoreText(const std::string& text) {
-    addLine(text, textGroup->length);
+    addLine(text, textGroup->get_length());
 }
 
 void TitleState::deleteCoolText() {
-    while (textGroup->length > 0) {
+    while (textGroup->get_length() > 0) {
         rt::Ref<FlxBasic> first = textGroup->members.front();
         credGroup->remove(first.get(), true);
         textGroup->remove(first.get(), true);

@@ -57,7 +57,7 @@ void PauseSubState::startMusic() {
 }
 
 void PauseSubState::changeSelection(int32_t change) {
-    int32_t count = grpMenuShit->length;
+    int32_t count = grpMenuShit->get_length();
     curSelected += change;
     if (curSelected < 0) curSelected = count - 1;
     if (curSelected >= count) curSelected = 0;

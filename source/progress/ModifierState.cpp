@@ -1,56 +1,28 @@
 #include "source/progress/ModifierState.h"
 
+#include "engine/audio/FlxSound.h"
+#include "engine/audio/FlxSoundFrontEnd.h"
+#include "engine/core/FlxG.h"
+#include "engine/fx/FlxMath.h"
+#include "engine/scene/FlxText.h"
+#include "engine/scene/FlxTypedGroup.h"
 #include "runtime/Log.h"
 #include "runtime/NumberText.h"
+#include "source/core/MenuSkin.h"
+#include "source/core/StateByName.h"
+#include "source/input/Controls.h"
+#include "source/input/PlayerSettings.h"
+#include "source/play/PlayState.h"
+#include "source/progress/MenuLook.h"
+#include "source/progress/ModifierTable.h"
+#include "source/rules/LoadingState.h"
+#include "source/widgets/Alphabet.h"
+#include "source/widgets/NumberDisplay.h"
 
 #include <cmath>
-#include <optional>
 #include <vector>
 
 namespace {
-
-struct Adjustable {
-    double amount, minimum, maximum, precision;
-};
-
-struct Entry {
-    const char* internName;
-    const char* name;
-    const char* desc;
-    double multi;
-    bool times;
-    std::vector<const char*> conflicts;
-    std::optional<Adjustable> adjustable = std::nullopt;
-};
-
-const std::vector<const char*> failModes = {"healthloss", "healthgain", "regen", "degen",
-                                            "poison",     "duo",        "demo"};
-
-std::vector<const char*> with(std::vector<const char*> first, const std::vector<const char*>& rest) {
-    first.insert(first.end(), rest.begin(), rest.end());
-    return first;
-}
-
-rt::Ref<rt::Record> recordOf(const Entry& e) {
-    auto conflicts = rt::make<rt::Array>();
-    for (const char* c : e.conflicts)
-        conflicts->push(rt::Value(c));
-    auto r = rt::Record::of({{"name", e.name},
-                             {"desc", e.desc},
-                             {"internName", e.internName},
-                             {"value", false},
-                             {"multi", e.multi}});
-    if (e.times) r->set("times", true);
-    r->set("conflicts", conflicts);
-    if (e.adjustable) {
-        r->set("amount", e.adjustable->amount);
-        r->set("defAmount", e.adjustable->amount);
-        r->set("minimum", e.adjustable->minimum);
-        r->set("maximum", e.adjustable->maximum);
-        r->set("precision", e.adjustable->precision);
-    }
-    return r;
-}
 
 // Flags may be set from scripts as numbers: anything nonzero counts as on.
 bool numericallyOn(const rt::Value& v) {
@@ -58,104 +30,11 @@ bool numericallyOn(const rt::Value& v) {
     return v.isNumber() && v.asFloat() != 0;
 }
 
+constexpr const char* screenName = "modifier menu";
+
 } // namespace
 
-rt::Ref<rt::Array> ModifierState::buildTable() {
-    const std::vector<Entry> table = {
-        {"antijank", "", "", 1.0, true, {}},
-        {"play", "Play", "Play the Bazzle Game!", 1.0, true, {}},
-        {"charselect", "Char Select...", "You can just select some custom characters", 1.0, true, {}},
-        {"mfc", "Sick Mode", "Instantly fail when you don't get 'Sick'", 3.0, true,
-         with({"fc", "gfc", "practice"}, failModes)},
-        {"gfc", "Good Full Combo", "Instantly fall if you get worse than 'Good'", 2.5, true,
-         with({"mfc", "fc", "practice"}, failModes)},
-        {"fc", "FC Mode", "Fail when you miss a note, Go for the Perfect!", 2.0, true,
-         with({"mfc", "gfc", "practice"}, failModes)},
-        {"practice",
-         "Practice Mode",
-         "You can't die while you're in practice! (DISABLES SCORE)",
-         0.0,
-         true,
-         {"mfc", "gfc", "fc", "duo", "demo"}},
-        {"healthloss",
-         "Health Loss",
-         "How much health you lose. Can be changed numerically.",
-         0.1,
-         false,
-         {"mfc", "fc", "gfc"},
-         Adjustable{1, 0, 10, 0.5}},
-        {"healthgain",
-         "Health Gain",
-         "How much health you gain. Can be changed numerically.",
-         -0.1,
-         false,
-         {"mfc", "fc", "gfc"},
-         Adjustable{1, 0, 10, 0.5}},
-        {"regen",
-         "Sup. Love",
-         "Who knew simping could be so healthy?",
-         -0.03,
-         false,
-         {"fc", "mfc", "degen", "duo", "demo", "gfc"},
-         Adjustable{0, 0, 500, 5}},
-        {"degen",
-         "Poison Fright",
-         "You are constantly losing health!",
-         0.03,
-         false,
-         {"fc", "mfc", "duo", "regen", "demo", "gfc"},
-         Adjustable{0, 0, 500, 5}},
-        {"poison",
-         "Fragile Bazzle",
-         "Missed note makes you lose a lot of health. You wanna have a bad time?",
-         1.0,
-         false,
-         {"fc", "mfc", "duo", "demo", "gfc"}},
-        {"flipped", "Flipped Notes", "Notes are flipped", 0.5, false, {"invis"}},
-        {"slow", "Slow Notes", "Notes are slow", -0.3, false, {"fast", "accel"}},
-        {"fast", "Fast Notes", "Notes gotta go fast!", 0.8, false, {"slow", "accel"}},
-        {"accel", "Accel Notes", "Notes get faster and faster", 0.4, false, {"fast", "slow"}},
-        {"vanish",
-         "Vnsh Notes",
-         "Notes vanish when they get close to the strum line.",
-         0.5,
-         false,
-         {"invis"}},
-        {"invis",
-         "Invs Notes",
-         "Notes are now invisible! Hard enough for you?",
-         1.5,
-         false,
-         {"flipped", "vanish", "snake", "drunk"}},
-        {"snake", "Snake Notes", "Notes smoove across the screen", 0.5, false, {"invis"}},
-        {"drunk", "Drunk Notes", "Notes be like my dad after a long day at work", 0.5, false, {"invis"}},
-        {"loop", "Stuck in a loop", "Insta-replay the level after you die!", 0.0, false, {"practice"}},
-        {"duo",
-         "Duo Mode",
-         "Boogie with a friend! (FRIEND NOT REQUIRED)",
-         0.0,
-         true,
-         {"mfc", "fc", "gfc", "healthloss", "regen", "degen", "poison", "oppnt", "demo"}},
-        {"oppnt",
-         "Oppnt. Play",
-         "Play as the enemy that wanted to beat up Boyfriend!",
-         0.0,
-         false,
-         {"duo", "demo"}},
-        {"demo",
-         "Demo Mode",
-         "Let the game play itself!",
-         0.0,
-         true,
-         {"mfc", "fc", "gfc", "healthloss", "regen", "degen", "poison", "oppnt", "duo"}},
-    };
-    auto list = rt::make<rt::Array>();
-    for (const auto& e : table)
-        list->push(recordOf(e));
-    return list;
-}
-
-rt::Ref<rt::Array> ModifierState::modifiers = ModifierState::buildTable();
+rt::Ref<rt::Array> ModifierState::modifiers = ModifierTable::build();
 bool ModifierState::isStoryMode = false;
 double ModifierState::scoreMultiplier = 1.0;
 rt::Ref<rt::Record> ModifierState::namedModifiers = rt::make<rt::Record>();
@@ -203,12 +82,207 @@ std::string ModifierState::multiplierText() {
     return "Multiplier: " + rt::floatToString(scoreMultiplier);
 }
 
+int32_t ModifierState::conflictRow(const rt::Array& table, const std::string& internName) {
+    int32_t found = 0;
+    for (int32_t i = 0; i < int32_t(table.size()); ++i)
+        if (table.at(i).get("internName").toString() == internName) found = i;
+    return found;
+}
+
+void ModifierState::create() {
+    auto bg = MenuLook::tintedBackground(int32_t(0xFFFFFA00));
+
+    grpAlphabet = rt::make<FlxTypedGroup>();
+    checkmarks = rt::make<rt::Array>();
+    numberdisplays = rt::make<rt::Array>();
+    const std::vector<rt::Value> entries = modifiers ? modifiers->items() : std::vector<rt::Value>();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const rt::Value& entry = entries[i];
+        auto row = rt::make<Alphabet>(0, 10, "   " + entry.get("name").toString(), true, false, true);
+        row->isMenuItem = true;
+        row->targetY = double(i);
+
+        auto mark = rt::make<FlxSprite>(0, 0, rt::Value(checkmark));
+        mark->visible = entry.get("value").truthy();
+
+        auto number = [&](const char* key) {
+            rt::Value v = entry.get(key);
+            return v.isNumber() ? std::optional<double>(v.asFloat()) : std::nullopt;
+        };
+        auto display =
+            rt::make<NumberDisplay>(0, 0, number("defAmount").value_or(0), number("precision").value_or(1),
+                                    number("minimum"), number("maximum"));
+        bool adjustable = entry.asRecord() && entry.asRecord()->has("amount");
+        display->visible = adjustable;
+        if (adjustable) display->set_value(entry.get("amount").asFloat());
+        display->set_size(90);
+        display->x = display->x + row->get_width() + display->width;
+
+        row->add(mark.get());
+        row->add(display.get());
+        checkmarks->push(rt::Value(mark.get()));
+        numberdisplays->push(rt::Value(display.get()));
+        grpAlphabet->add(row.get());
+        if (entry.asRecord()) namedModifiers->set(entry.get("internName").toString(), entry);
+    }
+
+    multiTxt = MenuLook::outlinedText(800, 60, 0, "", 40, "right");
+    description = MenuLook::outlinedText(750, 150, 350, "", 32, "left");
+
+    add(bg.get());
+    add(grpAlphabet.get());
+    add(multiTxt.get());
+    add(description.get());
+    calculateMultiplier();
+    scrollSound_ = MenuSkin::resolve(MenuSkin::scroll);
+    changeSelection(0);
+    MusicBeatState::create();
+}
+
+void ModifierState::update(double elapsed) {
+    MusicBeatState::update(elapsed);
+    Controls* controls = get_controls();
+    if (!controls) return;
+    // Every step runs in the same frame: a switch asked for by one does not stop the next.
+    if (controls->BACK()) leave();
+    if (controls->UP_MENU()) changeSelection(-1);
+    if (controls->DOWN_MENU()) changeSelection(1);
+    if (controls->RIGHT_MENU())
+        changeAmount(true);
+    else if (controls->LEFT_MENU())
+        changeAmount(false);
+    if (controls->ACCEPT()) toggleSelection();
+}
+
+void ModifierState::changeSelection(int32_t change) {
+    MenuSkin::play(scrollSound_, 0.4);
+    int32_t rows = grpAlphabet ? int32_t(grpAlphabet->members.size()) : 0;
+    // Row 0, the blank placeholder, is never selected.
+    if (rows < 2) return;
+    curSelected = FlxMath::wrap(curSelected + change, 1, rows - 1);
+    for (int32_t k = 0; k < rows; ++k) {
+        auto* row = grpAlphabet->memberAt<Alphabet>(size_t(k));
+        if (!row) continue;
+        row->targetY = k - curSelected;
+        row->set_alpha(row->targetY == 0 ? 1 : 0.6);
+    }
+    if (modifiers && curSelected < int32_t(modifiers->size()))
+        description->set_text(modifiers->at(curSelected).get("desc").toString());
+}
+
+FlxSprite* ModifierState::checkmarkAt(int32_t row) const {
+    return row >= 0 && row < int32_t(checkmarks->size())
+               ? dynamic_cast<FlxSprite*>(checkmarks->at(row).asObject())
+               : nullptr;
+}
+
+NumberDisplay* ModifierState::displayAt(int32_t row) const {
+    return row >= 0 && row < int32_t(numberdisplays->size())
+               ? dynamic_cast<NumberDisplay*>(numberdisplays->at(row).asObject())
+               : nullptr;
+}
+
+void ModifierState::stepAndStore(int32_t row, bool increase) {
+    NumberDisplay* display = displayAt(row);
+    display->changeAmount(increase);
+    modifiers->at(row).asRecord()->set("amount", display->value);
+}
+
+void ModifierState::changeAmount(bool increase) {
+    NumberDisplay* display = displayAt(curSelected);
+    if (!display || !display->visible || !modifiers->at(curSelected).asRecord()) return;
+    stepAndStore(curSelected, increase);
+    // The entry is on exactly while its amount differs from the default.
+    bool atDefault = display->value == display->useDefaultValue;
+    bool on = modifiers->at(curSelected).get("value").truthy();
+    if (atDefault == on) toggleModifier(curSelected);
+    calculateMultiplier();
+}
+
+void ModifierState::toggleSelection() {
+    if (!modifiers || curSelected >= int32_t(modifiers->size())) return;
+    std::string name = modifiers->at(curSelected).get("internName").toString();
+    if (name == "antijank") return;
+    if (name == "charselect")
+        chooseCharacter();
+    else if (name == "play")
+        play();
+    else
+        toggleModifier(curSelected);
+}
+
+void ModifierState::toggleModifier(int32_t row) {
+    FlxSprite* mark = checkmarkAt(row);
+    auto* entry = modifiers->at(row).asRecord();
+    if (!mark || !entry) return;
+    mark->visible = !mark->visible;
+    // Conflicts go off whether this entry goes on or off; their amounts stay as they were.
+    if (auto* conflicts = entry->get("conflicts").asArray()) {
+        for (const rt::Value& name : conflicts->items()) {
+            int32_t other = conflictRow(*modifiers, name.toString());
+            if (FlxSprite* otherMark = checkmarkAt(other)) otherMark->visible = false;
+            if (auto* otherEntry = modifiers->at(other).asRecord()) otherEntry->set("value", false);
+        }
+    }
+    bool on = mark->visible;
+    entry->set("value", on);
+    NumberDisplay* display = displayAt(row);
+    bool adjustable = entry->has("amount");
+    if (on && adjustable && display && display->value == display->useDefaultValue) {
+        stepAndStore(row, true);
+    } else if (!on && display) {
+        display->resetValues();
+        if (adjustable) entry->set("amount", display->value);
+    }
+    calculateMultiplier();
+}
+
+void ModifierState::calculateMultiplier() {
+    recalculateMultiplier();
+    if (multiTxt) multiTxt->set_text(multiplierText());
+}
+
+void ModifierState::leave() {
+    if (auto menu = StateByName::find(screenName, isStoryMode ? "StoryMenuState" : "FreeplayState"))
+        LoadingState::loadAndSwitchState(menu.get());
+}
+
+void ModifierState::play() {
+    auto playState = StateByName::find(screenName, "PlayState");
+    if (!playState) return;
+    if (FlxG::sound && FlxG::sound->get_music()) FlxG::sound->get_music()->stop();
+    LoadingState::loadAndSwitchState(playState.get());
+}
+
+void ModifierState::chooseCharacter() {
+    // Without a chart the chooser starts from its own default character.
+    rt::Value player = PlayState::SONG.get("player1");
+    std::vector<rt::Value> args;
+    if (player.isString()) args.push_back(player);
+    if (auto chooser = StateByName::find(screenName, "ChooseCharState", args))
+        LoadingState::loadAndSwitchState(chooser.get());
+}
+
 RT_REFLECT(ModifierState, "ModifierState", "ModifierState") {
-    b.staticField("modifiers", &ModifierState::modifiers)
+    b.parent<MusicBeatState>()
+        .ctor<TransitionData*, TransitionData*>({rt::Value(), rt::Value()})
+        .staticField("modifiers", &ModifierState::modifiers)
         .staticField("isStoryMode", &ModifierState::isStoryMode)
         .staticField("scoreMultiplier", &ModifierState::scoreMultiplier)
         .staticField("namedModifiers", &ModifierState::namedModifiers)
         .staticMethod("init", &ModifierState::init)
         .staticMethod("recalculateMultiplier", &ModifierState::recalculateMultiplier)
-        .staticMethod("multiplierText", &ModifierState::multiplierText);
+        .staticMethod("multiplierText", &ModifierState::multiplierText)
+        .field("grpAlphabet", &ModifierState::grpAlphabet)
+        .field("curSelected", &ModifierState::curSelected)
+        .field("checkmarks", &ModifierState::checkmarks)
+        .field("numberdisplays", &ModifierState::numberdisplays)
+        .field("multiTxt", &ModifierState::multiTxt)
+        .field("description", &ModifierState::description)
+        .method("update", &ModifierState::update)
+        .method("create", &ModifierState::create)
+        .method("changeSelection", &ModifierState::changeSelection, {0})
+        .method("changeAmount", &ModifierState::changeAmount, {false})
+        .method("toggleSelection", &ModifierState::toggleSelection)
+        .method("calculateMultiplier", &ModifierState::calculateMultiplier);
 }

@@ -30,7 +30,8 @@ FlxAtlasFrames& AlphaCharacter::sheet() {
 
 std::vector<std::string> AlphaCharacter::exactFrames(const std::string& prefix) {
     std::vector<std::pair<long long, std::string>> found;
-    for (const auto& frame : sheet().frames) {
+    for (auto* frame : sheet().frames) {
+        if (!frame) continue;
         const std::string& name = frame->name;
         if (name.size() <= prefix.size() || !startsWith(name, prefix)) continue;
         auto rest = name.substr(prefix.size());
@@ -48,8 +49,8 @@ std::vector<std::string> AlphaCharacter::exactFrames(const std::string& prefix) 
 
 bool AlphaCharacter::hasFrames(const GlyphChoice& choice) {
     if (choice.kind == GlyphChoice::Kind::None) return false;
-    for (const auto& frame : sheet().frames)
-        if (startsWith(frame->name, choice.prefix)) return true;
+    for (auto* frame : sheet().frames)
+        if (frame && startsWith(frame->name, choice.prefix)) return true;
     return false;
 }
 

@@ -23,12 +23,12 @@ Alphabet::Alphabet(double x, double y, const std::string& text, bool bold, bool 
 }
 
 void Alphabet::doSplitWords() {
-    splitWords = GlyphSets::splitCharacters(_finalText);
+    splitWords.assign(GlyphSets::splitCharacters(_finalText));
 }
 
 void Alphabet::clearText() {
     std::vector<rt::Ref<FlxBasic>> glyphs;
-    for (auto& m : get_members())
+    for (auto* m : get_members())
         if (m) glyphs.push_back(m);
     clear();
     for (auto& g : glyphs)
@@ -71,13 +71,14 @@ void Alphabet::addText() {
                           [this](const std::string& token, const GlyphChoice& choice, double cursor) {
                               return placeGlyph(token, choice, cursor, 0, 0).width;
                           }};
-    reportMissing(LineLayout::layOut(splitWords, isBold, drawHypens, {lastWasSpace, lastWasEscape}, font));
+    reportMissing(
+        LineLayout::layOut(splitWords.toVector(), isBold, drawHypens, {lastWasSpace, lastWasEscape}, font));
 }
 
 void Alphabet::startTypedText() {
     _finalText = text;
     doSplitWords();
-    TypedTextTicker::start(*this, splitWords);
+    TypedTextTicker::start(*this, splitWords.toVector());
 }
 
 void Alphabet::update(double elapsed) {

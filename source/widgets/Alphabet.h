@@ -32,7 +32,7 @@ class Alphabet : public FlxTypedSpriteGroup {
     bool lastWasSpace = false;
     bool lastWasEscape = false;
     bool drawHypens = false;
-    std::vector<std::string> splitWords;
+    rt::ListOf<std::string> splitWords;
     bool isBold = false;
     std::string personTalking = "gf";
 

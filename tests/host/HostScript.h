@@ -3,7 +3,11 @@
 #include "source/core/Main.h"
 #include "source/core/PluginManager.h"
 
+#include "engine/core/FlxG.h"
 #include "script/ParserEx.h"
+#include "source/core/HscriptGlobals.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
@@ -34,4 +38,27 @@ class InFolder {
 
   private:
     std::filesystem::path previous_;
+};
+
+// Headless engine services (null audio device), the script globals and a tracing interpreter, in
+// the host fixture folder.
+class HostEngineTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        FlxG::headless = true;
+        FlxG::initServices();
+        HscriptGlobals::init();
+        in_ = tracingInterp(out_);
+    }
+    rt::Value eval(const std::string& source) { return run(*in_, source); }
+    // What the program traced.
+    std::string traced(const std::string& source) {
+        out_.clear();
+        eval(source);
+        return out_;
+    }
+
+    InFolder here_{QUOVEL_HOST_FIXTURE};
+    std::string out_;
+    rt::Ref<script::Interp> in_;
 };

@@ -12,23 +12,8 @@
 
 namespace {
 
-const std::filesystem::path kFixture = QUOVEL_HOST_FIXTURE;
-
 // Headless engine services (null audio device) and a fresh FlxG view, in the fixture folder.
-class ScriptFlxG : public testing::Test {
-  protected:
-    void SetUp() override {
-        FlxG::headless = true;
-        FlxG::initServices();
-        HscriptGlobals::init();
-        in_ = tracingInterp(out_);
-    }
-    rt::Value eval(const std::string& source) { return run(*in_, source); }
-
-    InFolder here_{kFixture};
-    std::string out_;
-    rt::Ref<script::Interp> in_;
-};
+class ScriptFlxG : public HostEngineTest {};
 
 } // namespace
 

@@ -113,7 +113,7 @@ TEST(PluginManager, InitLoadsTheListedModules) {
     std::string log = testing::internal::GetCapturedStdout();
 
     // Carriage returns trimmed, the blank line kept as an empty name.
-    EXPECT_EQ(PluginManager::hscriptClasses,
+    EXPECT_EQ(PluginManager::hscriptClasses.toVector(),
               (std::vector<std::string>{"Alpha", "Alpha", "sub/Beta", "Missing", "", "Broken",
                                         "../../../../host-outside/outside"}));
     EXPECT_NE(script::ClassTable::find("Alpha"), nullptr);
@@ -150,7 +150,7 @@ TEST(PluginManager, AnEmptyClassListIsOneEmptyName) {
     testing::internal::CaptureStdout();
     PluginManager::init();
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(PluginManager::hscriptClasses, std::vector<std::string>{""});
+    EXPECT_EQ(PluginManager::hscriptClasses.toVector(), std::vector<std::string>{""});
     // The bare ".hx" is a real path, so it loads like any other.
     EXPECT_NE(script::ClassTable::find("Nameless"), nullptr);
 }

@@ -55,12 +55,12 @@ TEST_F(ControlsStateTest, ScreenShowsTheFourDirectionsAndAHiddenWaitingBox) {
     }
     // Background, lines, then the box over them.
     ASSERT_EQ(screen->members.size(), 3u);
-    auto* bg = dynamic_cast<FlxSprite*>(screen->members[0].get());
+    auto* bg = dynamic_cast<FlxSprite*>(screen->members[0]);
     ASSERT_NE(bg, nullptr);
     EXPECT_EQ(bg->width, 1536);
     EXPECT_EQ(bg->x, -128);
-    EXPECT_EQ(screen->members[1].get(), screen->grpBind.get());
-    EXPECT_EQ(screen->members[2].get(), screen->askToBind.get());
+    EXPECT_EQ(screen->members[1], screen->grpBind.get());
+    EXPECT_EQ(screen->members[2], screen->askToBind.get());
 
     auto& box = *screen->askToBind;
     EXPECT_FALSE(box.get_visible());

@@ -30,7 +30,7 @@ Names firing(Controls& c) {
 
 std::vector<std::string> inputNames(FlxActionDigital& action) {
     std::vector<std::string> out;
-    for (auto& i : action.inputs)
+    for (auto* i : action.inputs)
         out.push_back(
             (i->device == FlxInputDevice::KEYBOARD ? "key " : "pad" + std::to_string(i->deviceID) + " ") +
             std::to_string(i->inputID));
@@ -78,7 +78,7 @@ TEST_F(ControlsTest, NewSetWithoutSchemeHoldsTwentyNineIdleActions) {
         ASSERT_EQ(c->digitalActions.size(), std::size(digitalOrder));
         for (size_t i = 0; i < std::size(digitalOrder); ++i) {
             EXPECT_EQ(c->digitalActions[i]->name, digitalOrder[i]);
-            EXPECT_EQ(c->byName->get(digitalOrder[i]).asObject(), c->digitalActions[i].get());
+            EXPECT_EQ(c->byName->get(digitalOrder[i]).asObject(), c->digitalActions[i]);
         }
         key(ENTER, false);
         frame();
@@ -229,11 +229,11 @@ TEST_F(ControlsTest, CopyFromSharesTheInputObjects) {
     auto to = rt::make<Controls>("to");
     to->gamepadsAdded = {1};
     to->copyFrom(*from);
-    EXPECT_EQ(to->gamepadsAdded, (Codes{1, 0}));
+    EXPECT_EQ(to->gamepadsAdded.toVector(), (Codes{1, 0}));
     EXPECT_EQ(to->keyboardScheme, KeyboardScheme::Solo(false));
     ASSERT_EQ(to->_accept->inputs.size(), from->_accept->inputs.size());
     for (size_t i = 0; i < to->_accept->inputs.size(); ++i)
-        EXPECT_EQ(to->_accept->inputs[i].get(), from->_accept->inputs[i].get());
+        EXPECT_EQ(to->_accept->inputs[i], from->_accept->inputs[i]);
     to->copyFrom(*from);
     EXPECT_EQ(to->_accept->inputs.size(), from->_accept->inputs.size());
     EXPECT_EQ(to->keyboardScheme, KeyboardScheme::Custom());
@@ -242,7 +242,7 @@ TEST_F(ControlsTest, CopyFromSharesTheInputObjects) {
     auto pad1 = rt::make<Controls>("pad1");
     pad1->copyFrom(*from, Device::Gamepad(1));
     pad1->copyFrom(*from, Device::Gamepad(1));
-    EXPECT_EQ(pad1->gamepadsAdded, (Codes{1, 1}));
+    EXPECT_EQ(pad1->gamepadsAdded.toVector(), (Codes{1, 1}));
     EXPECT_EQ(inputNames(*pad1->_accept), (std::vector<std::string>{"pad1 0"}));
     EXPECT_EQ(pad1->keyboardScheme, KeyboardScheme::None());
 
@@ -264,10 +264,10 @@ TEST_F(ControlsTest, RemovingGamepadsAndDevices) {
     EXPECT_EQ(c->_accept->inputs.size(), 6u); // Z, SPACE, ENTER, pad 0 twice, pad 1
 
     c->removeGamepad(0);
-    EXPECT_EQ(c->gamepadsAdded, (Codes{1, 0}));
+    EXPECT_EQ(c->gamepadsAdded.toVector(), (Codes{1, 0}));
     EXPECT_EQ(inputNames(*c->_accept), (std::vector<std::string>{"key 90", "key 32", "key 13", "pad1 0"}));
     c->removeGamepad();
-    EXPECT_EQ(c->gamepadsAdded, (Codes{1, 0}));
+    EXPECT_EQ(c->gamepadsAdded.toVector(), (Codes{1, 0}));
     EXPECT_EQ(c->_accept->inputs.size(), 3u);
 
     c->addDefaultGamepad(2);
@@ -275,7 +275,7 @@ TEST_F(ControlsTest, RemovingGamepadsAndDevices) {
     EXPECT_EQ(c->keyboardScheme, KeyboardScheme::None());
     EXPECT_EQ(inputNames(*c->_accept), (std::vector<std::string>{"pad2 0"}));
     c->removeDevice(Device::Gamepad(2));
-    EXPECT_EQ(c->gamepadsAdded, (Codes{1, 0}));
+    EXPECT_EQ(c->gamepadsAdded.toVector(), (Codes{1, 0}));
     EXPECT_TRUE(c->_accept->inputs.empty());
 }
 

@@ -47,7 +47,7 @@ TEST_F(KeyBindingMenuTest, AcceptTwoKeysAndEnterStoreTheLine) {
     step({'A'});
     f = step({LEFT});
     EXPECT_FALSE(f.storedLine);
-    EXPECT_EQ(menu.currentKeys, (std::vector<int32_t>{'A', LEFT}));
+    EXPECT_EQ(menu.currentKeys.toVector(), (std::vector<int32_t>{'A', LEFT}));
     f = step({ENTER});
     EXPECT_EQ(f.storedLine, 0);
     EXPECT_TRUE(f.hideBox);

@@ -39,8 +39,8 @@ TEST_F(PlayerSettingsTest, FirstTwoActivePadsGoToTheTwoPlayersWhateverTheirIds) 
         PlayerSettings::init();
         auto& p1 = *PlayerSettings::player1->controls;
         auto& p2 = *PlayerSettings::player2->controls;
-        EXPECT_EQ(p1.gamepadsAdded, c.player1Pads) << c.what;
-        EXPECT_EQ(p2.gamepadsAdded, c.player2Pads) << c.what;
+        EXPECT_EQ(p1.gamepadsAdded.toVector(), c.player1Pads) << c.what;
+        EXPECT_EQ(p2.gamepadsAdded.toVector(), c.player2Pads) << c.what;
         if (!c.player1Pads.empty()) {
             EXPECT_EQ(p1.getInputsFor(Control::ACCEPT, Device::Gamepad(c.player1Pads[0])),
                       (std::vector<int32_t>{FlxGamepadInputID::A}))
@@ -67,7 +67,7 @@ TEST_F(PlayerSettingsTest, InitKeepsExistingPlayersAndAttachesEachPadOnce) {
     EXPECT_EQ(PlayerSettings::player1, first);
     EXPECT_EQ(PlayerSettings::player2, second);
     EXPECT_EQ(PlayerSettings::numPlayers, 1);
-    EXPECT_EQ(first->controls->gamepadsAdded, (std::vector<int32_t>{0}));
+    EXPECT_EQ(first->controls->gamepadsAdded.toVector(), (std::vector<int32_t>{0}));
     EXPECT_EQ(first->controls->_accept->inputs.size(), 4u); // Z, SPACE, ENTER, pad A
 
     PlayerSettings::reset();

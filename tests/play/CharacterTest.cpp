@@ -43,12 +43,14 @@ TEST_F(CharacterTest, PlayerCharactersTradeLeftAndRightPoses) {
     auto player = Character::create(0, 0, rt::Value("bf"), true);
     for (auto [mine, theirs] :
          {std::pair{"singLEFT", "singRIGHT"}, std::pair{"singLEFTmiss", "singRIGHTmiss"}}) {
-        EXPECT_EQ(player->animation->getByName(mine)->frames, opponent->animation->getByName(theirs)->frames)
+        EXPECT_EQ(player->animation->getByName(mine)->frames.toVector(),
+                  opponent->animation->getByName(theirs)->frames.toVector())
             << mine;
-        EXPECT_EQ(player->animation->getByName(theirs)->frames, opponent->animation->getByName(mine)->frames);
+        EXPECT_EQ(player->animation->getByName(theirs)->frames.toVector(),
+                  opponent->animation->getByName(mine)->frames.toVector());
     }
-    EXPECT_EQ(player->animation->getByName("singUP")->frames,
-              opponent->animation->getByName("singUP")->frames);
+    EXPECT_EQ(player->animation->getByName("singUP")->frames.toVector(),
+              opponent->animation->getByName("singUP")->frames.toVector());
 }
 
 TEST_F(CharacterTest, SingPicksMissAndTint) {

@@ -164,8 +164,8 @@ TEST_F(PlayOverlay, SwitchingInAStandInHidesTheGirlfriendUntilNoOneStandsIn) {
 TEST_F(PlayOverlay, APlayerWithOneSidePoseKeepsIt) {
     auto alone = Character::create(0, 0, rt::Value("lefty"), false);
     auto player = Character::create(0, 0, rt::Value("lefty"), true);
-    EXPECT_EQ(player->animation->getByName("singLEFT")->frames,
-              alone->animation->getByName("singLEFT")->frames);
+    EXPECT_EQ(player->animation->getByName("singLEFT")->frames.toVector(),
+              alone->animation->getByName("singLEFT")->frames.toVector());
     EXPECT_FALSE(player->animation->getByName("singRIGHT"));
     EXPECT_TRUE(player->flipX);
 }
@@ -187,7 +187,7 @@ TEST_F(PlayOverlay, DialogueComesFromTheSongFolderAndNeverFromOutside) {
     EXPECT_DOUBLE_EQ(box()->scrollFactor->x, 0);
     EXPECT_TRUE(box()->finishThing.isNull()) << "the countdown is not built yet";
     ASSERT_EQ(box()->get_cameras().size(), 1u);
-    EXPECT_EQ(box()->get_cameras()[0].get(), state->camHUD.get());
+    EXPECT_EQ(box()->get_cameras()[0], state->camHUD.get());
     PlayHarness::TearDown();
 
     put("outside/dialog.txt", ":dad: from outside");

@@ -18,10 +18,8 @@ int32_t barColorAt(FlxBar& bar, int32_t x) {
 
 std::vector<std::string> camerasOf(const PlayState& s, FlxBasic& object) {
     std::vector<std::string> names;
-    for (auto& camera : object.get_cameras())
-        names.push_back(camera.get() == s.camHUD.get()    ? "hud"
-                        : camera.get() == s.camGame.get() ? "game"
-                                                          : "other");
+    for (FlxCamera* camera : object.get_cameras())
+        names.push_back(camera == s.camHUD.get() ? "hud" : camera == s.camGame.get() ? "game" : "other");
     return names;
 }
 
@@ -30,11 +28,11 @@ std::vector<std::string> camerasOf(const PlayState& s, FlxBasic& object) {
 TEST_F(PlaySetup, TwoCamerasTheHudOverTheGame) {
     PlayState& s = play(chart("tutorial"));
     ASSERT_EQ(FlxG::cameras->list.size(), 2u);
-    EXPECT_EQ(FlxG::cameras->list[0].get(), s.camGame.get());
-    EXPECT_EQ(FlxG::cameras->list[1].get(), s.camHUD.get());
+    EXPECT_EQ(FlxG::cameras->list[0], s.camGame.get());
+    EXPECT_EQ(FlxG::cameras->list[1], s.camHUD.get());
     EXPECT_EQ(uint32_t(s.camHUD->bgColor) >> 24, 0u) << "the HUD camera's background is transparent";
     ASSERT_EQ(FlxCamera::defaultCameras.size(), 1u);
-    EXPECT_EQ(FlxCamera::defaultCameras[0].get(), s.camGame.get());
+    EXPECT_EQ(FlxCamera::defaultCameras[0], s.camGame.get());
     EXPECT_EQ(s.camGame->target.get(), s.camFollow.get());
     EXPECT_DOUBLE_EQ(s.camGame->followLerp, 0.04);
     EXPECT_DOUBLE_EQ(s.camGame->get_zoom(), 1.05);

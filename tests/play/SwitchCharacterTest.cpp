@@ -29,7 +29,7 @@ TEST_F(SwitchCharacter, SwitchingPutsTheNewCharacterAndIconOnTop) {
     EXPECT_EQ(s.iconP1->animation->get_frameIndex(), 8);
     EXPECT_DOUBLE_EQ(s.iconP1->y, s.healthBar->y - 75);
     ASSERT_EQ(s.iconP1->get_cameras().size(), 1u);
-    EXPECT_EQ(s.iconP1->get_cameras()[0].get(), s.camHUD.get());
+    EXPECT_EQ(s.iconP1->get_cameras()[0], s.camHUD.get());
 }
 
 TEST_F(SwitchCharacter, EachSlotHasItsPlace) {

@@ -53,6 +53,8 @@ const Case kCases[] = {
      "A12\n"},
     {"date_now", "var d = Date.now(); trace(d.getFullYear() >= 2024, d.getTime() > 0, d.toString().length);",
      "true,true,19\n"},
+    {"date_past_the_clock",
+     "trace(Date.fromTime(1e300).getHours() >= 0, Date.fromTime(Math.NaN).getHours() >= 0);", "true,true\n"},
 };
 
 class StdLib : public testing::TestWithParam<Case> {};

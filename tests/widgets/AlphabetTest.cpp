@@ -13,8 +13,8 @@ struct AlphabetTest : ::testing::Test {
 
     static std::vector<AlphaCharacter*> glyphs(Alphabet& line) {
         std::vector<AlphaCharacter*> out;
-        for (auto& m : line.get_members())
-            if (auto* c = dynamic_cast<AlphaCharacter*>(m.get())) out.push_back(c);
+        for (auto* m : line.get_members())
+            if (auto* c = dynamic_cast<AlphaCharacter*>(m)) out.push_back(c);
         return out;
     }
     static std::vector<double> xs(Alphabet& line) {

@@ -112,7 +112,7 @@ TEST_F(AtlasTest, PrefixFramesPlayInNumericOrder) {
     auto* anim = s->animation->getByName("idle");
     ASSERT_NE(anim, nullptr);
     // Frames in the file: idle0002, idle0000, idle0010, idle0001.
-    EXPECT_EQ(anim->frames, (std::vector<int32_t>{1, 3, 0, 2}));
+    EXPECT_EQ(anim->frames.toVector(), (std::vector<int32_t>{1, 3, 0, 2}));
     s->animation->addByPrefix("none", "missing", 24, true, false, false);
     EXPECT_EQ(s->animation->getByName("none"), nullptr) << "a prefix with no frames registers nothing";
 }
@@ -120,13 +120,13 @@ TEST_F(AtlasTest, PrefixFramesPlayInNumericOrder) {
 TEST_F(AtlasTest, AppendedPrefixFramesFollowTheAnimationsOwn) {
     auto s = sprite();
     s->animation->addByPrefix("both", "walk", 0, false, false, false);
-    std::vector<int32_t> walk = s->animation->getByName("both")->frames;
+    std::vector<int32_t> walk = s->animation->getByName("both")->frames.toVector();
     s->animation->appendByPrefix("both", "idle");
     std::vector<int32_t> expected = walk;
     expected.insert(expected.end(), {1, 3, 0, 2});
-    EXPECT_EQ(s->animation->getByName("both")->frames, expected) << "idle frames in their numeric order";
+    EXPECT_EQ(s->animation->getByName("both")->frames.toVector(), expected) << "idle frames in their numeric order";
     s->animation->appendByPrefix("both", "missing");
-    EXPECT_EQ(s->animation->getByName("both")->frames, expected) << "a prefix without frames adds none";
+    EXPECT_EQ(s->animation->getByName("both")->frames.toVector(), expected) << "a prefix without frames adds none";
     s->animation->appendByPrefix("nothing", "idle");
     EXPECT_EQ(s->animation->getByName("nothing"), nullptr) << "appending makes no new animation";
 }
@@ -134,7 +134,7 @@ TEST_F(AtlasTest, AppendedPrefixFramesFollowTheAnimationsOwn) {
 TEST_F(AtlasTest, IndicesPickFramesByNumber) {
     auto s = sprite();
     s->animation->addByIndices("some", "idle", {10, 0, 0, 7}, "", 24, true, false, false);
-    EXPECT_EQ(s->animation->getByName("some")->frames, (std::vector<int32_t>{2, 1, 1}));
+    EXPECT_EQ(s->animation->getByName("some")->frames.toVector(), (std::vector<int32_t>{2, 1, 1}));
 }
 
 TEST_F(AtlasTest, PlayStepsFramesAndFinishesOneDelayAfterTheLast) {
@@ -199,7 +199,7 @@ TEST_F(AtlasTest, GridFramesFromAnimatedLoadGraphic) {
     s->loadGraphic(rt::Value(sheet()), true, 16, 8);
     EXPECT_EQ(s->get_numFrames(), 16);
     s->animation->add("pair", {1, 5, 99}, 12, true, false, false);
-    EXPECT_EQ(s->animation->getByName("pair")->frames, (std::vector<int32_t>{1, 5}));
+    EXPECT_EQ(s->animation->getByName("pair")->frames.toVector(), (std::vector<int32_t>{1, 5}));
 }
 
 } // namespace

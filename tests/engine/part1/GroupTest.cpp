@@ -17,7 +17,7 @@ rt::Ref<FlxBasic> basic(int id) {
 
 std::vector<int> ids(const FlxTypedGroup& g) {
     std::vector<int> out;
-    for (auto& m : g.members)
+    for (auto* m : g.members)
         out.push_back(m ? m->ID : -1);
     return out;
 }
@@ -32,12 +32,12 @@ TEST(GroupTest, RemoveLeavesAHoleThatAddFillsFirst) {
     EXPECT_EQ(ids(*g), (std::vector<int>{1, 2, 3})) << "adding a member twice changes nothing";
     g->remove(b.get());
     EXPECT_EQ(ids(*g), (std::vector<int>{1, -1, 3}));
-    EXPECT_EQ(g->length, 3);
+    EXPECT_EQ(g->get_length(), 3);
     g->add(d.get());
     EXPECT_EQ(ids(*g), (std::vector<int>{1, 4, 3}));
     g->remove(a.get(), true);
     EXPECT_EQ(ids(*g), (std::vector<int>{4, 3}));
-    EXPECT_EQ(g->length, 2);
+    EXPECT_EQ(g->get_length(), 2);
 }
 
 TEST(GroupTest, InsertReplaceAndMaxSize) {

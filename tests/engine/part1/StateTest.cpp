@@ -241,7 +241,7 @@ TEST(CameraTest, FadeAndFlashRunTheirCourse) {
     FlxG::cameras->reset();
     EXPECT_EQ(FlxG::cameras->list.size(), 1u);
     EXPECT_EQ(FlxCamera::defaultCameras.size(), 1u);
-    EXPECT_EQ(FlxG::camera, FlxG::cameras->list[0].get());
+    EXPECT_EQ(FlxG::camera, FlxG::cameras->list[0]);
 }
 
 } // namespace

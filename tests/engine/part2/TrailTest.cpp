@@ -17,7 +17,7 @@ struct Trail : ::testing::Test {
         return s;
     }();
     static FlxSprite& copy(FlxTrail& t, int i) {
-        return *dynamic_cast<FlxSprite*>(t.get_members()[size_t(i)].get());
+        return *dynamic_cast<FlxSprite*>(t.get_members()[size_t(i)]);
     }
 };
 

@@ -1,0 +1,382 @@
+#include "source/menus/FreeplayState.h"
+
+#include "engine/audio/FlxSoundFrontEnd.h"
+#include "engine/audio/FlxSoundList.h"
+#include "engine/core/FlxG.h"
+#include "engine/fx/FlxColor.h"
+#include "engine/fx/FlxTween.h"
+#include "runtime/Log.h"
+#include "source/core/CoolUtil.h"
+#include "source/core/DiscordClient.h"
+#include "source/core/DynamicSprite.h"
+#include "source/core/MenuSkin.h"
+#include "source/core/QTBAssets.h"
+#include "source/input/Controls.h"
+#include "source/menus/DifficultyIcons.h"
+#include "source/menus/FreeplayLayout.h"
+#include "source/menus/FreeplayList.h"
+#include "source/menus/MenuRows.h"
+#include "source/menus/MenuSwitch.h"
+#include "source/menus/ObjectByName.h"
+#include "source/menus/ScoreLine.h"
+#include "source/menus/SongMetadata.h"
+#include "source/play/PlayState.h"
+#include "source/progress/Highscore.h"
+#include "source/progress/ModifierState.h"
+#include "source/progress/OptionsHandler.h"
+#include "source/rules/Conductor.h"
+#include "source/rules/LowerCase.h"
+#include "source/rules/Song.h"
+#include "source/widgets/Alphabet.h"
+#include "source/widgets/Tooltip.h"
+
+#include <array>
+
+rt::Ref<rt::Array> FreeplayState::currentSongList = rt::make<rt::Array>();
+bool FreeplayState::soundTest = false;
+
+namespace {
+constexpr const char* screenName = "free play";
+constexpr const char* charList = "assets/images/custom_chars/custom_chars";
+constexpr const char* iconList = "assets/images/custom_chars/icon_only_chars";
+constexpr const char* customBackground = "assets/images/Custom_Menu_BGs/Default/menuDesat.png";
+constexpr const char* defaultBackground = "assets/images/menuDesat.png";
+constexpr const char* font = "assets/fonts/vcr.ttf";
+// A character in neither list has no colours: the background turns white, untinted.
+constexpr int32_t untinted = int32_t(0xFFFFFFFF);
+constexpr std::array<const char*, 3> trackModes = {"Both tracks", "Inst Only", "Vocals Only"};
+constexpr int32_t vocalsOnly = 2;
+constexpr int32_t instOnly = 1;
+const std::vector<std::string> noColors;
+
+bool option(const char* name) {
+    return OptionsHandler::get_options()->get(name).truthy();
+}
+
+rt::Value readJson(const std::string& base) {
+    auto text = QTBAssets::getJson(base);
+    return text ? CoolUtil::parseJson(*text) : rt::Value();
+}
+
+// The "Shit" variant of a track when the option asks for it and the file is there.
+std::string trackPath(const std::string& chartSong, const std::string& track) {
+    std::string variant = "assets/music/" + chartSong + "Shit" + track + ".ogg";
+    if (option("stressTankmen") && QTBAssets::exists(variant)) return variant;
+    return "assets/music/" + chartSong + track + ".ogg";
+}
+} // namespace
+
+SongMetadata* FreeplayState::selected() const {
+    return songs->at(curSelected).as<SongMetadata>();
+}
+
+std::optional<std::vector<std::string>> FreeplayState::colorsOf(const std::string& character) const {
+    for (const rt::Value* list : {&charJson, &iconJson})
+        if (rt::Object* characters = list->asObject(); characters && characters->hasField(character))
+            return CoolUtil::texts(rt::Ref<rt::Array>(list->get(character).get("colors").asArray()));
+    return std::nullopt;
+}
+
+void FreeplayState::create() {
+    songs = FreeplayList::listedSongs(rt::Value(currentSongList));
+    curDifficulty = DifficultyIcons::getDefaultDiffFP();
+    FlxSound* music = FlxG::sound->get_music();
+    if (!music || !music->get_playing()) MenuSkin::playMusic(MenuSkin::resolve(MenuSkin::menuMusic), 1);
+    scrollSound_ = MenuSkin::resolve(MenuSkin::scroll); // once: a press must not cost a file read
+    rt::Value presence = ObjectByName::getStatic(screenName, "TitleState", "discordStuff").get("freeplay");
+    if (!presence.isNull())
+        DiscordClient::changePresence(presence.toString(), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
+                                      rt::Value());
+    charJson = readJson(charList);
+    iconJson = readJson(iconList);
+    if (soundTest) {
+        FlxG::autoPause = false;
+        curDifficulty = 0;
+    }
+    style_ = option("style");
+    FreeplayLayout::Layout layout = FreeplayLayout::of(style_, soundTest);
+
+    addBackground();
+    addSongLines(layout);
+    addScoreLines(layout);
+    if (layout.record) addRecord();
+    addKeyHints();
+    SongMetadata* first = selected();
+    infoPanel =
+        rt::make<SongInfoPanel>(FlxG::width - 500, 100, first ? first->songName : "tutorial", curDifficulty);
+    if (layout.infoPanel) add(infoPanel.get());
+
+    changeSelection(0);
+    changeDiff(0);
+    MusicBeatState::create();
+}
+
+void FreeplayState::addBackground() {
+    auto background = rt::make<DynamicSprite>();
+    background->loadGraphic(
+        rt::Value(QTBAssets::exists(customBackground) ? customBackground : defaultBackground));
+    bg = background;
+    add(bg.get());
+}
+
+void FreeplayState::addSongLines(const FreeplayLayout::Layout& layout) {
+    grpSongs = rt::make<FlxTypedGroup>();
+    add(grpSongs.get());
+    for (int32_t i = 0; i < songs->length(); ++i) {
+        auto* song = songs->at(i).as<SongMetadata>();
+        auto line = rt::make<Alphabet>(0, 30 + 70 * i, song->songName, true, false, true, 90, 0.48, true);
+        line->itemType = layout.itemType;
+        line->isMenuItem = true;
+        line->targetY = i;
+        grpSongs->add(line.get());
+        rt::Value icon =
+            ObjectByName::make(screenName, "HealthIcon", {rt::Value(song->songCharacter), false});
+        if (auto* sprite = icon.as<FlxSprite>()) {
+            sprite->setField("sprTracker", rt::Value(line));
+            sprite->visible = layout.icons;
+            add(sprite);
+        }
+        iconArray->push(icon);
+    }
+}
+
+void FreeplayState::addScoreLines(const FreeplayLayout::Layout& layout) {
+    scoreText = rt::make<FlxText>(FreeplayLayout::scoreX(FlxG::width), 5, 0, "", FreeplayLayout::scoreSize);
+    scoreText->setFormat(font, FreeplayLayout::scoreSize, int32_t(0xFFFFFFFF), rt::Value("right"),
+                         rt::Value(), 0, true);
+    auto backdrop = rt::make<FlxSprite>(scoreText->x - 6, 0);
+    backdrop->makeGraphic(FreeplayLayout::backdropWidth(FlxG::width), FreeplayLayout::backdropHeight,
+                          int32_t(0xFF000000));
+    backdrop->set_alpha(0.6);
+    add(backdrop.get());
+    diffText =
+        rt::make<FlxText>(scoreText->x, scoreText->y + layout.diffTextDrop, 0, "", layout.diffTextSize);
+    diffText->set_font(scoreText->get_font());
+    add(diffText.get());
+    if (layout.scoreText) add(scoreText.get());
+}
+
+void FreeplayState::addRecord() {
+    SongMetadata* first = selected();
+    std::vector<std::string> colors = first ? colorsOf(first->songCharacter).value_or(noColors) : noColors;
+    bool complete = first && Highscore::getComplete(first->songName, curDifficulty);
+    record = rt::make<Record>(FlxG::width, FlxG::height, colors, "bf", first ? first->week : -1, complete);
+    record->scale->set(0.7, 0.7);
+    record->set_x(record->x - record->get_width() / 1.5);
+    record->set_y(record->y - record->get_height() / 1.5);
+    add(record.get());
+}
+
+void FreeplayState::addKeyHints() {
+    auto backwards = rt::make<Tooltip>(10, 0, "left-tab", "info backwards", Platform::Keyboard, true);
+    backwards->set_y(FlxG::height - backwards->get_height());
+    auto forwards = rt::make<Tooltip>(backwards->x + backwards->get_width() + 10, backwards->y, "right-tab",
+                                      "info forwards", Platform::Keyboard, true);
+    add(forwards.get());
+    add(backwards.get());
+}
+
+void FreeplayState::readScores() {
+    SongMetadata* song = selected();
+    if (!song) return;
+    intendedScore = Highscore::getScore(song->songName, curDifficulty);
+    intendedAccuracy = Highscore::getAccuracy(song->songName, curDifficulty);
+}
+
+void FreeplayState::changeSelection(int32_t change) {
+    MenuSkin::play(scrollSound_, 0.4);
+    int32_t count = songs->length();
+    // With nothing listed the record and the panel keep what they show.
+    if (count == 0) return;
+    curSelected = MenuRows::move(curSelected, change, count);
+    readScores();
+    for (const auto& icon : iconArray->items())
+        if (auto* sprite = icon.as<FlxSprite>()) sprite->set_alpha(MenuRows::dimmed);
+    if (auto* icon = iconArray->at(curSelected).as<FlxSprite>()) icon->set_alpha(1);
+    MenuRows::highlight(*grpSongs, curSelected);
+    changeDiff(0);
+
+    SongMetadata* song = selected();
+    auto colors = colorsOf(song->songCharacter);
+    int32_t tint = untinted;
+    if (colors) {
+        rt::Value parsed = FlxColor::fromString(colors->empty() ? "" : colors->front());
+        tint = parsed.isNull() ? 0 : parsed.asInt();
+    }
+    FlxTween::color(bg.get(), 0.5, bg->get_color(), tint, rt::Value());
+    infoPanel->changeSong(song->songName, curDifficulty);
+}
+
+void FreeplayState::changeDiff(int32_t change) {
+    SongMetadata* song = selected();
+    if (soundTest) {
+        curDifficulty += change;
+        if (curDifficulty > 2) curDifficulty = 0;
+        if (curDifficulty < 0) curDifficulty = 2;
+        diffText->set_text(trackModes[size_t(curDifficulty)]);
+    } else {
+        if (!song) return;
+        auto step = DifficultyManager::changeDifficultySans(curDifficulty, change, song->songName);
+        curDifficulty = step->difficulty;
+        readScores();
+        diffText->set_text(step->text);
+    }
+    if (!song) return;
+    infoPanel->changeSong(song->songName, curDifficulty);
+    if (style_ && record)
+        record->changeColor(colorsOf(song->songCharacter).value_or(noColors), song->songCharacter, song->week,
+                            song->songName, curDifficulty);
+}
+
+void FreeplayState::update(double elapsed) {
+    MusicBeatState::update(elapsed);
+    FlxSound* music = FlxG::sound->get_music();
+    if (music && music->get_volume() < musicTarget && !(soundTest && curDifficulty == vocalsOnly))
+        music->set_volume(music->get_volume() + 0.5 * FlxG::elapsed);
+    lerpScore = ScoreLine::nextScore(lerpScore, intendedScore);
+    lerpAccuracy = ScoreLine::percent(intendedAccuracy);
+    scoreText->set_text(soundTest ? "Sound Test" : ScoreLine::text(lerpScore, lerpAccuracy));
+
+    Controls* controls = get_controls();
+    if (!controls) return;
+    bool up = controls->UP_MENU(), down = controls->DOWN_MENU(), accepted = controls->ACCEPT();
+    if (soundTest && !soundTestSong.isNull()) Conductor::songPosition += FlxG::elapsed * 1000;
+    if (up) changeSelection(-1);
+    if (down) changeSelection(1);
+    if (controls->LEFT_MENU()) changeDiff(-1);
+    if (controls->RIGHT_MENU()) changeDiff(1);
+    if (controls->LEFT_TAB())
+        infoPanel->changeDisplay(-1);
+    else if (controls->RIGHT_TAB())
+        infoPanel->changeDisplay(1);
+    if (controls->BACK()) leave();
+    if (accepted && selected()) {
+        if (soundTest)
+            playSoundTest();
+        else
+            startSong();
+    }
+}
+
+void FreeplayState::leave() {
+    FlxG::autoPause = true;
+    if (soundTest) {
+        MenuSwitch::to(screenName, "SaveDataState");
+        return;
+    }
+    bool manyCategories = FreeplayList::categories(FreeplayList::read())->length() >= 2;
+    MenuSwitch::to(screenName, manyCategories ? "CategoryState" : "MainMenuState");
+}
+
+void FreeplayState::startSong() {
+    SongMetadata* picked = selected();
+    std::string song = lowerCase(picked->songName);
+    std::string chart = song + DifficultyIcons::getEndingFP(curDifficulty);
+    RT_LOG(chart);
+    if (!QTBAssets::exists("assets/data/" + song + "/" + lowerCase(chart) + ".json")) {
+        RT_LOG(missingChart);
+        curDifficulty = DifficultyIcons::getDefaultDiffFP();
+        // The default difficulty's ending, empty in a table that names its default.
+        chart = picked->songName + DifficultyIcons::getEndingFP(curDifficulty);
+        RT_LOG(chart);
+    }
+    PlayState::SONG = Song::loadFromJson(chart, song);
+    ObjectByName::setStatic(screenName, "PlayState", "isStoryMode", false);
+    ModifierState::isStoryMode = false;
+    ObjectByName::setStatic(screenName, "PlayState", "storyDifficulty", curDifficulty);
+    if (!option("skipModifierMenu")) {
+        MenuSwitch::to(screenName, "ModifierState");
+        return;
+    }
+    if (FlxSound* music = FlxG::sound->get_music()) music->stop();
+    MenuSwitch::to(screenName, "PlayState");
+}
+
+void FreeplayState::playSoundTest() {
+    if (FlxSound* music = FlxG::sound->get_music()) music->stop();
+    if (vocals && vocals->get_playing()) vocals->stop();
+    std::string song = lowerCase(selected()->songName);
+    soundTestSong = Song::loadFromJson(song, song);
+    std::string chartSong = soundTestSong.get("song").toString();
+    bool needsVoices = soundTestSong.get("needsVoices").truthy();
+    if (needsVoices) {
+        vocals = rt::make<FlxSound>();
+        vocals->loadEmbedded(rt::Value(QTBAssets::getSound(trackPath(chartSong, "_Voices"))), false, false,
+                             rt::Value());
+        vocals->set_volume(curDifficulty == instOnly ? 0 : 1);
+        FlxG::sound->list->add(vocals.get());
+        vocals->play(false, 0);
+        vocals->pause();
+        vocals->set_looped(true);
+    }
+    FlxG::sound->playMusic(rt::Value(QTBAssets::getSound(trackPath(chartSong, "_Inst"))),
+                           curDifficulty == vocalsOnly ? 0 : 1, true, nullptr);
+    Conductor::mapBPMChanges(soundTestSong);
+    Conductor::changeBPM(soundTestSong.get("bpm").asFloat());
+    if (needsVoices) resyncVocals();
+}
+
+void FreeplayState::resyncVocals() {
+    if (!vocals) return;
+    vocals->pause();
+    FlxSound* music = FlxG::sound->get_music();
+    if (music) music->play(false, music->get_time());
+    Conductor::songPosition = music ? music->get_time() : 0;
+    vocals->set_time(Conductor::songPosition);
+    vocals->play(false, Conductor::songPosition);
+}
+
+void FreeplayState::stepHit() {
+    MusicBeatState::stepHit();
+    if (!soundTest || soundTestSong.isNull() || !soundTestSong.get("needsVoices").truthy() ||
+        curDifficulty != 0 || !vocals)
+        return;
+    double time = vocals->get_time();
+    if (time > Conductor::songPosition + resyncWindow || time < Conductor::songPosition - resyncWindow)
+        resyncVocals();
+}
+
+RT_REFLECT(FreeplayState, "FreeplayState", "FreeplayState") {
+    b.parent<MusicBeatState>()
+        .ctor<TransitionData*, TransitionData*>({rt::Value(), rt::Value()})
+        .staticField("currentSongList", &FreeplayState::currentSongList)
+        .staticField("soundTest", &FreeplayState::soundTest)
+        .field("vocals", &FreeplayState::vocals)
+        .field("songs", &FreeplayState::songs)
+        .field("bgs", &FreeplayState::bgs)
+        .field("selector", &FreeplayState::selector)
+        .field("curSelected", &FreeplayState::curSelected)
+        .field("curDifficulty", &FreeplayState::curDifficulty)
+        .field("soundTestSong", &FreeplayState::soundTestSong)
+        .field("scoreText", &FreeplayState::scoreText)
+        .field("diffText", &FreeplayState::diffText)
+        .field("lerpScore", &FreeplayState::lerpScore)
+        .field("intendedScore", &FreeplayState::intendedScore)
+        .field("intendedAccuracy", &FreeplayState::intendedAccuracy)
+        .field("lerpAccuracy", &FreeplayState::lerpAccuracy)
+        .field("bg", &FreeplayState::bg)
+        .field("bgInfo", &FreeplayState::bgInfo)
+        .field("bgDir", &FreeplayState::bgDir)
+        .field("bgNames", &FreeplayState::bgNames)
+        .field("categoryBG", &FreeplayState::categoryBG)
+        .field("categoriesNames", &FreeplayState::categoriesNames)
+        .field("iconArray", &FreeplayState::iconArray)
+        .field("isPixelIcon", &FreeplayState::isPixelIcon)
+        .field("usingCategoryScreen", &FreeplayState::usingCategoryScreen)
+        .field("nightcoreMode", &FreeplayState::nightcoreMode)
+        .field("daycoreMode", &FreeplayState::daycoreMode)
+        .field("grpSongs", &FreeplayState::grpSongs)
+        .field("curPlaying", &FreeplayState::curPlaying)
+        .field("charJson", &FreeplayState::charJson)
+        .field("iconJson", &FreeplayState::iconJson)
+        .field("record", &FreeplayState::record)
+        .field("recordPixel", &FreeplayState::recordPixel)
+        .field("curOverlay", &FreeplayState::curOverlay)
+        .field("infoPanel", &FreeplayState::infoPanel)
+        .method("create", &FreeplayState::create)
+        .method("update", &FreeplayState::update)
+        .method("changeDiff", &FreeplayState::changeDiff, {0})
+        .method("stepHit", &FreeplayState::stepHit)
+        .method("resyncVocals", &FreeplayState::resyncVocals)
+        .method("changeSelection", &FreeplayState::changeSelection, {0});
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+class FlxTypedGroup;
+
+// The menus' column of Alphabet rows: the cursor wraps at both ends, each row's slot is its index
+// less the cursor's, and the selected row is the only one at full opacity.
+class MenuRows {
+  public:
+    static constexpr double dimmed = 0.6;
+    // Below 0 the last row, at or past the count the first: a step of one wraps.
+    static int32_t move(int32_t selected, int32_t step, int32_t count);
+    static void highlight(FlxTypedGroup& rows, int32_t selected);
+};
