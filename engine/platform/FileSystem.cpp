@@ -53,10 +53,3 @@ void FileSystem::writeText(const std::string& path, const std::string& text) {
 void FileSystem::writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     AtomicFile::write(path, std::string(bytes.begin(), bytes.end()));
 }
-
-std::string FileSystem::currentDirectory() {
-    std::error_code ec;
-    auto p = fs::current_path(ec);
-    if (ec) throw rt::Error(std::string("Cannot read the current folder: ") + ec.message());
-    return p.string();
-}

@@ -19,5 +19,4 @@ class FileSystem {
     // Whole-file writes, atomic: readers see the old contents or the new, never a part.
     static void writeText(const std::string& path, const std::string& text);
     static void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes);
-    static std::string currentDirectory();
 };

@@ -215,5 +215,21 @@ RT_REFLECT(PlayState, "PlayState", "PlayState") {
         .method("create", &PlayState::create)
         .method("tweenCamIn", &PlayState::tweenCamIn)
         .method("updatePrecence", &PlayState::updatePrecence)
-        .method("switchCharacter", &PlayState::switchCharacter);
+        .method("switchCharacter", &PlayState::switchCharacter)
+        .method("makeHaxeState", &PlayState::makeHaxeState)
+        .method("makeHaxeExState", &PlayState::makeHaxeExState)
+        .method("callHscript", &PlayState::callHscript)
+        .method("callAllHScript", &PlayState::callAllHScript)
+        .method("setHaxeVar", &PlayState::setHaxeVar)
+        .method("getHaxeVar", &PlayState::getHaxeVar)
+        .method("setAllHaxeVar", &PlayState::setAllHaxeVar)
+        .method("getHaxeActor", &PlayState::getHaxeActor)
+        .method("instanceExClass", &PlayState::instanceExClass)
+        .method("addSprite", &PlayState::addSprite)
+        .method("removeSprite", &PlayState::removeSprite)
+        .method("setDefaultZoom", &PlayState::setDefaultZoom)
+        .method("scaleChar", &PlayState::scaleChar)
+        .method("swapChar", &PlayState::swapChar)
+        .method("schoolIntro", &PlayState::schoolIntro, {true})
+        .method("customIntro", &PlayState::customIntro);
 }

@@ -17,7 +17,9 @@
 #include "source/rules/MusicBeatState.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 // The song-playing state. Its statics are the hand-off record between the menus, the editors and
 // the play state; its fields are the record that the gameplay shares. The set-up, the heads-up
@@ -217,6 +219,34 @@ class PlayState : public MusicBeatState {
     // A countdown timer exists and has not finished.
     bool countdownRunning() const;
 
+    // Play-state scripts: loaded under a name into hscriptStates with the play state's interface
+    // bound, then called and read by name (PlayStateScripts.cpp, PlayStateScriptInterface.cpp).
+    void makeHaxeState(const std::string& name, const std::string& path, const std::string& file);
+    void makeHaxeExState(const std::string& name, const std::string& path, const std::string& file);
+    void callHscript(const std::string& function, const std::vector<rt::Value>& args,
+                     const std::string& name);
+    void callAllHScript(const std::string& function, const std::vector<rt::Value>& args);
+    void setHaxeVar(const std::string& variable, const rt::Value& value, const std::string& name);
+    rt::Value getHaxeVar(const std::string& variable, const std::string& name);
+    void setAllHaxeVar(const std::string& variable, const rt::Value& value);
+    // Drops the scripts and the box's callback, which hold the play state.
+    void destroy() override;
+    // A character by name, else the strum arrow at the index the name reads as; null past the end.
+    rt::Value getHaxeActor(const std::string& name);
+    rt::Value instanceExClass(const std::string& className, const std::vector<rt::Value>& args);
+    // The sprite goes on top, below the characters the BEHIND_* bits name (taken out and re-added).
+    void addSprite(FlxBasic* sprite, int32_t position);
+    // Takes the sprite out, leaving its slot empty.
+    void removeSprite(FlxBasic* sprite);
+    void setDefaultZoom(double zoom);
+    void scaleChar(const std::string& slot, double factor);
+    // Intros (PlayStateCutscenes.cpp): a black cover fades, then the box shows, or the countdown
+    // (start) or the song's end (not start) follows; a scripted cutscene runs by the cutscene list.
+    void schoolIntro(FlxBasic* box, bool start = true);
+    void customIntro(FlxBasic* box);
+    static constexpr const char* cutsceneListPath = "assets/images/custom_cutscenes/cutscenes.json";
+    static constexpr const char* cutsceneFolder = "assets/images/custom_cutscenes/";
+
   private:
     static rt::Ref<rt::Array> laneFlags(int32_t lanes);
     static rt::Ref<rt::Array> origin();
@@ -257,6 +287,12 @@ class PlayState : public MusicBeatState {
     void standInForGf(Character& character);
     void placeSwitched(Character& character, const std::string& slot);
     rt::Ref<Character> buildForSlot(const std::string& character, const std::string& slot);
+
+    // Script bridge helpers.
+    script::Interp* scriptNamed(const std::string& name, const std::string& what);
+    void bindScriptInterface(script::Interp& in, const std::string& path);
+    void fadeCover(FlxTimer& timer, FlxSprite& cover, FlxBasic* box, bool start);
+    std::set<std::string> unknownScripts_;
 
     double camStartX_ = 0;
     double camStartY_ = 0;

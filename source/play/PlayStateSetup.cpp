@@ -14,6 +14,7 @@
 #include "source/menus/DifficultyManager.h"
 #include "source/play/ByName.h"
 #include "source/play/Character.h"
+#include "source/play/DialogueBox.h"
 #include "source/play/RecordField.h"
 #include "source/play/SetupRules.h"
 #include "source/play/UiPack.h"
@@ -277,9 +278,7 @@ void PlayState::buildCharacters() {
 }
 
 void PlayState::buildDialogueBox(const std::string& dialogue) {
-    doof =
-        dynamic_cast<FlxBasic*>(ByName::create("DialogueBox", {rt::Value(false), rt::Value(dialogue)}).get());
-    if (!doof) return;
+    doof = rt::make<DialogueBox>(false, dialogue);
     RT_LOG("doofensmiz");
     if (auto* box = dynamic_cast<FlxObject*>(doof.get())) box->scrollFactor->set(0, 0);
     rt::Value finish = ByName::method(*this, "startCountdown");
@@ -295,9 +294,7 @@ void PlayState::runStageScript() {
                "\"; playing without a stage script");
         return;
     }
-    ByName::callMethod(*this, "makeHaxeState",
-                       {rt::Value("stages"), rt::Value(std::string(stageFolder) + stage + "/"),
-                        rt::Value("../" + entry.toString())});
+    makeHaxeState("stages", std::string(stageFolder) + stage + "/", "../" + entry.toString());
 }
 
 void PlayState::startIntro() {
@@ -306,11 +303,10 @@ void PlayState::startIntro() {
         return;
     }
     std::string cutscene = chartText("cutsceneType");
-    rt::Value box(doof);
     if (cutscene == "angry-senpai" || cutscene == "senpai")
-        ByName::callMethod(*this, "schoolIntro", {box});
+        schoolIntro(doof.get());
     else if (cutscene == "none")
         ByName::callMethod(*this, "startCountdown");
     else
-        ByName::callMethod(*this, "customIntro", {box});
+        customIntro(doof.get());
 }

@@ -64,7 +64,9 @@ TEST(MenuSkin, SkinFolderThenThePlainFileThenNothing) {
         // A fallback is one line naming the skin file; the chosen file is found silently.
         EXPECT_EQ(log.find(c.entry.skinFile) != std::string::npos, fellBack) << c.what << ": " << log;
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), fellBack ? 1 : 0) << c.what << ": " << log;
-        if (c.resolved.empty()) EXPECT_NE(log.find("nothing plays"), std::string::npos) << log;
+        if (c.resolved.empty()) {
+            EXPECT_NE(log.find("nothing plays"), std::string::npos) << log;
+        }
     }
 }
 

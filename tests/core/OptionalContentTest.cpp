@@ -53,7 +53,9 @@ TEST(OptionalContent, MissingOutOfScopeOrBrokenFilesFallBackWithOneLogLine) {
         ASSERT_NE(got, nullptr) << c.path;
         EXPECT_EQ(got->get_width() > 1, c.loads) << c.path;
         EXPECT_EQ(lines(log), c.loads ? 0u : 1u) << c.path << ": " << log;
-        if (!c.loads) EXPECT_NE(log.find(c.path), std::string::npos) << log;
+        if (!c.loads) {
+            EXPECT_NE(log.find(c.path), std::string::npos) << log;
+        }
     }
     std::string log = logOfTwice([] {
         EXPECT_EQ(OptionalContent::sound("assets/sounds/missing.ogg"), nullptr);

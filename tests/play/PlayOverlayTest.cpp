@@ -1,10 +1,8 @@
 #include "tests/play/PlayHarness.h"
 
 #include "engine/render/BitmapData.h"
-#include "engine/scene/FlxTypedSpriteGroup.h"
-#include "runtime/Registry.h"
 #include "source/play/CharacterList.h"
-#include "source/play/SetupRules.h"
+#include "source/play/DialogueBox.h"
 #include "source/play/UiPack.h"
 #include "source/rules/Conductor.h"
 
@@ -16,21 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Stands in for the dialogue box until it is built, keeping what the set-up hands it.
-class RecordingDialogueBox : public FlxTypedSpriteGroup {
-  public:
-    RecordingDialogueBox(bool, std::string text) : text(std::move(text)) {}
-    static void rtDefine(rt::ClassBuilder<RecordingDialogueBox>& b) {
-        b.names("DialogueBox", "DialogueBox")
-            .parent<FlxTypedSpriteGroup>()
-            .ctor<bool, std::string>()
-            .field("finishThing", &RecordingDialogueBox::finishThing);
-    }
-    const rt::ClassInfo* classInfo() const override { return &rt::classOf<RecordingDialogueBox>(); }
-    std::string text;
-    rt::Value finishThing;
-};
 
 // A copy of the pack with the fixture overlay laid over it, in a scratch folder that is the
 // working directory; "outside/" lies next to it, beyond the file facade's scope.
@@ -57,8 +40,6 @@ class PlayOverlay : public PlayHarness {
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         fs::create_directories(base_ / "outside");
         fs::current_path(base_ / "game");
-        if (!rt::Registry::findClass("DialogueBox"))
-            rt::Registry::addClass(&rt::classOf<RecordingDialogueBox>());
         PlayHarness::SetUp();
     }
     void TearDown() override {
@@ -77,7 +58,12 @@ class PlayOverlay : public PlayHarness {
         log = testing::internal::GetCapturedStdout();
         return s;
     }
-    RecordingDialogueBox* box() const { return dynamic_cast<RecordingDialogueBox*>(state->doof.get()); }
+    DialogueBox* box() const { return dynamic_cast<DialogueBox*>(state->doof.get()); }
+    // The text of the box's first line.
+    std::string firstLine() const {
+        rt::Value info = box()->dialogueFile ? box()->dialogueFile->get("info") : rt::Value();
+        return info.isArray() ? info.asArray()->at(0).get("dialogue").toString() : std::string();
+    }
     static size_t count(const std::string& text, const std::string& part) {
         size_t n = 0;
         for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -182,10 +168,9 @@ TEST_F(PlayOverlay, MappedNotesKeepTheirOrderWithinAMillisecond) {
 TEST_F(PlayOverlay, DialogueComesFromTheSongFolderAndNeverFromOutside) {
     put("game/assets/data/tutorial/dialog.txt", ":dad: hello");
     play(chart("tutorial"));
-    if (!box()) GTEST_SKIP() << "the real dialogue box is registered";
-    EXPECT_EQ(box()->text, ":dad: hello");
+    ASSERT_NE(box(), nullptr);
+    EXPECT_EQ(firstLine(), " hello");
     EXPECT_DOUBLE_EQ(box()->scrollFactor->x, 0);
-    EXPECT_TRUE(box()->finishThing.isNull()) << "the countdown is not built yet";
     ASSERT_EQ(box()->get_cameras().size(), 1u);
     EXPECT_EQ(box()->get_cameras()[0], state->camHUD.get());
     PlayHarness::TearDown();
@@ -195,7 +180,7 @@ TEST_F(PlayOverlay, DialogueComesFromTheSongFolderAndNeverFromOutside) {
     rt::Value escaping = chart("tutorial");
     escaping.asRecord()->set("song", rt::Value("../../../outside"));
     playLogged(escaping);
-    EXPECT_EQ(box()->text, SetupRules::missingDialogue);
+    EXPECT_TRUE(box()->get_empty()) << "the missing-file message";
     EXPECT_EQ(log.find("character nobody"), std::string::npos) << "the preload list outside is not read";
 }
 

@@ -35,7 +35,7 @@ TEST_F(PlaySetup, TwoCamerasTheHudOverTheGame) {
     EXPECT_EQ(FlxCamera::defaultCameras[0], s.camGame.get());
     EXPECT_EQ(s.camGame->target.get(), s.camFollow.get());
     EXPECT_DOUBLE_EQ(s.camGame->followLerp, 0.04);
-    EXPECT_DOUBLE_EQ(s.camGame->get_zoom(), 1.05);
+    EXPECT_DOUBLE_EQ(s.camGame->get_zoom(), 0.9) << "the pack's stage script sets its zoom";
     EXPECT_TRUE(s.persistentUpdate);
     EXPECT_TRUE(s.persistentDraw);
     EXPECT_TRUE(s.startingSong);
@@ -103,10 +103,8 @@ TEST_F(PlaySetup, HudPositionsAndTexts) {
 
 TEST_F(PlaySetup, DrawingOrderAfterSetUp) {
     PlayState& s = play(chart("tutorial"));
-    std::vector<FlxBasic*> order = {s.gf.get(),
-                                    s.dad.get(),
-                                    s.boyfriend.get(),
-                                    s.playerComboBreak.get(),
+    // The stage script adds its sprites behind the characters last, which puts them on top.
+    std::vector<FlxBasic*> order = {s.playerComboBreak.get(),
                                     s.enemyComboBreak.get(),
                                     s.strumLineNotes.get(),
                                     s.grpNoteSplashes.get(),
@@ -120,7 +118,10 @@ TEST_F(PlaySetup, DrawingOrderAfterSetUp) {
                                     s.iconP2.get(),
                                     s.practiceDieIcon.get(),
                                     s.scoreTxt.get(),
-                                    s.difficTxt.get()};
+                                    s.difficTxt.get(),
+                                    s.gf.get(),
+                                    s.dad.get(),
+                                    s.boyfriend.get()};
     for (size_t i = 1; i < order.size(); ++i)
         EXPECT_LT(drawIndex(order[i - 1]), drawIndex(order[i])) << i;
     EXPECT_EQ(drawIndex(s.playerStrums.get()), -1);

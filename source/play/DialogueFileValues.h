@@ -1,0 +1,27 @@
+#pragma once
+
+#include "runtime/Value.h"
+
+#include <optional>
+#include <string>
+
+// The readers of a marked-up dialogue line: tokens written as delimiter, value, delimiter, read in
+// place from the rest of the line, and the four kinds of value a token holds. Absent values are null.
+class DialogueFileValues {
+  public:
+    // The value of the token delimited by `delimiter` at the start of `rest`; `rest` loses the
+    // token (two characters for a missing one, never more than it holds) and is trimmed.
+    static std::optional<std::string> readToken(std::string& rest, char delimiter);
+
+    // Int: optional blanks and sign, "0x" hexadecimal or decimal digits; null without a digit.
+    static rt::Value wholeNumber(const std::optional<std::string>& text);
+    // Float: the longest leading decimal number; not-a-number when there is none.
+    static rt::Value decimal(const std::optional<std::string>& text);
+    // Int colour from "#RRGGBB", "0xAARRGGBB" or a colour name; null otherwise.
+    static rt::Value colour(const std::optional<std::string>& text);
+    // True exactly for "true".
+    static rt::Value flag(const std::optional<std::string>& text);
+
+    // Space, tab, line feed, vertical tab, form feed and carriage return off both ends.
+    static std::string trim(std::string_view text);
+};

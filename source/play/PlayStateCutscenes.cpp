@@ -1,0 +1,57 @@
+// PlayState's intros: the school intro's fading cover and the scripted cutscenes of the list.
+#include "source/play/PlayState.h"
+
+#include "engine/core/FlxG.h"
+#include "source/core/CoolUtil.h"
+#include "source/core/QTBAssets.h"
+#include "source/play/ByName.h"
+#include "source/play/RecordField.h"
+
+void PlayState::customIntro(FlxBasic* box) {
+    rt::Value list = CoolUtil::parseJson(QTBAssets::getText(cutsceneListPath));
+    std::string type = recordField(SONG, "cutsceneType").toString();
+    rt::Value entry = recordField(list, type);
+    if (entry.isNull()) {
+        schoolIntro(box);
+        return;
+    }
+    // The script starts the countdown itself (or shows the box, which does).
+    makeHaxeState("cutscene", std::string(cutsceneFolder) + type + "/", "../" + entry.toString());
+}
+
+void PlayState::schoolIntro(FlxBasic* box, bool start) {
+    auto cover = rt::make<FlxSprite>(-100, -100);
+    cover->makeGraphic(FlxG::width * 2, FlxG::height * 2, int32_t(0xFF000000));
+    cover->scrollFactor->set(0, 0);
+    add(cover.get());
+    if (recordField(SONG, "cutsceneType").toString() == "angry-senpai") remove(cover.get(), false);
+    rt::Weak<PlayState> self(this);
+    rt::Ref<FlxBasic> shown(box);
+    auto timer = rt::make<FlxTimer>();
+    timer->start(0.3,
+                 rt::Value(rt::makeFunction("schoolIntro",
+                                            [self, cover, shown, start](const rt::Args& a) {
+                                                PlayState* state = self.get();
+                                                if (auto* fired = a[0].as<FlxTimer>(); state && fired)
+                                                    state->fadeCover(*fired, *cover, shown.get(), start);
+                                                return rt::Value();
+                                            })),
+                 1);
+}
+
+void PlayState::fadeCover(FlxTimer& timer, FlxSprite& cover, FlxBasic* box, bool start) {
+    cover.set_alpha(cover.get_alpha() - 0.15);
+    if (cover.get_alpha() > 0) {
+        timer.reset(0.3);
+        return;
+    }
+    if (box) {
+        inCutscene = true;
+        add(box);
+    } else if (start) {
+        ByName::callMethod(*this, "startCountdown");
+    } else {
+        ByName::callMethod(*this, "endForReal");
+    }
+    remove(&cover, false);
+}
