@@ -3,12 +3,20 @@
 #include "runtime/Log.h"
 #include "runtime/Registry.h"
 
+#include <set>
+
 namespace {
+
+// Per-frame callers reach missing names every frame; one line per name says enough.
+void logMissing(const std::string& what) {
+    static std::set<std::string> logged;
+    if (logged.insert(what).second) RT_LOG(what + " is not available yet; skipped");
+}
 
 const rt::StaticMember* staticOf(const std::string& className, const std::string& name) {
     const rt::ClassInfo* info = rt::Registry::findClass(className);
     const rt::StaticMember* member = info ? info->findStatic(name) : nullptr;
-    if (!member) RT_LOG(className + "." + name + " is not available yet; skipped");
+    if (!member) logMissing(className + "." + name);
     return member;
 }
 
@@ -18,7 +26,7 @@ rt::Value ByName::method(rt::Object& self, const std::string& name) {
     const rt::ClassInfo* info = self.classInfo();
     const rt::Member* member = info ? info->findMember(name) : nullptr;
     if (member && member->kind == rt::Member::Kind::Method) return self.getField(name);
-    RT_LOG((info ? info->name : std::string("object")) + "." + name + " is not available yet; skipped");
+    logMissing((info ? info->name : std::string("object")) + "." + name);
     return rt::Value();
 }
 
@@ -30,7 +38,7 @@ rt::Value ByName::callMethod(rt::Object& self, const std::string& name, const rt
 rt::Ref<rt::Object> ByName::create(const std::string& className, const rt::Args& args) {
     const rt::ClassInfo* info = rt::Registry::findClass(className);
     if (info && info->construct) return info->createInstance(args);
-    RT_LOG(className + " is not available yet; skipped");
+    logMissing(className);
     return nullptr;
 }
 

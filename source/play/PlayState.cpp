@@ -231,5 +231,16 @@ RT_REFLECT(PlayState, "PlayState", "PlayState") {
         .method("scaleChar", &PlayState::scaleChar)
         .method("swapChar", &PlayState::swapChar)
         .method("schoolIntro", &PlayState::schoolIntro, {true})
-        .method("customIntro", &PlayState::customIntro);
+        .method("customIntro", &PlayState::customIntro)
+        .method("videoIntro", &PlayState::videoIntro)
+        .method("startCountdown", &PlayState::startCountdown)
+        .method("startSong", &PlayState::startSong)
+        .method("generateSong", &PlayState::generateSong)
+        .method("sortByShit", &PlayState::sortByShit)
+        .method("generateStaticArrows", &PlayState::generateStaticArrows)
+        .method("resyncVocals", &PlayState::resyncVocals)
+        .method("update", &PlayState::update)
+        .method("sustain2", &PlayState::sustain2)
+        .method("stepHit", &PlayState::stepHit)
+        .method("beatHit", &PlayState::beatHit);
 }

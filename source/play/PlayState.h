@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/audio/FlxSound.h"
+#include "engine/audio/Sound.h"
 #include "engine/fx/FlxTimer.h"
+#include "engine/render/BitmapData.h"
 #include "engine/scene/FlxBar.h"
 #include "engine/scene/FlxCamera.h"
 #include "engine/scene/FlxText.h"
@@ -13,6 +15,8 @@
 #include "source/play/Character.h"
 #include "source/play/FirstUseText.h"
 #include "source/play/HealthIcon.h"
+#include "source/play/Note.h"
+#include "source/play/NoteSchedule.h"
 #include "source/play/TypedRef.h"
 #include "source/rules/MusicBeatState.h"
 
@@ -247,6 +251,22 @@ class PlayState : public MusicBeatState {
     static constexpr const char* cutsceneListPath = "assets/images/custom_cutscenes/cutscenes.json";
     static constexpr const char* cutsceneFolder = "assets/images/custom_cutscenes/";
 
+    // Builds every note of the chart into unspawnNotes, in time order, and the voices.
+    void generateSong(const rt::Value& song);
+    int32_t sortByShit(Note* a, Note* b) const;
+    // One side's receptors: 1 the player's, any other value the opponent's.
+    void generateStaticArrows(int32_t player);
+    // Builds the strum lines and arms the countdown; a second call is ignored.
+    void startCountdown();
+    void videoIntro(const rt::Value& video);
+    void startSong();
+    void resyncVocals();
+    void update(double elapsed) override;
+    // Keeps an automatically hit receptor lit for the length of the note's hold.
+    void sustain2(int32_t lane, FlxSprite* strum, Note* note);
+    void stepHit() override;
+    void beatHit() override;
+
   private:
     static rt::Ref<rt::Array> laneFlags(int32_t lanes);
     static rt::Ref<rt::Array> origin();
@@ -272,7 +292,8 @@ class PlayState : public MusicBeatState {
     void makeCameras();
     void makeStrumGroups();
     void followCamera();
-    void makeSongBar();
+    // range: the song bar's upper bound, 90000 until the music reports its length.
+    void makeSongBar(double range = 90000);
     void makeHealthBar();
     void makeTexts();
     void makeIcons();
@@ -294,6 +315,45 @@ class PlayState : public MusicBeatState {
     void fadeCover(FlxTimer& timer, FlxSprite& cover, FlxBasic* box, bool start);
     std::set<std::string> unknownScripts_;
 
+    // Notes, countdown and song start.
+    rt::Ref<Note> buildNote(const NoteSchedule::Entry& entry, Note* prev);
+    void countdownTick();
+    void loadCountdown();
+    void showCountdownImage(BitmapData& picture);
+    void buildSongPositionBar();
+    void presenceWhilePlaying(bool startTimestamp);
+
+    // The frame update, in its order.
+    void syncScripts(double elapsed);
+    void refreshHud();
+    void applyFullComboModifiers();
+    void handleDebugKeys();
+    void decayIcons(double elapsed);
+    void refreshHealthBarColours();
+    void placeIconsAndStates();
+    void advanceSongPosition(double elapsed);
+    void followSection(double elapsed);
+    void checkDeath();
+    void spawnNextNote();
+
+    // Note scrolling and automatic play, per live note.
+    void scrollNote(Note& note);
+    void clipHeldPiece(Note& note, FlxSprite& receptor);
+    void playAutomatically(Note& note);
+    void leaveScreen(Note& note);
+    void startPoison();
+    void glowReceptors(const Note& note);
+    void removeNote(Note& note);
+    bool computerPlays(bool playerSide) const;
+    void callScripts(const std::string& function, std::vector<rt::Value> args = {});
+    void setScriptVar(const std::string& name, const rt::Value& value);
+    rt::Value section(int32_t index) const;
+
+    bool countdownBegun_ = false;
+    int32_t countdownTicks_ = 0;
+    std::vector<rt::Ref<BitmapData>> countdownImages_;
+    std::vector<rt::Ref<Sound>> countdownSounds_;
+    double snakePhase_ = 0;
     double camStartX_ = 0;
     double camStartY_ = 0;
     int32_t noteAmount_ = 4;

@@ -104,14 +104,14 @@ void PlayState::followCamera() {
     FlxG::fixedTimestep = false;
 }
 
-void PlayState::makeSongBar() {
+void PlayState::makeSongBar(double range) {
     if (!useSongBar) return;
     songPosBG = barFrame(10);
     if (downscroll) songPosBG->y = FlxG::height * 0.9 + 45;
     add(songPosBG.get());
     onHud(songPosBG.get());
     songPosBar =
-        barInside(*songPosBG, FlxBarFillDirection::LEFT_TO_RIGHT, rt::Value(this), "songPositionBar", 90000);
+        barInside(*songPosBG, FlxBarFillDirection::LEFT_TO_RIGHT, rt::Value(this), "songPositionBar", range);
     songPosBar->createFilledBar(int32_t(0xFF808080), int32_t(0xFF00FF00));
     add(songPosBar.get());
     onHud(songPosBar.get());

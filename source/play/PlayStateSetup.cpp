@@ -15,11 +15,12 @@
 #include "source/play/ByName.h"
 #include "source/play/Character.h"
 #include "source/play/DialogueBox.h"
+#include "source/play/NoteSplash.h"
+#include "source/play/PlayOption.h"
 #include "source/play/RecordField.h"
 #include "source/play/SetupRules.h"
 #include "source/play/UiPack.h"
 #include "source/progress/ModifierState.h"
-#include "source/progress/OptionsHandler.h"
 #include "source/rules/Conductor.h"
 #include "source/rules/Judge.h"
 #include "source/rules/LowerCase.h"
@@ -33,11 +34,6 @@ rt::Value chartField(std::string_view name) {
 
 std::string chartText(std::string_view name) {
     return chartField(name).toString();
-}
-
-rt::Value option(std::string_view name) {
-    rt::Ref<rt::Record> options = OptionsHandler::get_options();
-    return options ? options->get(name) : rt::Value();
 }
 
 double modifierAmount(std::string_view name) {
@@ -72,7 +68,7 @@ void PlayState::create() {
     RT_LOG("prepare your strumlime");
     makeStrumGroups();
     RT_LOG("before generate");
-    ByName::callMethod(*this, "generateSong", {chartField("song")});
+    generateSong(chartField("song"));
     followCamera();
     RT_LOG("gay");
     makeSongBar();
@@ -95,11 +91,10 @@ void PlayState::ensureChart() {
 }
 
 void PlayState::readSpecialNotes() {
-    ByName::setStatic("Note", "getFrames", rt::Value(true));
-    ByName::setStatic("Note", "specialNoteJson", rt::Value());
+    Note::getFrames = true;
+    Note::specialNoteJson = rt::Value();
     std::string table = "assets/data/" + lowerCase(chartText("song")) + "/noteInfo.json";
-    if (QTBAssets::exists(table))
-        ByName::setStatic("Note", "specialNoteJson", CoolUtil::parseJson(QTBAssets::getText(table)));
+    if (QTBAssets::exists(table)) Note::specialNoteJson = CoolUtil::parseJson(QTBAssets::getText(table));
 }
 
 void PlayState::readUiPack() {
@@ -111,7 +106,7 @@ void PlayState::resetCounters() {
     misses = shits = bads = goods = sicks = 0;
     ss = true;
     noteAmount_ = SetupRules::noteAmount(chartField("preferredNoteAmount"));
-    ByName::setStatic("Note", "NOTE_AMOUNT", rt::Value(noteAmount_));
+    Note::NOTE_AMOUNT = noteAmount_;
     // One flag per lane the chart has, so no lane of a wider chart reads past the end.
     strumming1 = laneFlags(std::max(noteAmount_, 4));
     strumming2 = laneFlags(std::max(noteAmount_, 4));
@@ -123,7 +118,7 @@ void PlayState::chooseJudgementPack() {
     for (const std::string& pack : packs)
         judgementList->push(rt::Value(pack));
     preferredJudgement =
-        SetupRules::judgementPack(packs, option("preferJudgement").asInt(),
+        SetupRules::judgementPack(packs, PlayOption::get("preferJudgement").asInt(),
                                   chartField("forceJudgements").truthy(), UiPack::uses(uiSmelly));
 }
 
@@ -139,15 +134,15 @@ void PlayState::sendFirstPresence() {
 }
 
 void PlayState::readOptions() {
-    alwaysDoCutscenes = option("alwaysDoCutscenes").truthy();
-    useVictoryScreen = !option("skipVictoryScreen").truthy();
-    downscroll = option("downscroll").truthy();
-    useSongBar = option("showSongPos").truthy();
-    Judge::setJudge(option("judge").asInt());
+    alwaysDoCutscenes = PlayOption::get("alwaysDoCutscenes").truthy();
+    useVictoryScreen = !PlayOption::get("skipVictoryScreen").truthy();
+    downscroll = PlayOption::get("downscroll").truthy();
+    useSongBar = PlayOption::get("showSongPos").truthy();
+    Judge::setJudge(PlayOption::get("judge").asInt());
 }
 
 void PlayState::readModifiers() {
-    if (option("skipModifierMenu").truthy()) {
+    if (PlayOption::get("skipModifierMenu").truthy()) {
         // The statics keep what the last run that read the modifiers gave them.
         ModifierState::scoreMultiplier = 1.0;
         return;
@@ -198,17 +193,14 @@ void PlayState::setKeySchemes() {
 void PlayState::makeSplashes() {
     grpNoteSplashes = rt::make<FlxTypedGroup>();
     // Made once up front so the splash art is loaded before the first hit.
-    rt::Ref<rt::Object> splash =
-        ByName::create("NoteSplash", {rt::Value(100.0), rt::Value(100.0), rt::Value(0)});
-    if (auto* sprite = dynamic_cast<FlxSprite*>(splash.get())) {
-        sprite->set_alpha(0.1);
-        grpNoteSplashes->add(sprite);
-    }
+    auto splash = rt::make<NoteSplash>(100, 100, 0);
+    splash->set_alpha(0.1);
+    grpNoteSplashes->add(splash.get());
 }
 
 std::string PlayState::findDialogue() {
     SetupRules::Mood mood;
-    mood.stressTankmen = option("stressTankmen").truthy();
+    mood.stressTankmen = PlayOption::get("stressTankmen").truthy();
     mood.regen = supLove;
     mood.regenAmount = loveMultiplier;
     mood.degen = poisonExr;
@@ -299,14 +291,14 @@ void PlayState::runStageScript() {
 
 void PlayState::startIntro() {
     if (!alwaysDoCutscenes && !isStoryMode) {
-        ByName::callMethod(*this, "startCountdown");
+        startCountdown();
         return;
     }
     std::string cutscene = chartText("cutsceneType");
     if (cutscene == "angry-senpai" || cutscene == "senpai")
         schoolIntro(doof.get());
     else if (cutscene == "none")
-        ByName::callMethod(*this, "startCountdown");
+        startCountdown();
     else
         customIntro(doof.get());
 }

@@ -6,6 +6,8 @@
 #include "source/core/QTBAssets.h"
 #include "source/play/RecordField.h"
 
+#include <set>
+
 rt::Value UiPack::uiJson;
 
 void UiPack::load() {
@@ -17,8 +19,11 @@ rt::Value UiPack::entryFor(const rt::Value& uiType) {
     rt::Value entry = recordField(uiJson, name);
     if (entry.isRecord()) return entry;
     rt::Value fallback = recordField(uiJson, "default");
-    RT_LOG(std::string(tablePath) + ": no UI pack \"" + name + "\"; using " +
-           (fallback.isRecord() ? "its \"default\" entry" : "the built-in normal pack"));
+    // Every note and receptor asks; one line per missing type says enough.
+    static std::set<std::string> logged;
+    if (logged.insert(name).second)
+        RT_LOG(std::string(tablePath) + ": no UI pack \"" + name + "\"; using " +
+               (fallback.isRecord() ? "its \"default\" entry" : "the built-in normal pack"));
     if (fallback.isRecord()) return fallback;
     return rt::Value(rt::Record::of({{"uses", rt::Value("normal")},
                                      {"isPixel", rt::Value(false)},

@@ -112,8 +112,9 @@ TEST_F(Intro, TheEndOfASongWithoutABoxEndsItAfterTheCover) {
     std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(cover(), nullptr);
     EXPECT_FALSE(s.inCutscene);
-    if (!rt::Registry::findClass("PlayState")->findMember("endForReal"))
+    if (!rt::Registry::findClass("PlayState")->findMember("endForReal")) {
         EXPECT_NE(log.find("PlayState.endForReal is not available yet"), std::string::npos) << log;
+    }
 }
 
 TEST_F(Intro, AListedCutsceneRunsItsScriptAndNothingElse) {

@@ -102,7 +102,7 @@ TEST_F(PlayOverlay, AnUnknownOpponentIsBuiltAsBf) {
     EXPECT_DOUBLE_EQ(s.dad->x, 100);
     EXPECT_TRUE(s.dad->animation->get_curAnim()) << "bf's script ran";
     EXPECT_EQ(s.iconP2->animation->get_frameIndex(), 0) << "the icon of an unlisted name is cell 0";
-    EXPECT_EQ(s.iconRPC, "nobody");
+    EXPECT_EQ(s.player2Icon, "nobody");
 }
 
 TEST_F(PlayOverlay, SixLanesGetAFlagEach) {
@@ -171,6 +171,7 @@ TEST_F(PlayOverlay, DialogueComesFromTheSongFolderAndNeverFromOutside) {
     ASSERT_NE(box(), nullptr);
     EXPECT_EQ(firstLine(), " hello");
     EXPECT_DOUBLE_EQ(box()->scrollFactor->x, 0);
+    EXPECT_FALSE(box()->finishThing.isNull()) << "the box starts the countdown when it ends";
     ASSERT_EQ(box()->get_cameras().size(), 1u);
     EXPECT_EQ(box()->get_cameras()[0], state->camHUD.get());
     PlayHarness::TearDown();
@@ -220,4 +221,44 @@ TEST_F(PlayOverlay, CharactersMoveByTheirOffsetsForTheirSide) {
     EXPECT_DOUBLE_EQ(s.dad->x, 100 + 25 + 1) << "a switched-in opponent takes the stage's offsets too";
     s.swapChar("boyfriend", "offsetty");
     EXPECT_DOUBLE_EQ(s.boyfriend->y, 450 + 12);
+}
+
+TEST_F(PlayOverlay, ACountdownWithoutItsFilesPlaysOn) {
+    // The pack's own images are gone: the built-in ones stand in where they exist; this copy has
+    // the built-in ready image only, and no counting sounds at all.
+    for (const char* image : {"ready.png", "set.png", "go.png"})
+        fs::remove(base_ / "game/assets/images/custom_ui/ui_packs/normal" / image);
+    fs::copy(repo_ / "assets/images/ready.png", base_ / "game/assets/images/ready.png");
+    testing::internal::CaptureStdout();
+    PlayState& s = play(chart("tutorial"));
+    for (int frame = 0; frame < 60 * 4 && s.startingSong; ++frame)
+        game->step();
+    log = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(s.startingSong) << "the song starts after the countdown";
+    EXPECT_EQ(count(log, "assets/images/set.png doesn't exist; counting down without it"), 1u) << log;
+    EXPECT_EQ(count(log, "assets/images/ready.png doesn't exist"), 0u);
+    EXPECT_EQ(count(log, "assets/sounds/intro3.ogg doesn't exist"), 1u);
+}
+
+TEST_F(PlayOverlay, AModchartSteersThePlayStateAndMayLoadScriptsMidCall) {
+    // Its update loads more scripts while the play state is calling every script's update.
+    put("game/assets/data/tutorial/modchart.hscript", R"(var loaded = 0;
+function update(elapsed) {
+    if (loaded < 3) {
+        loaded++;
+        currentPlayState.makeHaxeState("extra" + loaded, "assets/data/tutorial/", "extra");
+    }
+    health = 1.5;
+    gfSpeed = 0;
+    showOnlyStrums = true;
+})");
+    put("game/assets/data/tutorial/extra.hscript", "function update(elapsed) { health = 0.25; }");
+    PlayState& s = play(chart("tutorial"));
+    game->step(10);
+    for (const char* name : {"modchart", "extra1", "extra2", "extra3"})
+        EXPECT_TRUE(s.hscriptStates->exists(name)) << name;
+    EXPECT_DOUBLE_EQ(s.health, 1.5) << "only the modchart's variables are read back";
+    EXPECT_EQ(s.gfSpeed, 0);
+    EXPECT_FALSE(s.healthBar->visible);
+    EXPECT_FALSE(s.scoreTxt->visible);
 }

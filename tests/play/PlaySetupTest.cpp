@@ -183,7 +183,8 @@ TEST_F(PlaySetup, RecordTextsAndPacks) {
     EXPECT_EQ(s.detailsText, "Story Mode: Week 2");
     EXPECT_EQ(s.detailsPausedText, "Paused - Story Mode: Week 2");
     EXPECT_EQ(s.storyDifficultyText, "NORMAL");
-    EXPECT_EQ(s.iconRPC, "dad");
+    // The first frame's icon rule has already replaced the set-up's opponent key.
+    EXPECT_EQ(s.iconRPC, "bf");
     std::vector<std::string> packs;
     for (auto& pack : s.judgementList->items())
         packs.push_back(pack.toString());
@@ -193,7 +194,8 @@ TEST_F(PlaySetup, RecordTextsAndPacks) {
     EXPECT_FALSE(s.pixelUI);
     EXPECT_TRUE(UiPack::uiJson.isRecord());
     EXPECT_DOUBLE_EQ(Conductor::bpm, 100);
-    EXPECT_DOUBLE_EQ(Conductor::songPosition, -5000);
+    // No intro for this chart: the countdown runs from five beats before the song, one frame on.
+    EXPECT_DOUBLE_EQ(Conductor::songPosition, -5 * 600 + 1000.0 / 60);
     EXPECT_TRUE(s.player1GoodHitSignal && s.player2GoodHitSignal);
 }
 
@@ -211,7 +213,7 @@ TEST_F(PlaySetup, AMissingChartFallsBackToTheTutorialBeforeAnyStepReadsIt) {
         SCOPED_TRACE(missing.toString());
         PlayState& s = play(missing);
         EXPECT_EQ(PlayState::SONG.get("song").toString(), "tutorial");
-        EXPECT_EQ(s.iconRPC, "dad") << "the presence texts read the fallback chart";
+        EXPECT_EQ(s.player2Icon, "dad") << "the icon texts read the fallback chart";
         EXPECT_EQ(s.dad->curCharacter, "dad");
         EXPECT_EQ(s.songName->get_text(), "tutorial");
         TearDown();

@@ -5,16 +5,18 @@
 #include <cmath>
 #include <limits>
 
-TEST(SustainPieces, OnePerWholeStepUpToTheChartLength) {
+TEST(SustainPieces, OnePerStepBegunUpToTheChartLength) {
     const double inf = std::numeric_limits<double>::infinity();
     struct Row {
         double sustainLength, stepCrochet;
         int32_t sections, pieces;
     } rows[] = {
         {0, 150, 4, 0},
-        {149.9, 150, 4, 0},
+        {149.9, 150, 4, 1},
+        {0.001, 150, 4, 1},
         {150, 150, 4, 1},
-        {1000, 150, 4, 6},
+        {1000, 150, 4, 7},
+        {300, 150, 4, 2},
         // Never more pieces than the chart has steps (16 per section).
         {150 * 64, 150, 4, 64},
         {150 * 65, 150, 4, 64},

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "runtime/Function.h"
+
+#include <functional>
+
+// C++ code handed to the engine where it takes a callable value: tween eases, timer callbacks.
+inline rt::Value easeValue(const char* name, double (*ease)(double)) {
+    return rt::Value(rt::makeFunction(
+        name, [ease](const rt::Args& args) { return rt::Value(ease(args.size() ? args[0].asFloat() : 0)); }));
+}
+
+// Timers and tweens run from the engine's managers, which a state switch empties, so a callback
+// that reaches into the play state never outlives it.
+inline rt::Value callbackValue(const char* name, std::function<void()> body) {
+    return rt::Value(rt::makeFunction(name, [body = std::move(body)](const rt::Args&) {
+        body();
+        return rt::Value();
+    }));
+}

@@ -1,0 +1,159 @@
+// PlayState's notes from the chart and its strum lines.
+#include "source/play/PlayState.h"
+
+#include "engine/audio/FlxSoundFrontEnd.h"
+#include "engine/audio/FlxSoundList.h"
+#include "engine/core/FlxG.h"
+#include "runtime/Log.h"
+#include "runtime/Record.h"
+#include "source/core/QTBAssets.h"
+#include "source/play/PlayOption.h"
+#include "source/play/RecordField.h"
+#include "source/play/StrumArrow.h"
+#include "source/rules/Conductor.h"
+
+#include <algorithm>
+
+namespace {
+
+// Flipped notes show the mirrored column's art under the same name.
+void swapAnimations(FlxSprite& note, const std::string& a, const std::string& b) {
+    FlxAnimationController& anims = *note.animation;
+    if (!anims.exists(a) || !anims.exists(b)) return;
+    std::string playing = anims.get_name();
+    anims.rename(a, "\x01swap");
+    anims.rename(b, a);
+    anims.rename("\x01swap", b);
+    if (!playing.empty()) anims.play(playing, true, false, 0);
+}
+
+const char* mirroredScroll(const std::string& name) {
+    if (name == "greenScroll") return "blueScroll";
+    if (name == "blueScroll") return "greenScroll";
+    if (name == "redScroll") return "purpleScroll";
+    if (name == "purpleScroll") return "redScroll";
+    return nullptr;
+}
+
+} // namespace
+
+void PlayState::generateSong(const rt::Value&) {
+    Conductor::changeBPM(recordField(SONG, "bpm").asFloat());
+    curSong = recordField(SONG, "song").toString();
+
+    std::string voices = "assets/music/" + curSong + "_Voices" + ".ogg";
+    std::string stressVoices = "assets/music/" + curSong + "Shit_Voices.ogg";
+    if (PlayOption::get("stressTankmen").truthy() && QTBAssets::exists(stressVoices)) voices = stressVoices;
+    vocals = rt::make<FlxSound>();
+    if (recordField(SONG, "needsVoices").truthy()) {
+        // Read through the file facade like every other content file; a song without its voices
+        // file plays on with a silent track whose time stays 0.
+        if (QTBAssets::exists(voices))
+            vocals->loadEmbedded(rt::Value(QTBAssets::getSound(voices)), false, false, rt::Value());
+        else
+            RT_LOG(voices + " doesn't exist; playing without voices");
+    }
+    FlxG::sound->list->add(vocals.get());
+
+    notes = rt::make<FlxTypedGroup>();
+    add(notes.get());
+
+    NoteSchedule::Settings settings;
+    settings.noteAmount = Note::NOTE_AMOUNT;
+    settings.stepCrochet = Conductor::stepCrochet;
+    settings.offset = PlayOption::get("offset").asFloat();
+    settings.emuOsuLifts = PlayOption::get("emuOsuLifts").truthy();
+    settings.duoMode = duoMode;
+    settings.opponentPlayer = opponentPlayer;
+    settings.demoMode = demoMode;
+    std::vector<NoteSchedule::Entry> plan = NoteSchedule::plan(SONG, settings);
+
+    std::vector<rt::Ref<Note>> built;
+    built.reserve(plan.size());
+    for (const NoteSchedule::Entry& entry : plan)
+        built.push_back(buildNote(entry, entry.prev >= 0 ? built[size_t(entry.prev)].get() : nullptr));
+    if (flippedNotes)
+        for (const rt::Ref<Note>& note : built) {
+            if (!note->isSustainNote) continue;
+            swapAnimations(*note, "greenhold", "bluehold");
+            swapAnimations(*note, "redhold", "purplehold");
+            swapAnimations(*note, "greenholdend", "blueholdend");
+            swapAnimations(*note, "redholdend", "purpleholdend");
+        }
+    std::stable_sort(built.begin(), built.end(), [this](const rt::Ref<Note>& a, const rt::Ref<Note>& b) {
+        return sortByShit(a.get(), b.get()) < 0;
+    });
+    unspawnNotes->items().clear();
+    for (rt::Ref<Note>& note : built)
+        unspawnNotes->push(rt::Value(note));
+
+    if (built.empty()) {
+        // The lane width still comes from the skin: a plain note of it, never shown.
+        RT_LOG("chart " + curSong + " has no notes; playing on");
+        rt::Ref<Note> sample = rt::make<Note>(0, 0);
+        defaultNoteWidth = sample->width;
+        sample->destroy();
+    } else {
+        defaultNoteWidth = built.front()->width;
+    }
+    generatedMusic = true;
+}
+
+rt::Ref<Note> PlayState::buildNote(const NoteSchedule::Entry& e, Note* prev) {
+    using Part = NoteSchedule::Part;
+    rt::Ref<Note> note;
+    if (e.part == Part::Head) {
+        rt::Value frame = e.pixelFrame ? rt::Value(*e.pixelFrame) : rt::Value();
+        note = rt::make<Note>(e.strumTime, e.noteData, prev, false, rt::Value(), rt::Value(), rt::Value(),
+                              e.liftFlag, frame);
+    } else {
+        note = rt::make<Note>(e.strumTime, e.noteData, prev, e.part == Part::Piece, rt::Value(), rt::Value(),
+                              rt::Value(), e.part == Part::LiftTail);
+    }
+    bool plain = !note->dontEdit && !note->mineNote && !note->nukeNote && !note->isLiftNote;
+    if (e.part == Part::Piece || (e.part == Part::Head && plain)) {
+        note->healMultiplier = e.overrides.healMultiplier;
+        note->damageMultiplier = e.overrides.damageMultiplier;
+        note->consistentHealth = e.overrides.consistentHealth;
+        note->timingMultiplier = e.overrides.timingMultiplier;
+        note->shouldBeSung = e.overrides.shouldBeSung;
+        note->ignoreHealthMods = e.overrides.ignoreHealthMods;
+    }
+    if (e.part == Part::Head) {
+        note->altNote = e.altNote;
+        note->altNum = e.altNum;
+        note->sustainLength = e.sustainLength;
+        if (flippedNotes)
+            if (const char* shown = mirroredScroll(note->animation->get_name()))
+                note->animation->play(shown, false, false, 0);
+    }
+    note->duoMode = e.duoMode;
+    note->oppMode = e.oppMode;
+    if (e.funnyMode) note->funnyMode = true;
+    note->scrollFactor->set(0, 0);
+    note->mustPress = e.mustPress;
+    if (note->mustPress) note->x += FlxG::width / 2.0;
+    return note;
+}
+
+int32_t PlayState::sortByShit(Note* a, Note* b) const {
+    if (!a || !b) return 0;
+    return a->strumTime < b->strumTime ? -1 : a->strumTime > b->strumTime ? 1 : 0;
+}
+
+void PlayState::generateStaticArrows(int32_t player) {
+    if (!strumLine || !strumLineNotes || !playerStrums || !enemyStrums) {
+        RT_LOG("the strum groups are gone; no receptors for side " + std::to_string(player));
+        return;
+    }
+    StrumArrow::Look look{uiSmelly, flippedNotes, isStoryMode};
+    bool playerSide = player == 1;
+    for (int32_t column = 0; column < 4; ++column) {
+        rt::Ref<FlxSprite> arrow = StrumArrow::make(column, player, strumLine->y, look);
+        (playerSide ? playerStrums : enemyStrums)->add(arrow.get());
+        rt::Ref<FlxSprite> lane = StrumArrow::lane(*arrow);
+        strumLineNotes->add(arrow.get());
+        FlxTypedGroup* breaks = playerSide ? playerComboBreak.get() : enemyComboBreak.get();
+        if (breaks) breaks->add(lane.get());
+    }
+}

@@ -1,0 +1,267 @@
+// The play state's notes, strum lines, countdown, beats and frame update on a windowless game over
+// the committed pack.
+#include "tests/play/PlayHarness.h"
+
+#include "engine/audio/FlxSoundFrontEnd.h"
+#include "engine/audio/FlxSoundList.h"
+#include "engine/scene/FlxCamera.h"
+#include "runtime/Array.h"
+#include "source/core/CoolUtil.h"
+#include "source/play/NoteSplash.h"
+#include "source/rules/Conductor.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace {
+
+class PlayNotes : public PlayHarness {
+  protected:
+    // The tutorial chart with its sections replaced: each section a list of note arrays.
+    static rt::Value chartWith(const std::string& sectionsJson, const std::string& extra = "") {
+        rt::Value song = chart("tutorial");
+        rt::Value sections = CoolUtil::parseJson(sectionsJson);
+        song.asRecord()->set("notes", sections);
+        rt::Value overrides = CoolUtil::parseJson(extra.empty() ? "{}" : extra);
+        for (auto& [key, value] : overrides.asRecord()->fields())
+            song.asRecord()->set(key, value);
+        return song;
+    }
+    // Steps until the song position reaches ms (at most a minute of game time).
+    void runTo(double ms) {
+        for (int i = 0; i < 60 * 120 && Conductor::songPosition < ms; ++i)
+            game->step();
+    }
+    static std::vector<Note*> waiting(PlayState& s) {
+        std::vector<Note*> out;
+        for (const rt::Value& v : s.unspawnNotes->items())
+            out.push_back(v.as<Note>());
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(PlayNotes, ReceptorsOfBothSidesInTheirColumns) {
+    PlayState& s = play(chart("tutorial"));
+    ASSERT_EQ(s.strumLineNotes->members.size(), 8u);
+    const double xs[] = {50, 162, 274, 386, 690, 802, 914, 1026};
+    for (size_t i = 0; i < 8; ++i) {
+        auto* receptor = s.strumLineNotes->memberAt<FlxSprite>(i);
+        ASSERT_NE(receptor, nullptr);
+        EXPECT_EQ(receptor->ID, int32_t(i % 4));
+        EXPECT_EQ(receptor->animation->get_name(), "static");
+        // The drawn image is shifted by the hitbox update; the receptor's place is x plus that shift.
+        EXPECT_DOUBLE_EQ(receptor->x, xs[i]) << i;
+    }
+    EXPECT_EQ(s.playerStrums->members.size(), 4u);
+    EXPECT_EQ(s.enemyStrums->members.size(), 4u);
+    auto* lane = s.playerComboBreak->memberAt<FlxSprite>(0);
+    ASSERT_NE(lane, nullptr);
+    EXPECT_FALSE(lane->visible);
+    EXPECT_EQ(lane->height, 720);
+    // Outside story mode the receptors fade in from 10 pixels up.
+    EXPECT_LT(s.playerStrums->memberAt<FlxSprite>(0)->get_alpha(), 1);
+}
+
+TEST_F(PlayNotes, NotesWaitInTimeOrderWithTheirSides) {
+    PlayState& s =
+        play(chartWith(R"([{"mustHitSection": true, "sectionNotes": [[900, 0], [600, 5, 300], [600, 1]]}])"));
+    std::vector<Note*> notes = waiting(s);
+    ASSERT_EQ(notes.size(), 5u); // three heads and two pieces of the held note (300 ms = 2 steps)
+    std::vector<double> times;
+    for (Note* n : notes)
+        times.push_back(n->strumTime);
+    EXPECT_EQ(times, (std::vector<double>{600, 600, 750, 900, 900}));
+    EXPECT_FALSE(notes[0]->mustPress) << "data 5 is the other side";
+    EXPECT_TRUE(notes[1]->mustPress);
+    EXPECT_TRUE(notes[2]->isSustainNote);
+    EXPECT_EQ(notes[2]->get_prevNote(), notes[0]);
+    EXPECT_EQ(notes[0]->noteData, 1);
+    EXPECT_GE(notes[1]->x, 640) << "the player's notes stand on the right half";
+    EXPECT_GT(s.defaultNoteWidth, 0);
+    EXPECT_TRUE(s.generatedMusic);
+}
+
+TEST_F(PlayNotes, MinesTurnIntoNukesWithoutTouchingTheChart) {
+    rt::Value song = chartWith(R"([{"mustHitSection": true, "sectionNotes": [[600, 9]]}])",
+                               R"({"convertMineToNuke": true})");
+    PlayState& s = play(song);
+    ASSERT_EQ(s.unspawnNotes->size(), 1u);
+    EXPECT_TRUE(waiting(s)[0]->nukeNote);
+    EXPECT_EQ(PlayState::SONG.get("notes")
+                  .asArray()
+                  ->at(0)
+                  .get("sectionNotes")
+                  .asArray()
+                  ->at(0)
+                  .asArray()
+                  ->at(1)
+                  .asInt(),
+              9)
+        << "a chart saved from the editor after a test play keeps its mine";
+}
+
+TEST_F(PlayNotes, BrokenChartsPlayOn) {
+    // A hold of a billion milliseconds stops at the chart's length; non-finite numbers never get here
+    // from JSON, the rules' tests cover them.
+    PlayState& s = play(chartWith(R"([{"sectionNotes": [[600, 0, 1000000000]]}, {"sectionNotes": []}])"));
+    EXPECT_EQ(s.unspawnNotes->size(), 1u + 32u);
+    TearDown();
+
+    // No notes at all, and voices asked for but missing.
+    rt::Value empty = chartWith("[]", R"({"song": "no-such-song", "needsVoices": true})");
+    PlayState& quiet = play(empty);
+    EXPECT_TRUE(quiet.generatedMusic);
+    EXPECT_GT(quiet.defaultNoteWidth, 0) << "the width of a plain note of the skin";
+    ASSERT_TRUE(quiet.vocals);
+    game->step(300);
+    EXPECT_EQ(quiet.vocals->get_time(), 0);
+    EXPECT_FALSE(quiet.startingSong) << "the song started without music or voices";
+}
+
+TEST_F(PlayNotes, ASecondCountdownStartIsIgnored) {
+    PlayState& s = play(chart("tutorial"));
+    game->step(30);
+    double position = Conductor::songPosition;
+    s.startCountdown();
+    EXPECT_EQ(s.strumLineNotes->members.size(), 8u);
+    EXPECT_EQ(Conductor::songPosition, position);
+}
+
+TEST_F(PlayNotes, CountdownTicksByBeat) {
+    PlayState& s = play(chart("tutorial"));
+    // 100 BPM: a beat is 600 ms and the song position starts at -3000; a tick falls on each of
+    // the next four beats. Record when each sound and image first shows up.
+    std::set<rt::Object*> seen;
+    for (size_t i = 0; i < s.members.size(); ++i)
+        seen.insert(s.members[i]);
+    for (FlxSound* sound : FlxG::sound->list->get_members())
+        seen.insert(sound);
+    std::vector<double> sounds, images;
+    while (Conductor::songPosition < 1000) {
+        game->step();
+        if (!s.startingSong) break; // the song bar is built again from here
+        for (FlxSound* sound : FlxG::sound->list->get_members())
+            if (seen.insert(sound).second) sounds.push_back(Conductor::songPosition);
+        for (size_t i = 0; i < s.members.size(); ++i)
+            if (auto* sprite = dynamic_cast<FlxSprite*>(s.members[i]); sprite && seen.insert(sprite).second)
+                images.push_back(Conductor::songPosition);
+    }
+    // The first frame after a tick: at most a frame (17 ms) past its beat.
+    auto onBeats = [](const std::vector<double>& times, std::vector<double> beats) {
+        if (times.size() != beats.size()) return false;
+        for (size_t i = 0; i < times.size(); ++i)
+            if (times[i] < beats[i] - 1e-6 || times[i] > beats[i] + 17) return false;
+        return true;
+    };
+    EXPECT_TRUE(onBeats(sounds, {-2400, -1800, -1200, -600})) << ::testing::PrintToString(sounds);
+    EXPECT_TRUE(onBeats(images, {-1800, -1200, -600})) << ::testing::PrintToString(images);
+    EXPECT_FALSE(s.startingSong);
+    EXPECT_TRUE(FlxG::sound->get_music() && FlxG::sound->get_music()->get_playing());
+}
+
+TEST_F(PlayNotes, TempoChangesAndCameraBumpsOnBeats) {
+    PlayState& s = play(chartWith(R"([{"mustHitSection": false, "sectionNotes": []},
+                                      {"mustHitSection": true, "changeBPM": true, "bpm": 150, "sectionNotes": []},
+                                      {"mustHitSection": true, "sectionNotes": []}])"));
+    s.camZooming = true;
+    runTo(0);
+    EXPECT_DOUBLE_EQ(Conductor::bpm, 100);
+    runTo(4 * 600 + 20); // beat 4, the first of section 1
+    EXPECT_DOUBLE_EQ(Conductor::bpm, 150);
+    EXPECT_GT(s.camGame->get_zoom(), s.defaultCamZoom) << "beat 4 bumps the camera";
+    // The camera follows the section's side.
+    runTo(4 * 600 + 400);
+    EXPECT_GT(s.camFollow->x, 400) << "the player's section looks at the player";
+}
+
+TEST_F(PlayNotes, AGirlfriendSpeedOfZeroStopsHerDanceWithoutAnError) {
+    PlayState& s = play(chart("tutorial"));
+    runTo(600 * 2);
+    std::string other;
+    for (const std::string& name : s.gf->animation->getNameList())
+        if (name.find("dance") == std::string::npos && name != "idle" && name.rfind("sing", 0) != 0)
+            other = name;
+    ASSERT_FALSE(other.empty());
+    s.gf->animation->play(other, true, false, 0);
+    s.gfSpeed = 0;
+    EXPECT_NO_THROW(runTo(600 * 6 + 10));
+    EXPECT_EQ(s.gf->animation->get_name(), other) << "no dance on any beat";
+    s.gfSpeed = 1;
+    runTo(600 * 7 + 10);
+    EXPECT_NE(s.gf->animation->get_name(), other) << "a dance on the next beat";
+}
+
+TEST_F(PlayNotes, ASplashReusedManyTimesKeepsItsRate) {
+    play(chart("tutorial"));
+    auto splash = rt::make<NoteSplash>(0, 0, 1);
+    for (int i = 0; i < 200; ++i) {
+        splash->setupNoteSplash(10, 20, i % 4);
+        double rate = splash->animation->get_curAnim()->get_frameRate();
+        ASSERT_GE(rate, 22);
+        ASSERT_LE(rate, 26);
+    }
+    EXPECT_EQ(splash->get_alpha(), 0.6);
+    EXPECT_NE(splash->animation->get_name().find("note3-"), std::string::npos);
+}
+
+TEST_F(PlayNotes, DriftsMatchAtSixtyAndOneHundredTwentyUpdates) {
+    auto run = [&](int fps) {
+        FlxG::set_updateFramerate(fps);
+        setModifier("regen", true, 600000);
+        PlayState& s = play(chart("tutorial"));
+        s.health = 1;
+        s.camZooming = true;
+        runTo(0);
+        s.health = 0.5;
+        s.camGame->set_zoom(1.3);
+        double start = Conductor::songPosition;
+        runTo(start + 500);
+        std::pair<double, double> out{s.health, s.camGame->get_zoom()};
+        TearDown();
+        FlxG::set_updateFramerate(60);
+        return out;
+    };
+    auto sixty = run(60);
+    auto fast = run(120);
+    // Half a second of regeneration at 600000: one health unit a 60th of a second.
+    EXPECT_NEAR(sixty.first, fast.first, 0.05);
+    EXPECT_NEAR(sixty.second, fast.second, 0.002);
+    EXPECT_LT(sixty.second, 1.3);
+}
+
+TEST_F(PlayNotes, DemoPlaysEveryNoteOfBothSides) {
+    setModifier("demo", true);
+    PlayState& s = play(chart("tutorial"));
+    std::set<Note*> all;
+    size_t playerNotes = 0;
+    for (Note* n : waiting(s)) {
+        all.insert(n);
+        if (n->mustPress) ++playerNotes;
+    }
+    ASSERT_GT(playerNotes, 0u);
+    ASSERT_LT(playerNotes, all.size());
+    // Every note leaves the group hit; a note that scrolls off unhit would be a miss.
+    std::map<Note*, rt::Ref<Note>> held;
+    for (Note* n : all)
+        held[n] = rt::Ref<Note>(n);
+    size_t hitPlayer = 0, hitOpponent = 0, missed = 0;
+    std::set<Note*> live;
+    for (int frame = 0; frame < 60 * 120 && (!s.unspawnNotes->items().empty() || s.notes->countLiving() > 0);
+         ++frame) {
+        game->step();
+        std::set<Note*> now;
+        s.notes->each<Note>([&](Note& n) { now.insert(&n); });
+        for (Note* n : live)
+            if (!now.count(n)) (n->wasGoodHit ? (n->mustPress ? hitPlayer : hitOpponent) : missed)++;
+        live = now;
+    }
+    EXPECT_EQ(missed, 0u);
+    EXPECT_EQ(hitPlayer, playerNotes);
+    EXPECT_EQ(hitOpponent, all.size() - playerNotes);
+    EXPECT_TRUE(s.unspawnNotes->items().empty());
+    EXPECT_EQ(PlayState::misses, 0);
+    EXPECT_EQ(FlxG::state, &s) << "the play state plays on to the end of the music";
+}
