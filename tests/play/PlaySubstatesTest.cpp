@@ -69,8 +69,11 @@ TEST_F(PlaySubstates, APauseFreezesTheCountdownAndSwapsPlayerOnesKeys) {
 }
 
 TEST_F(PlaySubstates, APauseBeforeTheCountdownWithoutMusicFreezesNothing) {
-    // An intro still playing: no countdown timer and no music yet.
-    PlayState& s = play(chart("tutorial"));
+    // An intro still to come: no countdown timer and no music yet.
+    PlayState::isStoryMode = true;
+    rt::Value tutorial = chart("tutorial");
+    tutorial.asRecord()->set("cutsceneType", rt::Value("no-such-intro"));
+    PlayState& s = play(tutorial);
     ASSERT_EQ(s.startTimer.get(), nullptr);
     ASSERT_TRUE(FlxG::sound);
     ASSERT_EQ(FlxG::sound->get_music(), nullptr);
