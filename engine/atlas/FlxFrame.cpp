@@ -48,27 +48,33 @@ const FlxRect& FlxFrame::inkedBounds() {
         inked_.set(x0, y0, x1 - x0, y1 - y0);
         return inked_;
     }
-    int minX = INT32_MAX, minY = INT32_MAX, maxX = -1, maxY = -1;
-    int limit = std::max(bitmap->get_width(), bitmap->get_height());
-    int uw = std::clamp(rt::floatToInt(uprightWidth()), 0, limit);
-    int uh = std::clamp(rt::floatToInt(uprightHeight()), 0, limit);
-    for (int y = 0; y < uh; ++y)
-        for (int x = 0; x < uw; ++x) {
-            double tx, ty;
-            texturePoint(x0 + x + 0.5, y0 + y + 0.5, tx, ty);
-            if (uint32_t(
-                    bitmap->getPixel32(rt::floatToInt(std::floor(tx)), rt::floatToInt(std::floor(ty)))) >>
-                24) {
-                minX = std::min(minX, x), maxX = std::max(maxX, x);
-                minY = std::min(minY, y), maxY = std::max(maxY, y);
+    // Scanned in the texture, row by row over the stored region, and the inked box then turned
+    // upright: the first draw of a large frame must not cost a lookup per pixel.
+    const int64_t bw = bitmap->get_width(), bh = bitmap->get_height();
+    const int64_t fx = rt::floatToInt(std::floor(frame->x)), fy = rt::floatToInt(std::floor(frame->y));
+    const int64_t w = std::clamp<int64_t>(rt::floatToInt(frame->width), 0, std::max(bw, bh));
+    const int64_t h = std::clamp<int64_t>(rt::floatToInt(frame->height), 0, std::max(bw, bh));
+    int64_t minC = INT64_MAX, minR = INT64_MAX, maxC = -1, maxR = -1; // relative to the region
+    const uint32_t* pixels = bitmap->data();
+    for (int64_t row = std::max<int64_t>(fy, 0); row < std::min(fy + h, bh); ++row) {
+        const uint32_t* line = pixels + row * bw;
+        for (int64_t col = std::max<int64_t>(fx, 0); col < std::min(fx + w, bw); ++col)
+            if (line[col] >> 24) {
+                minC = std::min(minC, col - fx), maxC = std::max(maxC, col - fx);
+                minR = std::min(minR, row - fy), maxR = std::max(maxR, row - fy);
             }
-        }
-    if (maxX < 0) {
+    }
+    if (maxC < 0) {
         inked_.set(x0, y0, 0, 0);
         return inked_;
     }
-    double l = std::max(x0, x0 + minX - 1), t = std::max(y0, y0 + minY - 1);
-    double r = std::min(x1, x0 + maxX + 2), b = std::min(y1, y0 + maxY + 2);
+    // Texture cell (c, r) of the region shows upright pixel (c, r) unturned, (r, w - 1 - c) when
+    // stored turned clockwise (-90) and (h - 1 - r, c) when turned the other way.
+    int64_t minX = minC, maxX = maxC, minY = minR, maxY = maxR;
+    if (angle == -90) minX = minR, maxX = maxR, minY = w - 1 - maxC, maxY = w - 1 - minC;
+    if (angle == 90) minX = h - 1 - maxR, maxX = h - 1 - minR, minY = minC, maxY = maxC;
+    double l = std::max(x0, x0 + double(minX) - 1), t = std::max(y0, y0 + double(minY) - 1);
+    double r = std::min(x1, x0 + double(maxX) + 2), b = std::min(y1, y0 + double(maxY) + 2);
     inked_.set(l, t, r - l, b - t);
     return inked_;
 }

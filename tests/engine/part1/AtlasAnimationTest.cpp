@@ -219,3 +219,24 @@ TEST_F(AtlasTest, NewFramesDropTheAnimationsButKeepTheController) {
 }
 
 } // namespace
+
+// Quads are cut to the inked part of a frame: one inked texel, seen through each storage turn.
+TEST(FrameInk, TheInkedPartIsFoundInEachStorageTurn) {
+    auto bitmap = rt::make<BitmapData>(8, 6, true, 0);
+    bitmap->setPixel32(6, 0, int32_t(0xFFFFFFFF)); // column 2, row 0 of the region below
+    rt::Ref<FlxGraphic> graphic(FlxGraphic::fromBitmapData(bitmap.get(), true, "", false));
+    struct Case {
+        int32_t angle;
+        double x, y, width, height; // grown by a pixel each way, cut to the frame
+    } cases[] = {{0, 11, 20, 2, 2}, {-90, 10, 20, 2, 2}, {90, 12, 21, 2, 2}};
+    for (auto& c : cases) {
+        auto frame = rt::make<FlxFrame>(graphic.get(), c.angle);
+        frame->frame->set(4, 0, 3, 4);
+        frame->offset->set(10, 20);
+        const FlxRect& ink = frame->inkedBounds();
+        EXPECT_EQ(ink.x, c.x) << c.angle;
+        EXPECT_EQ(ink.y, c.y) << c.angle;
+        EXPECT_EQ(ink.width, c.width) << c.angle;
+        EXPECT_EQ(ink.height, c.height) << c.angle;
+    }
+}
