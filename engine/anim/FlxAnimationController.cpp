@@ -4,6 +4,7 @@
 #include "engine/core/FlxG.h"
 #include "engine/fx/FlxRandom.h"
 #include "engine/scene/FlxSprite.h"
+#include "runtime/Log.h"
 #include "runtime/NumberText.h"
 
 #include <algorithm>
@@ -50,13 +51,12 @@ void FlxAnimationController::add(const std::string& name, std::vector<int32_t> f
     store(rt::make<FlxAnimation>(this, name, std::move(frames), frameRate, looped, flipX, flipY));
 }
 
-void FlxAnimationController::addByPrefix(const std::string& name, const std::string& prefix, double frameRate,
-                                         bool looped, bool flipX, bool flipY) {
+std::vector<int32_t> FlxAnimationController::framesByPrefix(const std::string& prefix) const {
     auto all = allFrames();
     std::vector<std::pair<FlxFrame*, int32_t>> matches;
     for (size_t i = 0; i < all.size(); ++i)
         if (all[i] && startsWith(all[i]->name, prefix)) matches.emplace_back(all[i], int32_t(i));
-    if (matches.empty()) return;
+    if (matches.empty()) return {};
     // Names like "idle0003.png" end in a postfix after the number; the first match fixes its length.
     const std::string& first = matches.front().first->name;
     size_t dot = first.find('.', prefix.size());
@@ -68,7 +68,24 @@ void FlxAnimationController::addByPrefix(const std::string& name, const std::str
     std::vector<int32_t> indices;
     for (auto& m : matches)
         indices.push_back(m.second);
+    return indices;
+}
+
+void FlxAnimationController::addByPrefix(const std::string& name, const std::string& prefix, double frameRate,
+                                         bool looped, bool flipX, bool flipY) {
+    std::vector<int32_t> indices = framesByPrefix(prefix);
+    if (indices.empty()) return;
     store(rt::make<FlxAnimation>(this, name, std::move(indices), frameRate, looped, flipX, flipY));
+}
+
+void FlxAnimationController::appendByPrefix(const std::string& name, const std::string& prefix) {
+    FlxAnimation* anim = getByName(name);
+    if (!anim) {
+        RT_LOG("No animation called \"" + name + "\" to append the frames of \"" + prefix + "\" to");
+        return;
+    }
+    for (int32_t index : framesByPrefix(prefix))
+        anim->frames.push_back(index);
 }
 
 void FlxAnimationController::addByIndices(const std::string& name, const std::string& prefix,
@@ -285,6 +302,7 @@ RT_REFLECT(FlxAnimationController, "FlxAnimationController", "flixel.animation.F
         .property("finished", &C::get_finished, &C::set_finished)
         .method("add", &C::add, {30.0, true, false, false})
         .method("addByPrefix", &C::addByPrefix, {30.0, true, false, false})
+        .method("appendByPrefix", &C::appendByPrefix)
         .method("addByIndices", &C::addByIndices, {30.0, true, false, false})
         .method("addByStringIndices", &C::addByStringIndices, {30.0, true, false, false})
         .method("addByNames", &C::addByNames, {30.0, true, false, false})

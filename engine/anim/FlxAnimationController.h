@@ -24,6 +24,9 @@ class FlxAnimationController : public rt::Object {
     // nothing when no frame matches.
     void addByPrefix(const std::string& name, const std::string& prefix, double frameRate, bool looped,
                      bool flipX, bool flipY);
+    // Adds the frames of the prefix, ordered the same way, to the end of an existing animation;
+    // an unknown animation is a log line.
+    void appendByPrefix(const std::string& name, const std::string& prefix);
     // The frames named prefix + number + postfix for the given numbers, in that order.
     void addByIndices(const std::string& name, const std::string& prefix, std::vector<int32_t> indices,
                       const std::string& postfix, double frameRate, bool looped, bool flipX, bool flipY);
@@ -74,6 +77,8 @@ class FlxAnimationController : public rt::Object {
 
   private:
     std::vector<FlxFrame*> allFrames() const;
+    // The indices of the frames whose names start with the prefix, by the number after it.
+    std::vector<int32_t> framesByPrefix(const std::string& prefix) const;
     void store(rt::Ref<FlxAnimation> anim);
 
     rt::Weak<FlxSprite> sprite_;

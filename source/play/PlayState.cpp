@@ -213,6 +213,8 @@ RT_REFLECT(PlayState, "PlayState", "PlayState") {
         .field("mashing", &PlayState::mashing)
         .field("mashViolations", &PlayState::mashViolations)
         .method("create", &PlayState::create)
+        .method("tweenCamIn", &PlayState::tweenCamIn)
+        .method("updatePrecence", &PlayState::updatePrecence)
         .method("switchCharacter", &PlayState::switchCharacter)
         .method("makeHaxeState", &PlayState::makeHaxeState)
         .method("makeHaxeExState", &PlayState::makeHaxeExState)

@@ -225,6 +225,20 @@ class PlayState : public MusicBeatState {
     void endForReal();
     static void reflectJudging(rt::ClassBuilder<PlayState>& b);
 
+    // Sub-state hooks, the camera punch and the presence a script asks for (PlayStateSubstates.cpp).
+    static constexpr const char* pausePresencePath = "assets/discord/presence/playpause.txt";
+    static constexpr const char* pausePresenceFallback = "Paused - ";
+    // Read afresh on every pause; a pack without the file gets the fallback, with one log line.
+    static std::string pausePresenceText();
+    // While paused, the pause and game-over screens freeze the song and give player one the solo keys.
+    void openSubState(FlxSubState* sub) override;
+    void closeSubState() override;
+    // A one-beat elastic zoom of the game camera to 1.3.
+    void tweenCamIn();
+    void updatePrecence();
+    // A countdown timer exists and has not finished.
+    bool countdownRunning() const;
+
     // Play-state scripts: loaded under a name into hscriptStates with the play state's interface
     // bound, then called and read by name (PlayStateScripts.cpp, PlayStateScriptInterface.cpp).
     void makeHaxeState(const std::string& name, const std::string& path, const std::string& file);

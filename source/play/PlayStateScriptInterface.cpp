@@ -8,7 +8,6 @@
 #include "runtime/NumberText.h"
 #include "runtime/Registry.h"
 #include "source/core/ShaderHandler.h"
-#include "source/play/ByName.h"
 #include "source/play/RecordField.h"
 #include "source/rules/Conductor.h"
 
@@ -54,7 +53,7 @@ void PlayState::bindScriptInterface(script::Interp& in, const std::string& path)
     vars.set("camHUD", rt::Value(camHUD));
     bind("setPresence", [](PlayState& s, const rt::Args& a) {
         customPrecence = a[0].toString();
-        ByName::callMethod(s, "updatePrecence");
+        s.updatePrecence();
         return rt::Value();
     });
     vars.set("showOnlyStrums", rt::Value(false));
@@ -71,7 +70,10 @@ void PlayState::bindScriptInterface(script::Interp& in, const std::string& path)
     vars.set("dad", rt::Value(dad));
     vars.set("vocals", rt::Value(vocals));
     vars.set("gfSpeed", rt::Value(gfSpeed));
-    bind("tweenCamIn", [](PlayState& s, const rt::Args&) { return ByName::callMethod(s, "tweenCamIn"); });
+    bind("tweenCamIn", [](PlayState& s, const rt::Args&) {
+        s.tweenCamIn();
+        return rt::Value();
+    });
     vars.set("health", rt::Value(health));
     vars.set("iconP1", rt::Value(iconP1));
     vars.set("iconP2", rt::Value(iconP2));

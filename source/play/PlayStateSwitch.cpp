@@ -3,7 +3,6 @@
 
 #include "engine/scene/FlxBar.h"
 #include "engine/scene/FlxCamera.h"
-#include "source/play/ByName.h"
 #include "source/play/Character.h"
 #include "source/play/HealthIcon.h"
 
@@ -35,7 +34,7 @@ void PlayState::standInForGf(Character& character) {
         character.setPosition(gf->x, gf->y);
         gf->visible = false;
     }
-    if (isStoryMode) ByName::callMethod(*this, "tweenCamIn");
+    if (isStoryMode) tweenCamIn();
 }
 
 void PlayState::placeSwitched(Character& character, const std::string& slot) {

@@ -18,6 +18,9 @@
 #include "source/input/Controls.h"
 #include "source/play/ByName.h"
 #include "source/play/FrameRates.h"
+#include "source/play/GameOverSubstate.h"
+#include "source/play/GitarooPause.h"
+#include "source/play/PauseSubState.h"
 #include "source/play/PlayOption.h"
 #include "source/play/RecordField.h"
 #include "source/play/SectionCamera.h"
@@ -186,9 +189,7 @@ void PlayState::handleDebugKeys() {
         persistentDraw = true;
         paused = true;
         double x = boyfriend ? boyfriend->x : 0, y = boyfriend ? boyfriend->y : 0;
-        if (auto* pause = dynamic_cast<FlxSubState*>(
-                ByName::create("PauseSubState", {rt::Value(x), rt::Value(y)}).get()))
-            openSubState(pause);
+        openSubState(rt::make<PauseSubState>(x, y).get());
     }
     if (justPressed(keySeven) && !PlayOption::on("danceMode")) {
         DiscordClient::changePresence("Chart Editor", rt::Value(), rt::Value(), rt::Value(true), rt::Value(),
@@ -330,13 +331,10 @@ void PlayState::checkDeath() {
         return;
     }
     double x = boyfriend ? boyfriend->x : 0, y = boyfriend ? boyfriend->y : 0;
-    if (FlxG::random->floatRange(0, 100, rt::Value()) < 0.1) {
-        if (auto* gitaroo = dynamic_cast<FlxState*>(ByName::create("GitarooPause").get()))
-            LoadingState::loadAndSwitchState(gitaroo);
-    } else if (auto* over = dynamic_cast<FlxSubState*>(
-                   ByName::create("GameOverSubstate", {rt::Value(x), rt::Value(y)}).get())) {
-        openSubState(over);
-    }
+    if (FlxG::random->floatRange(0, 100, rt::Value()) < 0.1)
+        LoadingState::loadAndSwitchState(rt::make<GitarooPause>().get());
+    else
+        openSubState(rt::make<GameOverSubstate>(x, y).get());
     std::string details = "GAME OVER -- " + recordField(SONG, "song").toString() + " (" +
                           storyDifficultyText + ") " + Ratings::GenerateLetterRank(accuracy);
     DiscordClient::changePresence(details, rt::Value(SetupRules::presenceState(accuracy, songScore, misses)),

@@ -4,7 +4,9 @@
 #include "source/play/CharacterList.h"
 #include "source/play/DialogueBox.h"
 #include "source/play/UiPack.h"
+#include "source/rules/Conductor.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -125,7 +127,8 @@ TEST_F(PlayOverlay, AJsonDescribedOpponentStandsInForTheGirlfriend) {
         // The camera starts where the opponent was built (100, 100), 32 by 32, plus its camera offset.
         EXPECT_DOUBLE_EQ(s.camFollow->x, 116 + 30 + (story ? 600 : 0));
         EXPECT_DOUBLE_EQ(s.camFollow->y, 116 - 20);
-        EXPECT_EQ(log.find("tweenCamIn is not available yet") != std::string::npos, story);
+        game->step(int(Conductor::crochet * 60 / 1000) + 2);
+        EXPECT_EQ(std::abs(s.camGame->get_zoom() - 1.3) < 1e-9, story) << "story mode punches the camera in";
         PlayHarness::TearDown();
     }
 }

@@ -117,6 +117,20 @@ TEST_F(AtlasTest, PrefixFramesPlayInNumericOrder) {
     EXPECT_EQ(s->animation->getByName("none"), nullptr) << "a prefix with no frames registers nothing";
 }
 
+TEST_F(AtlasTest, AppendedPrefixFramesFollowTheAnimationsOwn) {
+    auto s = sprite();
+    s->animation->addByPrefix("both", "walk", 0, false, false, false);
+    std::vector<int32_t> walk = s->animation->getByName("both")->frames.toVector();
+    s->animation->appendByPrefix("both", "idle");
+    std::vector<int32_t> expected = walk;
+    expected.insert(expected.end(), {1, 3, 0, 2});
+    EXPECT_EQ(s->animation->getByName("both")->frames.toVector(), expected) << "idle frames in their numeric order";
+    s->animation->appendByPrefix("both", "missing");
+    EXPECT_EQ(s->animation->getByName("both")->frames.toVector(), expected) << "a prefix without frames adds none";
+    s->animation->appendByPrefix("nothing", "idle");
+    EXPECT_EQ(s->animation->getByName("nothing"), nullptr) << "appending makes no new animation";
+}
+
 TEST_F(AtlasTest, IndicesPickFramesByNumber) {
     auto s = sprite();
     s->animation->addByIndices("some", "idle", {10, 0, 0, 7}, "", 24, true, false, false);

@@ -1,0 +1,28 @@
+#include "source/play/PixelSound.h"
+
+#include "runtime/Log.h"
+#include "source/core/QTBAssets.h"
+
+#include <set>
+
+namespace {
+
+void reportOnce(const std::string& missing, const std::string& fallback) {
+    static std::set<std::string> reported;
+    if (reported.insert(missing).second) RT_LOG(missing + " does not exist; " + fallback);
+}
+
+} // namespace
+
+std::string PixelSound::resolve(const std::string& base, const std::string& suffix,
+                                const std::string& extension) {
+    std::string wanted = base + suffix + extension;
+    if (QTBAssets::exists(wanted)) return wanted;
+    std::string plain = base + extension;
+    if (!suffix.empty() && QTBAssets::exists(plain)) {
+        reportOnce(wanted, "using " + plain);
+        return plain;
+    }
+    reportOnce(wanted, "nothing plays");
+    return "";
+}
