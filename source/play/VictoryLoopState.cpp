@@ -14,9 +14,9 @@
 #include "source/input/Controls.h"
 #include "source/menus/DifficultyIcons.h"
 #include "source/play/ByName.h"
+#include "source/play/PixelSound.h"
 #include "source/play/PlayState.h"
 #include "source/play/ResultsRules.h"
-#include "source/play/StageSound.h"
 #include "source/play/WeakCallback.h"
 #include "source/rules/Conductor.h"
 #include "source/rules/LoadingState.h"
@@ -154,7 +154,7 @@ void VictoryLoopState::endBullshit() {
     if (isEnding) return;
     isEnding = true;
     if (FlxSound* music = FlxG::sound ? FlxG::sound->get_music() : nullptr) music->stop();
-    StageSound::play(replaySound, stageSuffix);
+    MenuSkin::play(PixelSound::resolve(replaySound, stageSuffix, TitleSoundExt::soundExt), 1);
     if (PlayState::isStoryMode) loadStoryReplay();
     auto timer = rt::make<FlxTimer>();
     timer->start(0.7,

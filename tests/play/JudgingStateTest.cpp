@@ -6,7 +6,6 @@
 #include "engine/save/FlxSave.h"
 #include "source/input/PlayerSettings.h"
 #include "source/play/Judgement.h"
-#include "source/play/StageSound.h"
 #include "source/play/UiPack.h"
 #include "source/play/VictoryLoopState.h"
 #include "source/progress/Highscore.h"
@@ -519,13 +518,6 @@ TEST_F(Judging, ResultsScreen) {
     EXPECT_TRUE(PlayState::SONG.equals(chartBefore));
     screen->endBullshit(); // a second start does nothing
     PlayState::isStoryMode = false;
-}
-
-TEST(StageSound, SuffixedThenPlainThenSilence) {
-    Main::recordCwd();
-    EXPECT_EQ(StageSound::resolve("assets/music/gameOverEnd", "-pixel"), "assets/music/gameOverEnd.ogg");
-    EXPECT_EQ(StageSound::resolve("assets/music/gameOverEnd", ""), "assets/music/gameOverEnd.ogg");
-    EXPECT_EQ(StageSound::resolve("assets/music/noSuchSound", "-pixel"), "");
 }
 
 TEST(JudgementSprite, SheetCellsAndFallback) {
