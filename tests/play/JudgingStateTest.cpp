@@ -479,7 +479,9 @@ TEST_F(EndOfSong, Branches) {
         if (c.story) {
             EXPECT_EQ(PlayState::campaignScore, 1234) << "the totals change in any case";
             EXPECT_FALSE(std::isnan(PlayState::campaignAccuracy));
-            if (c.playlist.size() == 1) EXPECT_DOUBLE_EQ(PlayState::campaignAccuracy, 87.5);
+            if (c.playlist.size() == 1) {
+                EXPECT_DOUBLE_EQ(PlayState::campaignAccuracy, 87.5);
+            }
         }
         state = nullptr;
     }
