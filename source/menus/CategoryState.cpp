@@ -12,7 +12,7 @@
 #include "source/menus/FreeplayState.h"
 #include "source/menus/MenuRows.h"
 #include "source/menus/MenuSwitch.h"
-#include "source/menus/ObjectByName.h"
+#include "source/play/ByName.h"
 #include "source/widgets/Alphabet.h"
 
 std::string CategoryState::choosingFor = "freeplay";
@@ -88,9 +88,8 @@ void CategoryState::accept() {
         MenuSwitch::to(screenName, "FreeplayState");
         return;
     }
-    ObjectByName::setStatic(screenName, "SortState", "stuffToSort",
-                            rt::Value(FreeplayList::toSongRecords(songs)));
-    ObjectByName::setStatic(screenName, "SortState", "category", rt::Value(categories[size_t(curSelected)]));
+    ByName::setStatic("SortState", "stuffToSort", rt::Value(FreeplayList::toSongRecords(songs)));
+    ByName::setStatic("SortState", "category", rt::Value(categories[size_t(curSelected)]));
     MenuSwitch::to(screenName, "SortState");
 }
 

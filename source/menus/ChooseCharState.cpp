@@ -10,7 +10,7 @@
 #include "source/input/Controls.h"
 #include "source/menus/MenuRows.h"
 #include "source/menus/MenuSwitch.h"
-#include "source/menus/ObjectByName.h"
+#include "source/play/Character.h"
 #include "source/play/PlayState.h"
 #include "source/widgets/Alphabet.h"
 
@@ -64,14 +64,12 @@ void ChooseCharState::create() {
 }
 
 void ChooseCharState::showPreview(const std::string& name, bool mirrored) {
-    rt::Value made = ObjectByName::make(screenName, "Character",
-                                        {rt::Value(previewX), rt::Value(previewY), rt::Value(name), false});
-    auto* character = made.as<FlxSprite>();
-    if (character) character->flipX = mirrored;
+    auto character = Character::create(previewX, previewY, rt::Value(name), false);
+    character->flipX = mirrored;
     // Removing leaves the old preview's slot free, so the new one takes its place under the list.
     if (preview) remove(preview.get());
-    preview = rt::Ref<FlxSprite>(character);
-    if (preview) add(preview.get());
+    preview = character;
+    add(preview.get());
 }
 
 void ChooseCharState::changeSelection(int32_t step) {

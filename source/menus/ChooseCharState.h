@@ -22,7 +22,7 @@ class ChooseCharState : public MusicBeatState {
 
     explicit ChooseCharState(rt::Value anim = rt::Value());
 
-    // The preview; null while no Character class is registered.
+    // The preview of the highlighted character.
     rt::Ref<FlxSprite> preview;
     std::string anim;
     rt::Ref<FlxTypedGroup> grpAlphabet;

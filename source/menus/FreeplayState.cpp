@@ -17,9 +17,10 @@
 #include "source/menus/FreeplayList.h"
 #include "source/menus/MenuRows.h"
 #include "source/menus/MenuSwitch.h"
-#include "source/menus/ObjectByName.h"
 #include "source/menus/ScoreLine.h"
 #include "source/menus/SongMetadata.h"
+#include "source/menus/TitleState.h"
+#include "source/play/HealthIcon.h"
 #include "source/play/PlayState.h"
 #include "source/progress/Highscore.h"
 #include "source/progress/ModifierState.h"
@@ -83,7 +84,7 @@ void FreeplayState::create() {
     FlxSound* music = FlxG::sound->get_music();
     if (!music || !music->get_playing()) MenuSkin::playMusic(MenuSkin::resolve(MenuSkin::menuMusic), 1);
     scrollSound_ = MenuSkin::resolve(MenuSkin::scroll); // once: a press must not cost a file read
-    rt::Value presence = ObjectByName::getStatic(screenName, "TitleState", "discordStuff").get("freeplay");
+    rt::Value presence = TitleState::get_discordStuff().get("freeplay");
     if (!presence.isNull())
         DiscordClient::changePresence(presence.toString(), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
                                       rt::Value());
@@ -129,14 +130,11 @@ void FreeplayState::addSongLines(const FreeplayLayout::Layout& layout) {
         line->isMenuItem = true;
         line->targetY = i;
         grpSongs->add(line.get());
-        rt::Value icon =
-            ObjectByName::make(screenName, "HealthIcon", {rt::Value(song->songCharacter), false});
-        if (auto* sprite = icon.as<FlxSprite>()) {
-            sprite->setField("sprTracker", rt::Value(line));
-            sprite->visible = layout.icons;
-            add(sprite);
-        }
-        iconArray->push(icon);
+        auto icon = rt::make<HealthIcon>(rt::Value(song->songCharacter), false);
+        icon->sprTracker = line;
+        icon->visible = layout.icons;
+        add(icon.get());
+        iconArray->push(rt::Value(icon));
     }
 }
 
@@ -281,9 +279,9 @@ void FreeplayState::startSong() {
         RT_LOG(chart);
     }
     PlayState::SONG = Song::loadFromJson(chart, song);
-    ObjectByName::setStatic(screenName, "PlayState", "isStoryMode", false);
+    PlayState::isStoryMode = false;
     ModifierState::isStoryMode = false;
-    ObjectByName::setStatic(screenName, "PlayState", "storyDifficulty", curDifficulty);
+    PlayState::storyDifficulty = curDifficulty;
     if (!option("skipModifierMenu")) {
         MenuSwitch::to(screenName, "ModifierState");
         return;

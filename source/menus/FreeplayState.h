@@ -48,7 +48,7 @@ class FreeplayState : public MusicBeatState {
     int32_t lerpAccuracy = 0;
     rt::Ref<FlxSprite> bg;
     rt::ListOf<std::string> bgInfo, bgDir, bgNames, categoryBG, categoriesNames;
-    // One per listed song; an entry is null while no HealthIcon class is registered.
+    // One HealthIcon per listed song.
     rt::Ref<rt::Array> iconArray = rt::make<rt::Array>();
     rt::Ref<rt::Array> isPixelIcon = rt::make<rt::Array>();
     bool usingCategoryScreen = false;

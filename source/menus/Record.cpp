@@ -6,8 +6,8 @@
 #include "source/core/CoolUtil.h"
 #include "source/core/DynamicAtlasFrames.h"
 #include "source/core/QTBAssets.h"
-#include "source/menus/ObjectByName.h"
 #include "source/menus/RecordArt.h"
+#include "source/play/HealthIcon.h"
 #include "source/progress/Highscore.h"
 
 namespace {
@@ -52,12 +52,9 @@ Record::Record(double x, double y, std::vector<std::string> colors, std::string 
     centreOnDisc(*centerPart, *recordsprite);
     shiney = rt::make<FlxSprite>(recordsprite->x, recordsprite->y);
     turnWithDisc(*shiney, *recordsprite);
-    rt::Value made = ObjectByName::make("record", "HealthIcon", {rt::Value(character), rt::Value(false)});
-    icon = rt::Ref<FlxSprite>(made.as<FlxSprite>());
-    if (icon) {
-        icon->x = recordsprite->width * 0.5 - icon->width * 0.5;
-        icon->y = recordsprite->height * 0.5 - icon->height * 0.5;
-    }
+    icon = rt::make<HealthIcon>(rt::Value(character), false);
+    icon->x = recordsprite->width * 0.5 - icon->width * 0.5;
+    icon->y = recordsprite->height * 0.5 - icon->height * 0.5;
     almostSticker = rt::make<FlxSprite>();
     almostSticker->loadGraphic(image(std::string(RecordArt::folder) + "default-almost.png"));
 

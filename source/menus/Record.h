@@ -16,7 +16,7 @@ class Record : public FlxTypedSpriteGroup {
 
     rt::Ref<FlxSprite> recordsprite;
     rt::Ref<FlxSprite> centerPart;
-    // The health icon; null while no HealthIcon class is registered.
+    // The character's health icon.
     rt::Ref<FlxSprite> icon;
     bool reordering = false;
     int32_t curWeek = -1;

@@ -2,10 +2,9 @@
 
 #include "engine/atlas/FlxAtlasFrames.h"
 #include "runtime/Log.h"
-#include "runtime/Registry.h"
 #include "source/core/CoolUtil.h"
+#include "source/play/HealthIcon.h"
 
-#include <utility>
 
 namespace {
 
@@ -68,16 +67,7 @@ SaveFile::SaveFile(double x, double y, int32_t slot) : FlxTypedSpriteGroup(x, y)
 }
 
 void SaveFile::makeIcon(const std::string& character) {
-    const rt::ClassInfo* info = rt::Registry::findClass(iconClass);
-    rt::Ref<rt::Object> made =
-        info && info->construct ? info->createInstance({rt::Value(character), false}) : nullptr;
-    playerIcon = rt::Ref<FlxSprite>(dynamic_cast<FlxSprite*>(made.get()));
-    if (!playerIcon) {
-        static bool told = false;
-        if (!std::exchange(told, true))
-            RT_LOG(std::string("save-slot card: no ") + iconClass + " sprite class; the card shows no icon");
-        return;
-    }
+    playerIcon = rt::make<HealthIcon>(rt::Value(character), false);
     playerIcon->setGraphicSize(int32_t(playerIcon->width * 2));
     playerIcon->updateHitbox();
     playerIcon->y += 70;

@@ -15,7 +15,6 @@ class SaveFile : public FlxTypedSpriteGroup {
     static constexpr const char* atlasImage = "assets/images/save-data.png";
     static constexpr const char* atlasDescription = "assets/images/save-data.xml";
     // Made by name, so the card needs nothing of the play folder.
-    static constexpr const char* iconClass = "HealthIcon";
     static constexpr std::array<int32_t, 10> slotTints = {
         int32_t(0xFF31B0D1), int32_t(0xFFE9FF48), int32_t(0xFF7BD6F6), int32_t(0xFFD57E00),
         int32_t(0xFFAF66CE), int32_t(0xFFB7D855), int32_t(0xFFD8558E), int32_t(0xFFA5004D),
@@ -34,7 +33,7 @@ class SaveFile : public FlxTypedSpriteGroup {
     bool beingSelected = false;
     bool askingToConfirm = false;
     bool selectingLoad = true;
-    // Null while no icon class is registered.
+    // The slot character's health icon.
     rt::Ref<FlxSprite> playerIcon;
     rt::ListOf<int32_t> iconColors;
 
