@@ -4,7 +4,6 @@
 #include "engine/core/FlxG.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/QTBAssets.h"
-#include "source/play/ByName.h"
 #include "source/play/RecordField.h"
 
 void PlayState::customIntro(FlxBasic* box) {
@@ -49,7 +48,7 @@ void PlayState::fadeCover(FlxTimer& timer, FlxSprite& cover, FlxBasic* box, bool
         inCutscene = true;
         add(box);
     } else if (start) {
-        ByName::callMethod(*this, "startCountdown");
+        startCountdown();
     } else {
         endForReal();
     }

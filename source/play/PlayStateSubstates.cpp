@@ -12,7 +12,6 @@
 #include "source/core/DiscordClient.h"
 #include "source/core/QTBAssets.h"
 #include "source/input/PlayerSettings.h"
-#include "source/play/ByName.h"
 #include "source/play/PlayPresence.h"
 #include "source/play/RecordField.h"
 #include "source/rules/Conductor.h"
@@ -70,7 +69,7 @@ void PlayState::openSubState(FlxSubState* sub) {
 
 void PlayState::closeSubState() {
     if (paused) {
-        if (currentMusic() && !startingSong) ByName::callMethod(*this, "resyncVocals");
+        if (currentMusic() && !startingSong) resyncVocals();
         if (!opponentPlayer && !duoMode)
             setPlayerOneScheme(KeyboardScheme::Solo(false));
         else if (duoMode)
