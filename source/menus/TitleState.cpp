@@ -293,7 +293,6 @@ void TitleState::playIntroBeat() {
     using Step = TitleIntroScript::Step;
     auto beat = TitleIntroScript::at(curBeat, shownWacky, curWacky->length(), wackyEndBeat);
     if (beat.entryShown) RT_LOG(std::to_string(wackyEndBeat) + " " + std::to_string(curBeat));
-    auto gameName = [](const char* key) { return JsonFile::read(gameInfoPath).get(key).toString(); };
     switch (beat.step) {
     case Step::Nothing:
         break;
@@ -340,6 +339,11 @@ void TitleState::playIntroBeat() {
         skipIntro();
         break;
     }
+}
+
+std::string TitleState::gameName(const char* key) {
+    if (gameInfo_.isNull()) gameInfo_ = JsonFile::read(gameInfoPath);
+    return gameInfo_.get(key).toString();
 }
 
 void TitleState::addLine(const std::string& text, int32_t place) {

@@ -85,6 +85,9 @@ class TitleState : public MusicBeatState {
     void confirm();
     bool enterPressed() const;
     void addLine(const std::string& text, int32_t place);
+    // The game's name lines, read on the first beat that shows one rather than on every such beat.
+    std::string gameName(const char* key);
 
     bool introStarted_ = false;
+    rt::Value gameInfo_;
 };
