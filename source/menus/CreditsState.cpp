@@ -9,6 +9,7 @@
 #include "source/core/StateByName.h"
 #include "source/input/Controls.h"
 #include "source/input/PlayerSettings.h"
+#include "source/menus/MenuRows.h"
 #include "source/menus/TitleState.h"
 #include "source/rules/LoadingState.h"
 #include "source/widgets/Alphabet.h"
@@ -32,15 +33,8 @@ void CreditsState::create() {
 void CreditsState::changeSelection(int32_t change) {
     FlxG::sound->play(rt::Value(std::string(scrollSound) + TitleSoundExt::soundExt), 0.4, false, nullptr,
                       true, rt::Value());
-    int32_t count = grpSongs->get_length();
-    curSelected += change;
-    if (curSelected < 0) curSelected = count - 1;
-    if (curSelected >= count) curSelected = 0;
-    for (int32_t i = 0; i < count; ++i)
-        if (auto* line = grpSongs->memberAt<Alphabet>(size_t(i))) {
-            line->targetY = i - curSelected;
-            line->set_alpha(line->targetY == 0 ? 1 : 0.6);
-        }
+    curSelected = MenuRows::move(curSelected, change, grpSongs->get_length());
+    MenuRows::highlight(*grpSongs, curSelected);
 }
 
 void CreditsState::update(double elapsed) {
