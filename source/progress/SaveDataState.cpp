@@ -14,6 +14,7 @@
 #include "source/core/QTBAssets.h"
 #include "source/core/StateByName.h"
 #include "source/input/Controls.h"
+#include "source/menus/MenuRows.h"
 #include "source/progress/MenuLook.h"
 #include "source/progress/OptionTable.h"
 #include "source/progress/OptionsHandler.h"
@@ -54,13 +55,6 @@ bool optionFlag(const char* key) {
 std::optional<double> numberOf(const rt::Record& entry, const char* key) {
     rt::Value v = entry.get(key);
     return v.isNumber() ? std::optional<double>(v.asFloat()) : std::nullopt;
-}
-
-// Moves a selection by change; past either end it goes to the other.
-void stepAround(int32_t& selected, int32_t change, int32_t count) {
-    selected += change;
-    if (selected < 0) selected = count - 1;
-    if (selected >= count) selected = 0;
 }
 
 } // namespace
@@ -190,7 +184,7 @@ void SaveDataState::changeSelection(int32_t change) {
     if (!inOptionsMenu) {
         MenuSkin::play(scrollSound_, 0.4);
         int32_t count = saves ? int32_t(saves->group->members.size()) : 0;
-        stepAround(curSelected, change, count);
+        curSelected = MenuRows::move(curSelected, change, count);
         for (int32_t i = 0; i < count; ++i) {
             auto* card = saves->group->memberAt<SaveFile>(size_t(i));
             if (!card) continue;
@@ -203,7 +197,7 @@ void SaveDataState::changeSelection(int32_t change) {
     // With every row masked out there is nothing to move to.
     if (rows == 0) return;
     MenuSkin::play(scrollSound_, 0.4);
-    stepAround(optionsSelected, change, rows);
+    optionsSelected = MenuRows::move(optionsSelected, change, rows);
     for (int32_t i = 0; i < rows; ++i) {
         auto* line = options->group->memberAt<Alphabet>(size_t(i));
         if (!line) continue;
