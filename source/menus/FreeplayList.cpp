@@ -4,13 +4,14 @@
 #include "source/core/CoolUtil.h"
 #include "source/core/QTBAssets.h"
 #include "source/menus/DifficultyManager.h"
+#include "source/menus/JsonFile.h"
 #include "source/menus/UnlockFlags.h"
 #include "source/progress/Highscore.h"
 
 namespace {
 rt::Value parsedJson(const std::string& base) {
     auto text = QTBAssets::getJson(base);
-    return text ? CoolUtil::parseJson(*text) : rt::Value();
+    return text ? JsonFile::parse(*text, base) : rt::Value();
 }
 
 int32_t difficultyCount() {
