@@ -22,6 +22,7 @@
 #include "source/core/StateByName.h"
 #include "source/input/Controls.h"
 #include "source/input/PlayerSettings.h"
+#include "source/menus/FreeplayList.h"
 #include "source/menus/JsonFile.h"
 #include "source/menus/MainMenuRules.h"
 #include "source/menus/MenuBackground.h"
@@ -197,8 +198,7 @@ rt::Ref<FlxState> MainMenuState::screenFor(const std::string& entry) const {
     if (entry == "options") return StateByName::find(screenName, "SaveDataState");
     if (entry != "freeplay") return nullptr;
     handOver("CategoryState", "choosingFor", rt::Value("freeplay"));
-    auto text = QTBAssets::getJson(freeplayListBase);
-    rt::Value categories = text ? JsonFile::parse(*text, freeplayListBase) : rt::Value();
+    rt::Value categories = FreeplayList::read();
     handOver("FreeplayState", "soundTest", rt::Value(false));
     if (!MainMenuRules::freeplayDirect(categories)) return StateByName::find(screenName, "CategoryState");
     // The songs exactly as the file has them; free play turns names into records.

@@ -17,7 +17,6 @@ class MainMenuState : public MusicBeatState {
     static constexpr const char* versionFile = "VERSION";
     static constexpr const char* gameInfoBase = "assets/data/gameInfo";
     static constexpr const char* donationFile = "assets/data/donate_button_link.txt";
-    static constexpr const char* freeplayListBase = "assets/data/freeplaySongJson";
     static constexpr const char* textFont = "assets/fonts/vcr.ttf"; // "VCR OSD Mono"
 
     // The version line of the last visit; empty before the first. The play state shows it.
