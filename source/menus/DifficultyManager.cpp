@@ -2,6 +2,7 @@
 
 #include "runtime/Record.h"
 #include "source/core/QTBAssets.h"
+#include "source/menus/FreeplayList.h"
 #include "source/menus/JsonFile.h"
 #include "source/rules/LowerCase.h"
 
@@ -16,7 +17,7 @@ rt::Ref<rt::IntMap> DifficultyManager::weeksSupported = rt::make<rt::IntMap>();
 
 namespace {
 
-constexpr const char* songListPath = "assets/data/freeplaySongJson";
+constexpr const char* songListPath = FreeplayList::basePath;
 constexpr const char* weekListPath = "assets/data/storySonglist.json";
 
 rt::Array& listField(const rt::Value& holder, const char* key, const std::string& path) {
@@ -132,7 +133,8 @@ void DifficultyManager::init() {
 }
 
 void DifficultyManager::readSongs() {
-    rt::Value categories = JsonFile::readByBase(songListPath);
+    rt::Value categories = FreeplayList::read();
+    if (categories.isNull()) throw rt::Error(QTBAssets::readFailure(songListPath + std::string(".json")));
     auto* list = categories.asArray();
     if (!list) throw rt::Error(std::string(songListPath) + ": expected a list of categories");
     size_t count = entries().size();
