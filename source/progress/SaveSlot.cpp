@@ -36,19 +36,16 @@ void seedScores(FlxSave& save) {
 } // namespace
 
 int32_t SaveSlot::bindPreferredSlot() {
-    FlxSave* save = FlxG::save;
-    if (!save) throw rt::Error("SaveSlot.bindPreferredSlot: the engine's save object does not exist yet");
-    if (save->get_isBound()) save->close();
-    if (!save->bind("preferredSave", savePath))
-        throw rt::Error("SaveSlot.bindPreferredSlot: cannot bind the save object \"preferredSave\"");
+    FlxSave& save = gameSave("bindPreferredSlot");
+    if (save.get_isBound()) save.close();
+    bindOrRaise(save, "preferredSave", "bindPreferredSlot");
     int32_t slot = 0;
-    if (save->data->has("preferredSave"))
-        slot = slotNumber(save->data->get("preferredSave"));
+    if (save.data->has("preferredSave"))
+        slot = slotNumber(save.data->get("preferredSave"));
     else
-        save->data->set("preferredSave", 0);
-    save->close();
-    if (!save->bind(slotName(slot), savePath))
-        throw rt::Error("SaveSlot.bindPreferredSlot: cannot bind the save object \"" + slotName(slot) + "\"");
+        save.data->set("preferredSave", 0);
+    save.close();
+    bindOrRaise(save, slotName(slot), "bindPreferredSlot");
     PlayerSettings::init();
     Highscore::load();
     return slot;
