@@ -3,11 +3,10 @@
 #include "engine/core/FlxAxes.h"
 #include "engine/core/FlxG.h"
 #include "runtime/Log.h"
-#include "source/core/CoolUtil.h"
 #include "source/core/DynamicSprite.h"
 #include "source/core/MenuSkin.h"
-#include "source/core/QTBAssets.h"
 #include "source/input/Controls.h"
+#include "source/menus/JsonFile.h"
 #include "source/menus/MenuRows.h"
 #include "source/menus/MenuSwitch.h"
 #include "source/play/Character.h"
@@ -45,8 +44,7 @@ void ChooseCharState::create() {
     showPreview(anim, false);
 
     if (!characters) {
-        auto text = QTBAssets::getJson(charList);
-        rt::Value list = text ? CoolUtil::parseJson(*text) : rt::Value();
+        rt::Value list = JsonFile::readOptional(charList);
         characters = rt::make<rt::Array>();
         if (auto* record = list.asRecord())
             for (const auto& key : record->keys())

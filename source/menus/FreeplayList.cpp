@@ -2,20 +2,14 @@
 
 #include "runtime/Record.h"
 #include "source/core/CoolUtil.h"
-#include "source/core/QTBAssets.h"
 #include "source/menus/DifficultyManager.h"
 #include "source/menus/JsonFile.h"
 #include "source/menus/UnlockFlags.h"
 #include "source/progress/Highscore.h"
 
 namespace {
-rt::Value parsedJson(const std::string& base) {
-    auto text = QTBAssets::getJson(base);
-    return text ? JsonFile::parse(*text, base) : rt::Value();
-}
-
 int32_t difficultyCount() {
-    rt::Value table = parsedJson(DifficultyManager::tablePath);
+    rt::Value table = JsonFile::readOptional(DifficultyManager::tablePath);
     rt::Array* list = table.get("difficulties").asArray();
     return list ? list->length() : 0;
 }
@@ -44,7 +38,7 @@ bool flagsPass(const rt::Value& entry, int32_t difficulties) {
 } // namespace
 
 rt::Value FreeplayList::read() {
-    return parsedJson(basePath);
+    return JsonFile::readOptional(basePath);
 }
 
 rt::Ref<rt::Array> FreeplayList::categories(const rt::Value& list) {

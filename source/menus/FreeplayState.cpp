@@ -15,6 +15,7 @@
 #include "source/menus/DifficultyIcons.h"
 #include "source/menus/FreeplayLayout.h"
 #include "source/menus/FreeplayList.h"
+#include "source/menus/JsonFile.h"
 #include "source/menus/MenuRows.h"
 #include "source/menus/MenuSwitch.h"
 #include "source/menus/ScoreLine.h"
@@ -54,11 +55,6 @@ bool option(const char* name) {
     return OptionsHandler::get_options()->get(name).truthy();
 }
 
-rt::Value readJson(const std::string& base) {
-    auto text = QTBAssets::getJson(base);
-    return text ? CoolUtil::parseJson(*text) : rt::Value();
-}
-
 // The "Shit" variant of a track when the option asks for it and the file is there.
 std::string trackPath(const std::string& chartSong, const std::string& track) {
     std::string variant = "assets/music/" + chartSong + "Shit" + track + ".ogg";
@@ -88,8 +84,8 @@ void FreeplayState::create() {
     if (!presence.isNull())
         DiscordClient::changePresence(presence.toString(), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
                                       rt::Value());
-    charJson = readJson(charList);
-    iconJson = readJson(iconList);
+    charJson = JsonFile::readOptional(charList);
+    iconJson = JsonFile::readOptional(iconList);
     if (soundTest) {
         FlxG::autoPause = false;
         curDifficulty = 0;

@@ -10,6 +10,11 @@ rt::Value JsonFile::readByBase(const std::string& base) {
     return parse(*text, base);
 }
 
+rt::Value JsonFile::readOptional(const std::string& base) {
+    auto text = QTBAssets::getJson(base);
+    return text ? parse(*text, base) : rt::Value();
+}
+
 rt::Value JsonFile::read(const std::string& path) {
     return parse(QTBAssets::getText(path), path);
 }

@@ -9,6 +9,8 @@ class JsonFile {
   public:
     // base + ".json", else base + ".jsonc"; raises the facade's read error when neither exists.
     static rt::Value readByBase(const std::string& base);
+    // The same, but null when neither file exists: for content that may be left out.
+    static rt::Value readOptional(const std::string& base);
     // The file at exactly that path.
     static rt::Value read(const std::string& path);
     static rt::Value parse(const std::string& text, const std::string& path);
