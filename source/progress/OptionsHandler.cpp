@@ -3,6 +3,7 @@
 #include "runtime/Log.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/QTBAssets.h"
+#include "source/menus/JsonFile.h"
 
 bool OptionsHandler::needToRefresh = true;
 rt::Ref<rt::Record> OptionsHandler::lastOptions;
@@ -31,13 +32,7 @@ void applyDancePreset(rt::Record& options) {
 rt::Ref<rt::Record> OptionsHandler::get_options() {
     if (needToRefresh || !lastOptions) {
         auto text = QTBAssets::getJson("assets/data/options");
-        rt::Value parsed;
-        try {
-            if (text) parsed = CoolUtil::parseJson(*text);
-        } catch (const rt::Error& e) {
-            // The reader names its source "JSON Data"; the player needs to know which file it was.
-            throw rt::Error("assets/data/options: " + std::string(e.what()));
-        }
+        rt::Value parsed = text ? JsonFile::parse(*text, "assets/data/options") : rt::Value();
         auto* record = parsed.asRecord();
         if (text && !record) throw rt::Error("assets/data/options: the options are not a JSON object");
         lastOptions = record ? rt::Ref<rt::Record>(record) : rt::make<rt::Record>();
