@@ -198,12 +198,7 @@ void SaveDataState::changeSelection(int32_t change) {
     if (rows == 0) return;
     MenuSkin::play(scrollSound_, 0.4);
     optionsSelected = MenuRows::move(optionsSelected, change, rows);
-    for (int32_t i = 0; i < rows; ++i) {
-        auto* line = options->group->memberAt<Alphabet>(size_t(i));
-        if (!line) continue;
-        line->targetY = i - optionsSelected;
-        line->set_alpha(line->targetY == 0 ? 1 : 0.6);
-    }
+    MenuRows::highlight(*options->group, optionsSelected);
     description->set_text(selectedEntry()->get("desc").toString());
 }
 
