@@ -201,7 +201,9 @@ void Character::update(double elapsed) {
     }
     if (hasGun) fireGun();
     if (currentAnimation() == "hairFall" && currentFinished()) playAnim("danceRight");
-    callInterp("update", rt::Value(rt::Array::of({rt::Value(elapsed), rt::Value(this)})));
+    // Runs every frame: the argument list is built only for a script that has an update.
+    if (interp && interp->variables.exists("update"))
+        callInterp("update", rt::Value(rt::Array::of({rt::Value(elapsed), rt::Value(this)})));
     FlxSprite::update(elapsed);
 }
 
