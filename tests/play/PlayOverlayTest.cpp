@@ -5,7 +5,7 @@
 #include "source/play/DialogueBox.h"
 #include "source/play/UiPack.h"
 #include "source/rules/Conductor.h"
-#include "tests/core/ScratchFolder.h"
+#include "tests/play/PackCopy.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -23,21 +23,11 @@ class PlayOverlay : public PlayHarness {
     void SetUp() override {
         repo_ = fs::current_path();
         folder_.emplace();
-        const char* copied[] = {"assets/data",
-                                "assets/discord",
-                                "assets/fonts",
-                                "assets/images/custom_chars",
-                                "assets/images/custom_difficulties",
-                                "assets/images/custom_stages",
-                                "assets/images/custom_ui",
-                                "assets/images/healthBar.png",
-                                "assets/images/iconGrid.png"};
-        for (const char* part : copied) {
-            fs::create_directories(at("game/" + std::string(part)).parent_path());
-            fs::copy(repo_ / part, at("game/" + std::string(part)), fs::copy_options::recursive);
-        }
-        fs::copy(repo_ / "tests/fixtures/play-overlay", at("game"),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        copyPack(*folder_, repo_,
+                 {"assets/data", "assets/discord", "assets/fonts", "assets/images/custom_chars",
+                  "assets/images/custom_difficulties", "assets/images/custom_stages",
+                  "assets/images/custom_ui", "assets/images/healthBar.png", "assets/images/iconGrid.png"},
+                 "tests/fixtures/play-overlay");
         PlayHarness::SetUp();
     }
     void TearDown() override {
