@@ -20,15 +20,6 @@
 
 namespace {
 
-bool startsWith(const std::string& text, std::string_view prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
-
-bool endsWith(const std::string& text, std::string_view suffix) {
-    return text.size() >= suffix.size() &&
-           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 std::string trimmed(const std::string& text) {
     const char* blanks = " \t\r\n\v\f";
     size_t first = text.find_first_not_of(blanks);
@@ -43,7 +34,7 @@ Character::Character(double x, double y, const rt::Value& character, bool isPlay
     antialiasing = true;
     curCharacter = trimmed(character.isNull() ? "bf" : character.toString());
     RT_LOG(curCharacter);
-    if (endsWith(curCharacter, "-dead")) {
+    if (curCharacter.ends_with("-dead")) {
         isDie = true;
         curCharacter.resize(curCharacter.size() - 5);
     }
@@ -194,15 +185,15 @@ void Character::update(double elapsed) {
     std::string shown = currentAnimation();
     if (beingControlled && !debugMode) {
         // No animation at all counts as not singing.
-        holdTimer = startsWith(shown, "sing") ? holdTimer + elapsed : 0;
-        if (endsWith(shown, "miss") && currentFinished() && beNormal) {
+        holdTimer = shown.starts_with("sing") ? holdTimer + elapsed : 0;
+        if (shown.ends_with("miss") && currentFinished() && beNormal) {
             playAnim("idle", true, false, 10);
             RT_LOG("idle after miss");
         }
         if (shown == "firstDeath" && currentFinished()) playAnim("deathLoop");
     }
     if (!beingControlled) {
-        if (startsWith(shown, "sing")) holdTimer += elapsed;
+        if (shown.starts_with("sing")) holdTimer += elapsed;
         if (holdTimer >= holdLimitSeconds()) {
             dance();
             holdTimer = 0;
@@ -210,7 +201,9 @@ void Character::update(double elapsed) {
     }
     if (hasGun) fireGun();
     if (currentAnimation() == "hairFall" && currentFinished()) playAnim("danceRight");
-    callInterp("update", rt::Value(rt::Array::of({rt::Value(elapsed), rt::Value(this)})));
+    // Runs every frame: the argument list is built only for a script that has an update.
+    if (interp && interp->variables.exists("update"))
+        callInterp("update", rt::Value(rt::Array::of({rt::Value(elapsed), rt::Value(this)})));
     FlxSprite::update(elapsed);
 }
 

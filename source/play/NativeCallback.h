@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/Function.h"
+#include "runtime/Object.h"
 
 #include <functional>
 
@@ -17,4 +18,13 @@ inline rt::Value callbackValue(const char* name, std::function<void()> body) {
         body();
         return rt::Value();
     }));
+}
+
+// A callback into an object that may be gone when it fires: it holds the object weakly and does
+// nothing once the object is destroyed.
+template <class T, class F> rt::Value weakCallback(T& object, const char* name, F body) {
+    rt::Weak<T> self(&object);
+    return callbackValue(name, [self, body] {
+        if (T* o = self.get(); o && !o->isDestroyed()) body(*o);
+    });
 }

@@ -10,6 +10,7 @@
 #include "source/play/RecordField.h"
 #include "source/rules/Conductor.h"
 #include "source/rules/Judge.h"
+#include "source/rules/RuleFlags.h"
 
 #include <array>
 
@@ -112,7 +113,7 @@ void Note::placeInColumn() {
 }
 
 void Note::shapeSustainPiece() {
-    if (PlayOption::get("downscroll").truthy()) flipY = true;
+    if (RuleFlags::option("downscroll")) flipY = true;
     set_alpha(0.6);
     const std::string colour = noteData >= 0 && size_t(noteData) < NoteKind::colours.size()
                                    ? NoteKind::colours[size_t(noteData)]
@@ -165,7 +166,7 @@ double Note::getHealth(const std::string& rating) const {
     n.ignoreHealthMods = ignoreHealthMods;
     return NoteHealth::change(n, rating,
                               {PlayState::healthGainMultiplier, PlayState::healthLossMultiplier,
-                               PlayOption::get("useVornHealth").truthy()});
+                               RuleFlags::option("useVornHealth")});
 }
 
 double Note::getTrueStrumTime(double time) {

@@ -4,13 +4,11 @@
 
 #include <string_view>
 
-// The options the play state and its notes read, by name; null when the record lacks one.
+// The options the play state and its notes read as values, by name; null when the record lacks one.
+// On/off options go through RuleFlags::option.
 namespace PlayOption {
 inline rt::Value get(std::string_view name) {
     rt::Ref<rt::Record> options = OptionsHandler::get_options();
     return options ? options->get(name) : rt::Value();
-}
-inline bool on(std::string_view name) {
-    return get(name).truthy();
 }
 } // namespace PlayOption

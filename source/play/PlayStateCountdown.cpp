@@ -19,12 +19,12 @@
 #include "source/play/ByName.h"
 #include "source/play/Countdown.h"
 #include "source/play/NativeCallback.h"
-#include "source/play/PlayOption.h"
 #include "source/play/RecordField.h"
 #include "source/play/SetupRules.h"
 #include "source/play/UiPack.h"
 #include "source/rules/Conductor.h"
 #include "source/rules/LowerCase.h"
+#include "source/rules/RuleFlags.h"
 
 #include <cmath>
 #include <numbers>
@@ -152,7 +152,7 @@ void PlayState::startSong() {
 
     std::string inst = "assets/music/" + curSong + "_Inst" + ".ogg";
     std::string stressInst = "assets/music/" + curSong + "/Shit_Inst.ogg";
-    if (PlayOption::on("stressTankmen") && QTBAssets::exists(stressInst)) inst = stressInst;
+    if (RuleFlags::option("stressTankmen") && QTBAssets::exists(stressInst)) inst = stressInst;
     if (!paused) {
         if (QTBAssets::exists(inst))
             FlxG::sound->playMusic(rt::Value(QTBAssets::getSound(inst)), 1, false, nullptr);

@@ -18,12 +18,12 @@
 #include "source/play/ByName.h"
 #include "source/play/DialogueBox.h"
 #include "source/play/EndSongRules.h"
+#include "source/play/PlayOption.h"
 #include "source/play/PlayState.h"
 #include "source/play/SetupRules.h"
 #include "source/play/VictoryLoopState.h"
 #include "source/progress/Highscore.h"
 #include "source/progress/ModifierState.h"
-#include "source/progress/OptionsHandler.h"
 #include "source/rules/LoadingState.h"
 #include "source/rules/LowerCase.h"
 #include "source/rules/Ratings.h"
@@ -76,8 +76,7 @@ void PlayState::endForReal() {
     bool saves = EndSongRules::savesRecords(demoMode, ModifierState::scoreMultiplier);
     if (saves)
         Highscore::saveScore(chartText("song"), songScore, storyDifficulty, accuracy / 100,
-                             Ratings::CalculateFCRating(),
-                             OptionsHandler::get_options()->get("judge").asInt());
+                             Ratings::CalculateFCRating(), PlayOption::get("judge").asInt());
     if (PlayerSettings::player1 && PlayerSettings::player1->controls)
         PlayerSettings::player1->controls->setKeyboardScheme(KeyboardScheme::Solo(false), true);
 

@@ -38,15 +38,6 @@ std::array<double, 4> keyAges(const Controls& controls, const Lanes& keyed, bool
     return ages;
 }
 
-bool startsWith(const std::string& text, const std::string& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
-bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() &&
-           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 } // namespace
 
 void PlayState::keyShit(bool playerOne) {
@@ -80,7 +71,7 @@ void PlayState::keyShit(bool playerOne) {
     }
     if (singer && singer->holdTimer > Conductor::stepCrochet * 4 * 0.001 && !any(holds)) {
         std::string pose = singer->animation->get_name();
-        if (startsWith(pose, "sing") && !endsWith(pose, "miss")) {
+        if (pose.starts_with("sing") && !pose.ends_with("miss")) {
             singer->dance();
             RT_LOG("idle from non miss sing");
         }

@@ -12,12 +12,12 @@
 #include "source/play/ComboDigits.h"
 #include "source/play/HitJudging.h"
 #include "source/play/Judgement.h"
+#include "source/play/NativeCallback.h"
 #include "source/play/NoteView.h"
+#include "source/play/PlayOption.h"
 #include "source/play/PlayState.h"
 #include "source/play/UiPack.h"
-#include "source/play/WeakCallback.h"
 #include "source/progress/ModifierState.h"
-#include "source/progress/OptionsHandler.h"
 #include "source/rules/Conductor.h"
 #include "source/rules/ConvertScore.h"
 #include "source/rules/HelperFunctions.h"
@@ -80,7 +80,7 @@ void PlayState::popUpScore(double, FlxSprite* daNote, bool playerOne, bool force
     RT_LOG(rating);
     std::string judgement = HitJudging::judgement(rating, sustain, forcedMiss);
 
-    int32_t mode = OptionsHandler::get_options()->get("accuracyMode").asInt();
+    int32_t mode = PlayOption::get("accuracyMode").asInt();
     totalNotesHit += HitJudging::accuracyGain(judgement, mode, wife, counted);
     if (!mine) {
         if (counted) {
@@ -146,7 +146,7 @@ void PlayState::popUpSprites(const std::string& judgement, double offset) {
     rating->acceleration->y = 550;
     rating->velocity->y -= random.intRange(140, 175, rt::Value());
     rating->velocity->x -= random.intRange(0, 10, rt::Value());
-    if (OptionsHandler::get_options()->get("newJudgementPos").truthy()) {
+    if (RuleFlags::option("newJudgementPos")) {
         onHud(rating.get());
         rating->x = rating->y = 0;
         if (!downscroll) rating->y = FlxG::height - rating->height;

@@ -11,6 +11,7 @@
 #include "source/play/RecordField.h"
 #include "source/play/StrumArrow.h"
 #include "source/rules/Conductor.h"
+#include "source/rules/RuleFlags.h"
 
 #include <algorithm>
 
@@ -43,7 +44,7 @@ void PlayState::generateSong(const rt::Value&) {
 
     std::string voices = "assets/music/" + curSong + "_Voices" + ".ogg";
     std::string stressVoices = "assets/music/" + curSong + "Shit_Voices.ogg";
-    if (PlayOption::get("stressTankmen").truthy() && QTBAssets::exists(stressVoices)) voices = stressVoices;
+    if (RuleFlags::option("stressTankmen") && QTBAssets::exists(stressVoices)) voices = stressVoices;
     vocals = rt::make<FlxSound>();
     if (recordField(SONG, "needsVoices").truthy()) {
         // Read through the file facade like every other content file; a song without its voices
@@ -62,7 +63,7 @@ void PlayState::generateSong(const rt::Value&) {
     settings.noteAmount = Note::NOTE_AMOUNT;
     settings.stepCrochet = Conductor::stepCrochet;
     settings.offset = PlayOption::get("offset").asFloat();
-    settings.emuOsuLifts = PlayOption::get("emuOsuLifts").truthy();
+    settings.emuOsuLifts = RuleFlags::option("emuOsuLifts");
     settings.duoMode = duoMode;
     settings.opponentPlayer = opponentPlayer;
     settings.demoMode = demoMode;

@@ -10,9 +10,9 @@
 #include "source/play/AltAnim.h"
 #include "source/play/NativeCallback.h"
 #include "source/play/NoteScroll.h"
-#include "source/play/PlayOption.h"
 #include "source/play/RecordField.h"
 #include "source/rules/Conductor.h"
+#include "source/rules/RuleFlags.h"
 
 #include <cmath>
 
@@ -140,7 +140,7 @@ void PlayState::leaveScreen(Note& note) {
     if (note.dontCountNote) return;
     if (note.tooLate || !note.wasGoodHit) {
         popUpScore(Conductor::songPosition, &note, note.mustPress, true);
-        if (!PlayOption::on("dontMuteMiss") && vocals) vocals->set_volume(0);
+        if (!RuleFlags::option("dontMuteMiss") && vocals) vocals->set_volume(0);
         if (poisonPlus && poisonTimes < 3) startPoison();
     }
     note.active = false;

@@ -24,6 +24,7 @@
 #include "source/rules/Conductor.h"
 #include "source/rules/Judge.h"
 #include "source/rules/LowerCase.h"
+#include "source/rules/RuleFlags.h"
 #include "source/rules/Song.h"
 
 namespace {
@@ -134,15 +135,15 @@ void PlayState::sendFirstPresence() {
 }
 
 void PlayState::readOptions() {
-    alwaysDoCutscenes = PlayOption::get("alwaysDoCutscenes").truthy();
-    useVictoryScreen = !PlayOption::get("skipVictoryScreen").truthy();
-    downscroll = PlayOption::get("downscroll").truthy();
-    useSongBar = PlayOption::get("showSongPos").truthy();
+    alwaysDoCutscenes = RuleFlags::option("alwaysDoCutscenes");
+    useVictoryScreen = !RuleFlags::option("skipVictoryScreen");
+    downscroll = RuleFlags::option("downscroll");
+    useSongBar = RuleFlags::option("showSongPos");
     Judge::setJudge(PlayOption::get("judge").asInt());
 }
 
 void PlayState::readModifiers() {
-    if (PlayOption::get("skipModifierMenu").truthy()) {
+    if (RuleFlags::option("skipModifierMenu")) {
         // The statics keep what the last run that read the modifiers gave them.
         ModifierState::scoreMultiplier = 1.0;
         return;
@@ -200,7 +201,7 @@ void PlayState::makeSplashes() {
 
 SetupRules::Mood PlayState::dialogueMood() const {
     SetupRules::Mood mood;
-    mood.stressTankmen = PlayOption::get("stressTankmen").truthy();
+    mood.stressTankmen = RuleFlags::option("stressTankmen");
     mood.regen = supLove;
     mood.regenAmount = loveMultiplier;
     mood.degen = poisonExr;

@@ -21,13 +21,13 @@
 #include "source/play/GameOverSubstate.h"
 #include "source/play/GitarooPause.h"
 #include "source/play/PauseSubState.h"
-#include "source/play/PlayOption.h"
 #include "source/play/RecordField.h"
 #include "source/play/SectionCamera.h"
 #include "source/play/SetupRules.h"
 #include "source/rules/Conductor.h"
 #include "source/rules/LoadingState.h"
 #include "source/rules/Ratings.h"
+#include "source/rules/RuleFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,7 +99,7 @@ void PlayState::update(double elapsed) {
     decayIcons(elapsed);
     refreshHealthBarColours();
     placeIconsAndStates();
-    if (justPressed(keyEight) && !PlayOption::on("danceMode"))
+    if (justPressed(keyEight) && !RuleFlags::option("danceMode"))
         if (auto* tool = dynamic_cast<FlxState*>(
                 ByName::create("AnimationDebug", {recordField(SONG, "player2"), recordField(SONG, "player1")})
                     .get()))
@@ -191,7 +191,7 @@ void PlayState::handleDebugKeys() {
         double x = boyfriend ? boyfriend->x : 0, y = boyfriend ? boyfriend->y : 0;
         openSubState(rt::make<PauseSubState>(x, y).get());
     }
-    if (justPressed(keySeven) && !PlayOption::on("danceMode")) {
+    if (justPressed(keySeven) && !RuleFlags::option("danceMode")) {
         DiscordClient::changePresence("Chart Editor", rt::Value(), rt::Value(), rt::Value(true), rt::Value(),
                                       rt::Value());
         if (auto* editor = dynamic_cast<FlxState*>(ByName::create("ChartingState").get()))

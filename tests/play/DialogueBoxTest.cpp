@@ -1,17 +1,17 @@
 #include "source/play/DialogueBox.h"
 #include "engine/core/FlxG.h"
 #include "engine/core/FlxState.h"
-#include "source/core/Main.h"
 #include "source/play/PlayState.h"
 #include "source/play/SetupRules.h"
 #include "tests/engine/part1/HeadlessGame.h"
+#include "tests/play/PackCopy.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -23,17 +23,12 @@ namespace {
 class DialogueBoxTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        repo_ = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "quovel-dialogue-XXXXXX").string();
-        base_ = mkdtemp(pattern.data());
-        for (const char* part :
-             {"assets/images/custom_dialogs", "assets/images/custom_chars", "assets/fonts"}) {
-            fs::create_directories((base_ / part).parent_path());
-            fs::copy(repo_ / part, base_ / part, fs::copy_options::recursive);
-        }
-        fs::copy(repo_ / "tests/fixtures/play-dialogue", base_,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        fs::path boxes = base_ / "assets/images/custom_dialogs/dialogBoxes";
+        const fs::path repo = fs::current_path();
+        folder_.emplace();
+        copyPack(*folder_, repo,
+                 {"assets/images/custom_dialogs", "assets/images/custom_chars", "assets/fonts"},
+                 "tests/fixtures/play-dialogue");
+        fs::path boxes = folder_->at("game/assets/images/custom_dialogs/dialogBoxes");
         fs::copy_file(boxes / "classic.png", boxes / "comments.png");
         fs::copy_file(boxes / "classic.xml", boxes / "comments.xml");
         // A skin with only the looping animation and no settings file.
@@ -42,8 +37,6 @@ class DialogueBoxTest : public ::testing::Test {
         std::ofstream plain(boxes / "plain.xml");
         for (std::string line; std::getline(classic, line);)
             if (line.find("name=\"open") == std::string::npos) plain << line << "\n";
-        fs::current_path(base_);
-        Main::recordCwd();
         PlayState::SONG = rt::Value(rt::Record::of(
             {{"song", rt::Value("sunrise")}, {"player1", rt::Value("bf")}, {"player2", rt::Value("dad")}}));
         state = rt::make<FlxState>();
@@ -53,9 +46,7 @@ class DialogueBoxTest : public ::testing::Test {
         game.reset();
         state = nullptr;
         PlayState::SONG = rt::Value();
-        fs::current_path(repo_);
-        Main::recordCwd();
-        fs::remove_all(base_);
+        folder_.reset();
     }
 
     static std::string fixture(const std::string& name) {
@@ -83,7 +74,7 @@ class DialogueBoxTest : public ::testing::Test {
         return done();
     }
 
-    fs::path repo_, base_;
+    std::optional<ScratchFolder> folder_;
     rt::Ref<FlxState> state;
     std::unique_ptr<HeadlessGame> game;
     int finished = 0;

@@ -1,9 +1,10 @@
 #include "tests/play/PlayHarness.h"
 
 #include "source/play/DialogueBox.h"
+#include "tests/play/PackCopy.h"
 
-#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -15,27 +16,17 @@ class Intro : public PlayHarness {
   protected:
     void TearDown() override {
         PlayHarness::TearDown();
-        if (!base_.empty()) {
-            fs::current_path(repo_);
-            Main::recordCwd();
-            fs::remove_all(base_);
-        }
+        folder_.reset();
     }
     void useCutsceneFixture() {
-        repo_ = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "quovel-intro-XXXXXX").string();
-        base_ = mkdtemp(pattern.data());
-        for (const char* part :
-             {"assets/data", "assets/discord", "assets/fonts", "assets/images/custom_chars",
-              "assets/images/custom_difficulties", "assets/images/custom_stages", "assets/images/custom_ui",
-              "assets/images/custom_dialogs", "assets/images/healthBar.png", "assets/images/iconGrid.png"}) {
-            fs::create_directories((base_ / part).parent_path());
-            fs::copy(repo_ / part, base_ / part, fs::copy_options::recursive);
-        }
-        fs::copy(repo_ / "tests/fixtures/play-cutscene", base_,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        fs::current_path(base_);
-        Main::recordCwd();
+        const fs::path repo = fs::current_path();
+        folder_.emplace();
+        copyPack(*folder_, repo,
+                 {"assets/data", "assets/discord", "assets/fonts", "assets/images/custom_chars",
+                  "assets/images/custom_difficulties", "assets/images/custom_stages",
+                  "assets/images/custom_ui", "assets/images/custom_dialogs", "assets/images/healthBar.png",
+                  "assets/images/iconGrid.png"},
+                 "tests/fixtures/play-cutscene");
     }
     static rt::Value chartWithCutscene(const rt::Value& type) {
         rt::Value song = chart("sunrise");
@@ -54,7 +45,7 @@ class Intro : public PlayHarness {
     }
     bool boxShown() const { return drawIndex(state->doof.get()) >= 0; }
 
-    fs::path repo_, base_;
+    std::optional<ScratchFolder> folder_;
 };
 
 } // namespace

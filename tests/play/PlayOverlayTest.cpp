@@ -5,53 +5,37 @@
 #include "source/play/DialogueBox.h"
 #include "source/play/UiPack.h"
 #include "source/rules/Conductor.h"
+#include "tests/play/PackCopy.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A copy of the pack with the fixture overlay laid over it, in a scratch folder that is the
+// A copy of the pack with the fixture overlay laid over it in a scratch folder's "game/", the
 // working directory; "outside/" lies next to it, beyond the file facade's scope.
 class PlayOverlay : public PlayHarness {
   protected:
     void SetUp() override {
         repo_ = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "quovel-play-XXXXXX").string();
-        base_ = mkdtemp(pattern.data());
-        const char* copied[] = {"assets/data",
-                                "assets/discord",
-                                "assets/fonts",
-                                "assets/images/custom_chars",
-                                "assets/images/custom_difficulties",
-                                "assets/images/custom_stages",
-                                "assets/images/custom_ui",
-                                "assets/images/healthBar.png",
-                                "assets/images/iconGrid.png"};
-        for (const char* part : copied) {
-            fs::create_directories((base_ / "game" / part).parent_path());
-            fs::copy(repo_ / part, base_ / "game" / part, fs::copy_options::recursive);
-        }
-        fs::copy(repo_ / "tests/fixtures/play-overlay", base_ / "game",
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        fs::create_directories(base_ / "outside");
-        fs::current_path(base_ / "game");
+        folder_.emplace();
+        copyPack(*folder_, repo_,
+                 {"assets/data", "assets/discord", "assets/fonts", "assets/images/custom_chars",
+                  "assets/images/custom_difficulties", "assets/images/custom_stages",
+                  "assets/images/custom_ui", "assets/images/healthBar.png", "assets/images/iconGrid.png"},
+                 "tests/fixtures/play-overlay");
         PlayHarness::SetUp();
     }
     void TearDown() override {
         PlayHarness::TearDown();
-        fs::current_path(repo_);
-        Main::recordCwd();
-        fs::remove_all(base_);
+        folder_.reset();
     }
-    void put(const std::string& relative, const std::string& text) const {
-        fs::create_directories((base_ / relative).parent_path());
-        std::ofstream(base_ / relative) << text;
-    }
+    fs::path at(const std::string& relative) const { return folder_->at(relative); }
+    void put(const std::string& relative, const std::string& text) const { folder_->put(relative, text); }
     PlayState& playLogged(const rt::Value& chart) {
         testing::internal::CaptureStdout();
         PlayState& s = play(chart);
@@ -72,7 +56,8 @@ class PlayOverlay : public PlayHarness {
     }
 
     std::string log;
-    fs::path repo_, base_;
+    fs::path repo_;
+    std::optional<ScratchFolder> folder_;
 };
 
 } // namespace
@@ -227,8 +212,8 @@ TEST_F(PlayOverlay, ACountdownWithoutItsFilesPlaysOn) {
     // The pack's own images are gone: the built-in ones stand in where they exist; this copy has
     // the built-in ready image only, and no counting sounds at all.
     for (const char* image : {"ready.png", "set.png", "go.png"})
-        fs::remove(base_ / "game/assets/images/custom_ui/ui_packs/normal" / image);
-    fs::copy(repo_ / "assets/images/ready.png", base_ / "game/assets/images/ready.png");
+        fs::remove(at("game/assets/images/custom_ui/ui_packs/normal") / image);
+    fs::copy(repo_ / "assets/images/ready.png", at("game/assets/images/ready.png"));
     testing::internal::CaptureStdout();
     PlayState& s = play(chart("tutorial"));
     for (int frame = 0; frame < 60 * 4 && s.startingSong; ++frame)

@@ -1,17 +1,16 @@
 #include "engine/audio/FlxSoundFrontEnd.h"
 #include "engine/core/FlxG.h"
 #include "runtime/Record.h"
-#include "source/core/Main.h"
 #include "source/play/GameOverSubstate.h"
 #include "source/play/PlayState.h"
+#include "tests/core/ScratchFolder.h"
 #include "tests/engine/part1/HeadlessGame.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -22,22 +21,18 @@ namespace {
 class SmallPack : public ::testing::Test {
   protected:
     void SetUp() override {
-        repo_ = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "quovel-game-over-XXXXXX").string();
-        pack_ = mkdtemp(pattern.data());
-        fs::create_directories(pack_ / "assets/images/custom_chars");
-        fs::create_directories(pack_ / "assets/music");
-        write("assets/images/custom_chars/custom_chars.json",
-              R"({"pix": {"like": "body"}, "plain": {"like": "body"}})");
-        write("assets/images/custom_chars/body.hscript", R"(function init(char) {
+        const fs::path repo = fs::current_path();
+        pack_.emplace();
+        pack_->put("game/assets/images/custom_chars/custom_chars.json",
+                   R"({"pix": {"like": "body"}, "plain": {"like": "body"}})");
+        pack_->put("game/assets/images/custom_chars/body.hscript", R"(function init(char) {
     char.isPixel = charName == "pix";
     char.makeGraphic(10, 10, 0xFFFFFFFF);
     char.animation.add("firstDeath", [0], 24, false);
     char.playAnim("firstDeath");
 })");
-        fs::copy(repo_ / "assets/music/gameOver.ogg", pack_ / "assets/music/gameOver-pixel.ogg");
-        fs::current_path(pack_);
-        Main::recordCwd();
+        fs::create_directories(pack_->at("game/assets/music"));
+        fs::copy(repo / "assets/music/gameOver.ogg", pack_->at("game/assets/music/gameOver-pixel.ogg"));
         PlayState::customPrecence.reset();
         game_ = std::make_unique<HeadlessGame>(new FlxState());
     }
@@ -46,12 +41,9 @@ class SmallPack : public ::testing::Test {
         if (FlxG::sound && FlxG::sound->get_music()) FlxG::sound->get_music()->stop();
         game_.reset();
         PlayState::SONG = rt::Value();
-        fs::current_path(repo_);
-        Main::recordCwd();
+        pack_.reset();
         PlayState::customPrecence.reset();
-        fs::remove_all(pack_);
     }
-    void write(const std::string& path, const std::string& text) { std::ofstream(pack_ / path) << text; }
 
     // Dies as the named character and waits for the first death to end.
     GameOverSubstate& die(const std::string& player) {
@@ -63,7 +55,7 @@ class SmallPack : public ::testing::Test {
     }
     static bool musicPlays() { return FlxG::sound->get_music() && FlxG::sound->get_music()->get_playing(); }
 
-    fs::path repo_, pack_;
+    std::optional<ScratchFolder> pack_;
     std::unique_ptr<HeadlessGame> game_;
 };
 
