@@ -63,13 +63,18 @@ function(quovel_fuzzer)
   set_tests_properties(${F_NAME}-smoke PROPERTIES LABELS fuzz TIMEOUT 120)
 endfunction()
 
-# quovel_script_test(<script> [WORKDIR dir] [SCRATCH] [WINDOW])
+# quovel_script_test(<script> [WORKDIR dir] [SCRATCH] [WINDOW] [PACK] [OVER fixture]
+#                    [AFTER_COPY shell-command] [THEN script])
 # One scripted run of the game binary as the ctest entry "game.<script name>": quovel --script
 # <script>, headless unless WINDOW (then labelled render, for xvfb-run), with a save folder of its
 # own emptied before each run. It runs in WORKDIR (default: the repository root, over the default
 # content pack), or with SCRATCH in an empty folder of the build tree, for runs that write files.
+# With PACK it runs in a fresh copy of the default pack made in the build tree before each run,
+# for runs that rewrite the pack's files; OVER lays a fixture's files over the copy, AFTER_COPY
+# runs a shell command in the copy (to take away or break files); either implies PACK. THEN runs
+# a second script after the first over the same save folder, as a restart.
 function(quovel_script_test script)
-  cmake_parse_arguments(S "SCRATCH;WINDOW" "WORKDIR" "" ${ARGN})
+  cmake_parse_arguments(S "SCRATCH;WINDOW;PACK" "WORKDIR;OVER;AFTER_COPY;THEN" "" ${ARGN})
   get_filename_component(stem ${script} NAME_WE)
   get_filename_component(file ${script} ABSOLUTE)
   set(workdir ${CMAKE_SOURCE_DIR})
@@ -79,6 +84,16 @@ function(quovel_script_test script)
   if(S_SCRATCH)
     set(workdir ${CMAKE_CURRENT_BINARY_DIR}/${stem}-work)
   endif()
+  if(S_OVER OR S_AFTER_COPY)
+    set(S_PACK ON)
+  endif()
+  if(S_PACK)
+    set(workdir ${CMAKE_CURRENT_BINARY_DIR}/${stem}-pack)
+  endif()
+  set(then)
+  if(S_THEN)
+    get_filename_component(then ${S_THEN} ABSOLUTE)
+  endif()
   set(label game)
   set(headless ON)
   if(S_WINDOW)
@@ -86,8 +101,9 @@ function(quovel_script_test script)
     set(headless OFF)
   endif()
   add_test(NAME game.${stem}
-    COMMAND ${CMAKE_COMMAND} -DQUOVEL=$<TARGET_FILE:quovel> -DSCRIPT=${file} -DWORKDIR=${workdir}
-            -DSCRATCH=${S_SCRATCH} -DHEADLESS=${headless} -DDATA=${CMAKE_CURRENT_BINARY_DIR}/${stem}-data
-            -P ${CMAKE_SOURCE_DIR}/cmake/RunScript.cmake)
+    COMMAND ${CMAKE_COMMAND} -DQUOVEL=$<TARGET_FILE:quovel> -DSCRIPT=${file} -DTHEN=${then}
+            -DWORKDIR=${workdir} -DSCRATCH=${S_SCRATCH} -DPACK=${S_PACK} -DOVER=${S_OVER}
+            "-DAFTER_COPY=${S_AFTER_COPY}" -DSOURCE=${CMAKE_SOURCE_DIR} -DHEADLESS=${headless}
+            -DDATA=${CMAKE_CURRENT_BINARY_DIR}/${stem}-data -P ${CMAKE_SOURCE_DIR}/cmake/RunScript.cmake)
   set_tests_properties(game.${stem} PROPERTIES LABELS ${label})
 endfunction()

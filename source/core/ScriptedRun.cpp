@@ -155,6 +155,14 @@ std::string encodePng(BitmapData& shot) {
     return bytes;
 }
 
+// A quick press: held for one frame, then let go for one.
+template <class Hold> void tapWith(Hold hold) {
+    hold(true);
+    ScriptedRun::step(1);
+    hold(false);
+    ScriptedRun::step(1);
+}
+
 } // namespace
 
 void ScriptedRun::start() {
@@ -217,10 +225,7 @@ void ScriptedRun::release(const std::string& name) {
     key(name, false);
 }
 void ScriptedRun::tap(const std::string& name) {
-    press(name);
-    step(1);
-    release(name);
-    step(1);
+    tapWith([&](bool down) { key(name, down); });
 }
 
 void ScriptedRun::pressButton(const std::string& name) {
@@ -230,10 +235,7 @@ void ScriptedRun::releaseButton(const std::string& name) {
     button(name, false);
 }
 void ScriptedRun::tapButton(const std::string& name) {
-    pressButton(name);
-    step(1);
-    releaseButton(name);
-    step(1);
+    tapWith([&](bool down) { button(name, down); });
 }
 
 void ScriptedRun::moveMouse(double x, double y) {
@@ -277,10 +279,7 @@ void ScriptedRun::mouseUp(const std::string& name) {
 
 void ScriptedRun::click(double x, double y, const std::string& name) {
     moveMouse(x, y);
-    mouseDown(name);
-    step(1);
-    mouseUp(name);
-    step(1);
+    tapWith([&](bool down) { down ? mouseDown(name) : mouseUp(name); });
 }
 
 void ScriptedRun::scroll(int32_t steps) {

@@ -7,21 +7,19 @@
 #include "source/core/MemoryCounter.h"
 #include "source/menus/TitleState.h"
 #include "source/progress/OptionsHandler.h"
+#include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 
 // Runs over the content pack (the title screen needs it); the save objects the title binds go to
 // a data folder of the test's own.
 TEST(Startup, GameComesUpWithOverlaysAndTheTitleScreen) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quovel-startup-XXXXXX").string();
-    std::string data = mkdtemp(pattern.data());
-    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    TempFolder data("quovel-startup");
+    setenv("XDG_DATA_HOME", data.path().c_str(), 1);
     FlxG::headless = true;
     OptionsHandler::get_options()->set("fpsCap", 120);
     auto main = rt::make<Main>();
@@ -39,7 +37,6 @@ TEST(Startup, GameComesUpWithOverlaysAndTheTitleScreen) {
     EXPECT_EQ(counter->get_text().rfind("\nMEM: ", 0), 0u);
     main = nullptr;
     FlxG::shutdownServices();
-    std::filesystem::remove_all(data);
 }
 
 TEST(Startup, AppRegistersItsVersionAndRunsTheExitListenersOnceAtTheEnd) {

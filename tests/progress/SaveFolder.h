@@ -2,6 +2,7 @@
 
 #include "engine/core/FlxG.h"
 #include "engine/save/FlxSave.h"
+#include "tests/core/TempFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,11 +14,9 @@
 class SaveFolder {
   public:
     SaveFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quovel-saves-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
         const char* old = std::getenv("XDG_DATA_HOME");
         previous_ = old ? std::optional<std::string>(old) : std::nullopt;
-        setenv("XDG_DATA_HOME", root_.c_str(), 1);
+        setenv("XDG_DATA_HOME", root_.path().c_str(), 1);
         FlxG::save = save.get();
     }
     ~SaveFolder() {
@@ -26,8 +25,6 @@ class SaveFolder {
             setenv("XDG_DATA_HOME", previous_->c_str(), 1);
         else
             unsetenv("XDG_DATA_HOME");
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
     }
     // The data of the named save object as it stands on disk, read by a fresh object.
     rt::Ref<rt::Record> onDisk(const std::string& name, const std::string& path = "Pendrix") const {
@@ -39,6 +36,6 @@ class SaveFolder {
     rt::Ref<FlxSave> save = rt::make<FlxSave>();
 
   private:
-    std::filesystem::path root_;
+    TempFolder root_{"quovel-saves"};
     std::optional<std::string> previous_;
 };

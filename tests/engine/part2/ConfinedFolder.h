@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/FileGate.h"
+#include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,13 @@
 // A scratch copy of the confinement fixture made the working folder and the gate's root for one
 // test: "game/" is the working folder, "outside/" beside it holds marked files. The links out and
 // in that need an absolute target, and a FIFO, are made here, where the copy lies.
-class ConfinedFolder {
+class ConfinedFolder : public TempFolder {
   public:
     static constexpr const char* marker = "OUTSIDE-MARKER";
 
-    ConfinedFolder() {
+    ConfinedFolder() : TempFolder("quovel-confined") {
         namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "quovel-confined-XXXXXX").string();
-        base_ = mkdtemp(pattern.data());
-        fs::copy(QUOVEL_CONFINEMENT_FIXTURE, base_,
+        fs::copy(QUOVEL_CONFINEMENT_FIXTURE, path(),
                  fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         fs::create_directory_symlink(at("outside"), at("game/assets/absOut"));
         fs::create_directory_symlink(at("game/assets"), at("game/assets/absIn"));
@@ -42,18 +41,8 @@ class ConfinedFolder {
         close(watch_);
         std::filesystem::current_path(previous_);
         FileGate::clearRoot();
-        std::error_code ignored;
-        std::filesystem::remove_all(base_, ignored);
     }
 
-    std::filesystem::path at(const std::string& relative) const { return base_ / relative; }
-    void put(const std::string& relative, const std::string& content) const {
-        std::ofstream(at(relative), std::ios::binary) << content;
-    }
-    std::string read(const std::string& relative) const {
-        std::ifstream in(at(relative), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
     // What in outside/ was opened or read since the last call, as the kernel reports it ("." for
     // the folder itself).
     std::vector<std::string> openedOutside() const {
@@ -69,7 +58,6 @@ class ConfinedFolder {
     }
 
   private:
-    std::filesystem::path base_;
     std::filesystem::path previous_;
     int watch_ = -1;
 };
