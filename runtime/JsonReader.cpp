@@ -338,8 +338,7 @@ void JsonReader::fail(const char* at, const std::string& description) const {
 
 std::string JsonReader::symbolAt(const char* at) const {
     auto lead = static_cast<unsigned char>(*at);
-    ptrdiff_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    return std::string(at, std::min(at + n, end_));
+    return std::string(at, std::min(at + utf8SequenceLength(lead), end_));
 }
 
 Value parseJson(std::string_view text, const std::string& source) {

@@ -124,6 +124,14 @@ template <class T, bool HasHoles = false> class ListOf {
         return out;
     }
 
+    // Empties the list in place and gives what it held, alive, for the caller to finish off (a
+    // destroy or a removal hook may touch the list again).
+    std::vector<Held> takeAll() {
+        std::vector<Held> out = toVector();
+        clear();
+        return out;
+    }
+
     // Visits by index while holding the list, so a loop body may change or replace it.
     class Iterator {
       public:

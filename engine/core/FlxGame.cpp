@@ -38,6 +38,7 @@ FlxGame::FlxGame(int32_t width, int32_t height, rt::Value initialState, double z
     overlays = rt::make<FlxTypedGroup>();
     overlayCamera_ = rt::make<FlxCamera>(0, 0, FlxG::width, FlxG::height);
     overlayCamera_->bgColor = 0;
+    overlayCameras_.push_back(overlayCamera_.get());
     fpsCounter = rt::make<FlxText>(10, 3, 0, "", 12);
     fpsCounter->set_color(int32_t(0xFFFFFFFF));
     overlays->add(fpsCounter.get());
@@ -102,8 +103,7 @@ void FlxGame::draw(bool present) {
     screen_.clear();
     FlxG::cameras->render(screen_);
     {
-        rt::ListOf<FlxCamera> overlayCameras{overlayCamera_};
-        FlxCameraScope scope(&overlayCameras);
+        FlxCameraScope scope(&overlayCameras_);
         fpsCounter->set_text("FPS: " + std::to_string(fps_));
         overlays->draw();
     }

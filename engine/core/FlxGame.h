@@ -50,6 +50,7 @@ class FlxGame : public rt::Object {
     rt::Value initialState_;
     DrawList screen_;
     rt::Ref<FlxCamera> overlayCamera_;
+    rt::ListOf<FlxCamera> overlayCameras_; // the overlays' camera list: the overlay camera alone
     bool quit_ = false;
     int exitCode_ = 0;
     double accumulator_ = 0;

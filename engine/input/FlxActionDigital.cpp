@@ -37,11 +37,11 @@ FlxActionDigital* FlxActionDigital::remove(FlxActionInput* input, bool destroy) 
 }
 
 void FlxActionDigital::removeAll(bool destroy) {
-    auto old = std::exchange(inputs.array().items(), {});
+    auto old = inputs.takeAll();
     checkedTick_ = ~uint64_t(0);
     if (destroy)
         for (auto& i : old)
-            i.as<FlxActionInput>()->destroy();
+            i->destroy();
 }
 
 bool FlxActionDigital::check() {

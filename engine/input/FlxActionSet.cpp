@@ -30,9 +30,8 @@ void FlxActionSet::update() {
 }
 
 void FlxActionSet::destroy() {
-    auto old = std::exchange(digitalActions.array().items(), {});
-    for (auto& a : old)
-        a.as<FlxActionDigital>()->destroy();
+    for (auto& a : digitalActions.takeAll())
+        a->destroy();
     rt::Object::destroy();
 }
 

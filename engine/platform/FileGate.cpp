@@ -117,9 +117,7 @@ std::string FileGate::read(const std::string& path) {
 
 bool FileGate::exists(const std::string& path) {
     if (path.find('\0') != std::string::npos) return false;
-    int fd = openBeneath(path, O_PATH);
-    if (fd >= 0) close(fd);
-    return fd >= 0;
+    return UniqueFd(openBeneath(path, O_PATH)).valid();
 }
 
 UniqueFd FileGate::openFolder(const std::string& path) {
@@ -130,10 +128,7 @@ void FileGate::write(const std::string& path, std::string_view bytes) {
     if (path.find('\0') != std::string::npos)
         throw refusal(path, ENOENT); // names another file to the C library
     // The working folder itself has no name in a folder beneath it to be replaced under.
-    if (int folder = openBeneath(path, O_PATH | O_DIRECTORY); folder >= 0) {
-        close(folder);
-        throw notAFile(path);
-    }
+    if (UniqueFd(openBeneath(path, O_PATH | O_DIRECTORY)).valid()) throw notAFile(path);
     std::string target = path;
     for (int links = 0; links <= 40; ++links) {
         auto [folderPath, name] = AtomicFile::folderAndName(target);

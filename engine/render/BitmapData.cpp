@@ -60,9 +60,10 @@ struct StreamClose {
 using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 // Decodes PNG only, and only once the header's size is within the limits.
-rt::Ref<BitmapData> decodePng(SDL_RWops* stream, const std::string& name) {
-    if (!stream) throw rt::Error(name + " does not decode as PNG: " + SDL_GetError());
-    std::unique_ptr<SDL_RWops, StreamClose> rw(stream);
+rt::Ref<BitmapData> decodePng(const void* bytes, size_t size, const std::string& name) {
+    if (size == 0) throw rt::Error(name + " does not decode as PNG: the file is empty");
+    std::unique_ptr<SDL_RWops, StreamClose> rw(SDL_RWFromConstMem(bytes, int(size)));
+    if (!rw) throw rt::Error(name + " does not decode as PNG: " + SDL_GetError());
     uint8_t header[ImageLimits::kPngHeaderBytes];
     ImageLimits::checkPngHeader(header, SDL_RWread(rw.get(), header, 1, sizeof header), name);
     SDL_RWseek(rw.get(), 0, RW_SEEK_SET);
@@ -86,12 +87,11 @@ rt::Ref<BitmapData> BitmapData::fromSurface(SDL_Surface* surface) {
 
 rt::Ref<BitmapData> BitmapData::fromFile(const std::string& path) {
     std::string bytes = FileGate::read(path);
-    return fromBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()), path);
+    return decodePng(bytes.data(), bytes.size(), path);
 }
 
 rt::Ref<BitmapData> BitmapData::fromBytes(const std::vector<uint8_t>& bytes, const std::string& name) {
-    if (bytes.empty()) throw rt::Error(name + " does not decode as PNG: the file is empty");
-    return decodePng(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), name);
+    return decodePng(bytes.data(), bytes.size(), name);
 }
 
 int32_t BitmapData::getPixel32(int32_t x, int32_t y) const {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 FlxCamera* FlxCameraFrontEnd::add(FlxCamera* camera, bool defaultDrawTarget) {
     if (!camera) return camera;
@@ -25,10 +24,10 @@ void FlxCameraFrontEnd::remove(FlxCamera* camera, bool destroy) {
 
 void FlxCameraFrontEnd::reset(FlxCamera* newCamera) {
     rt::Ref<FlxCamera> keep(newCamera);
-    auto old = std::exchange(list.array().items(), {});
+    auto old = list.takeAll();
     FlxCamera::defaultCameras.clear();
-    for (auto& c : old)
-        if (auto* camera = c.as<FlxCamera>(); camera && camera != newCamera) camera->destroy();
+    for (auto& camera : old)
+        if (camera != newCamera) camera->destroy();
     if (!keep) keep = rt::make<FlxCamera>(0, 0, FlxG::width, FlxG::height);
     FlxG::camera = keep.get();
     add(keep.get(), true);

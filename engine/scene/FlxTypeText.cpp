@@ -2,20 +2,9 @@
 
 #include "engine/core/FlxG.h"
 #include "engine/fx/FlxRandom.h"
+#include "runtime/Utf8.h"
 
 #include <cmath>
-
-namespace {
-
-// Length of the UTF-8 sequence that starts with this byte, so a letter is never cut in two.
-size_t sequenceLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
-} // namespace
 
 FlxTypeText::FlxTypeText(double x, double y, double fieldWidth, const std::string& text, int32_t size,
                          bool embeddedFont)
@@ -66,7 +55,7 @@ void FlxTypeText::typeNext() {
         finish();
         return;
     }
-    typed_ = std::min(finalText_.size(), typed_ + sequenceLength(uint8_t(finalText_[typed_])));
+    typed_ = std::min(finalText_.size(), typed_ + rt::utf8SequenceLength(uint8_t(finalText_[typed_])));
     set_text(finalText_.substr(0, typed_));
     playTypingSound();
     if (typed_ >= finalText_.size()) finish();

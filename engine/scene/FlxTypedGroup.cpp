@@ -38,9 +38,8 @@ void FlxTypedGroup::revive() {
 }
 
 void FlxTypedGroup::destroy() {
-    auto old = std::exchange(members.array().items(), {});
-    for (auto& m : old)
-        if (auto* basic = m.as<FlxBasic>()) basic->destroy();
+    for (auto& m : members.takeAll())
+        if (m) m->destroy();
     FlxBasic::destroy();
 }
 
@@ -119,9 +118,8 @@ FlxBasic* FlxTypedGroup::recycle(rt::Value objectClass, rt::Value factory, bool 
 }
 
 void FlxTypedGroup::clear() {
-    auto old = std::exchange(members.array().items(), {});
-    for (auto& m : old)
-        if (auto* basic = m.as<FlxBasic>()) onRemove(*basic);
+    for (auto& m : members.takeAll())
+        if (m) onRemove(*m);
 }
 
 void FlxTypedGroup::sort(rt::Value fn, int32_t order) {

@@ -49,6 +49,17 @@ TEST(ListOfTest, NullsOnlyWhereTheListHasHoles) {
     EXPECT_EQ(names.toVector(), (std::vector<std::string>{"a", ""}));
 }
 
+TEST(ListOfTest, TakeAllEmptiesTheSharedArrayAndKeepsItsObjects) {
+    rt::ListWithHoles<Thing> slots{nullptr, rt::make<Thing>()};
+    rt::Value seen = rt::toValue(slots);
+    auto taken = slots.takeAll();
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[0].get(), nullptr) << "a hole stays a hole";
+    EXPECT_EQ(taken[1]->refCount(), 1) << "alive through the taken copy alone";
+    EXPECT_EQ(seen.asArray()->size(), 0u) << "emptied in place, as a script holding it sees";
+    EXPECT_EQ(rt::toValue(slots).asObject(), seen.asObject());
+}
+
 TEST(ListOfTest, ALoopSeesChangesTheBodyMakes) {
     rt::ListOf<int32_t> list{1, 2, 3};
     std::vector<int32_t> visited;
