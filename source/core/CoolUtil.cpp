@@ -32,15 +32,15 @@ bool isTrimmed(char c) {
     return c == ' ' || (c >= 9 && c <= 13);
 }
 
-std::string_view trim(std::string_view s) {
+} // namespace
+
+std::string_view CoolUtil::trim(std::string_view s) {
     while (!s.empty() && isTrimmed(s.front()))
         s.remove_prefix(1);
     while (!s.empty() && isTrimmed(s.back()))
         s.remove_suffix(1);
     return s;
 }
-
-} // namespace
 
 std::vector<std::string> CoolUtil::trimmedLines(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3); // written by Windows editors

@@ -22,6 +22,8 @@ class CoolUtil {
     // The file's lines, trimmed; a byte-order mark at the start is dropped.
     static std::vector<std::string> coolTextFile(const std::string& path);
     static std::vector<std::string> coolDynamicTextFile(const std::string& path);
+    // The text without leading and trailing spaces and codes 9 to 13.
+    static std::string_view trim(std::string_view s);
     // The text's lines, each trimmed of spaces and codes 9 to 13.
     static std::vector<std::string> trimmedLines(std::string_view text);
     static std::vector<int32_t> numberArray(int32_t max, int32_t min = 0);

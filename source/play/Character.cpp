@@ -18,21 +18,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-std::string trimmed(const std::string& text) {
-    const char* blanks = " \t\r\n\v\f";
-    size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
-} // namespace
-
 Character::Character(double x, double y, const rt::Value& character, bool isPlayer)
     : FlxSprite(x, y), isPlayer(isPlayer) {
     antialiasing = true;
-    curCharacter = trimmed(character.isNull() ? "bf" : character.toString());
+    curCharacter = std::string(CoolUtil::trim(character.isNull() ? "bf" : character.toString()));
     RT_LOG(curCharacter);
     if (curCharacter.ends_with("-dead")) {
         isDie = true;

@@ -83,7 +83,7 @@ DialogueBox::DialogueBox(bool, const std::string& text) {
         return;
     }
     _dialogue = builtInSkin();
-    dialogueFile = FileParser::parseAdvancedDialog(DialogueFileValues::trim(text));
+    dialogueFile = FileParser::parseAdvancedDialog(std::string(CoolUtil::trim(text)));
     setUp();
 
     startMusic();

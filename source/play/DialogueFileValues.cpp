@@ -1,6 +1,7 @@
 #include "source/play/DialogueFileValues.h"
 
 #include "engine/fx/FlxColor.h"
+#include "source/core/CoolUtil.h"
 
 #include <cctype>
 #include <cmath>
@@ -19,15 +20,6 @@ bool digit(char c) {
 
 } // namespace
 
-std::string DialogueFileValues::trim(std::string_view text) {
-    size_t begin = 0, end = text.size();
-    while (begin < end && blank(text[begin]))
-        ++begin;
-    while (end > begin && blank(text[end - 1]))
-        --end;
-    return std::string(text.substr(begin, end - begin));
-}
-
 std::optional<std::string> DialogueFileValues::readToken(std::string& rest, char delimiter) {
     std::optional<std::string> value;
     size_t first = rest.find(delimiter);
@@ -36,7 +28,8 @@ std::optional<std::string> DialogueFileValues::readToken(std::string& rest, char
         value = rest.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
     }
     size_t drop = (value ? value->size() : 0) + 2;
-    rest = trim(drop < rest.size() ? std::string_view(rest).substr(drop) : std::string_view());
+    rest = std::string(
+        CoolUtil::trim(drop < rest.size() ? std::string_view(rest).substr(drop) : std::string_view()));
     return value;
 }
 
@@ -98,7 +91,7 @@ rt::Value DialogueFileValues::decimal(const std::optional<std::string>& text) {
 }
 
 rt::Value DialogueFileValues::colour(const std::optional<std::string>& text) {
-    return text ? FlxColor::fromString(trim(*text)) : rt::Value();
+    return text ? FlxColor::fromString(std::string(CoolUtil::trim(*text))) : rt::Value();
 }
 
 rt::Value DialogueFileValues::flag(const std::optional<std::string>& text) {

@@ -21,7 +21,4 @@ class DialogueFileValues {
     static rt::Value colour(const std::optional<std::string>& text);
     // True exactly for "true".
     static rt::Value flag(const std::optional<std::string>& text);
-
-    // Space, tab, line feed, vertical tab, form feed and carriage return off both ends.
-    static std::string trim(std::string_view text);
 };

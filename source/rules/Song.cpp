@@ -11,19 +11,6 @@
 
 namespace {
 
-bool isSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-std::string trimmed(const std::string& s) {
-    size_t begin = 0, end = s.size();
-    while (begin < end && isSpace(s[begin]))
-        ++begin;
-    while (end > begin && isSpace(s[end - 1]))
-        --end;
-    return s.substr(begin, end - begin);
-}
-
 std::string chartPath(const std::string& folder, const std::string& name) {
     // Without a folder the chart sits straight under assets/data/.
     return "assets/data/" + (folder.empty() ? "" : lowerCase(folder) + "/") + lowerCase(name) + ".json";
@@ -54,7 +41,7 @@ rt::Value Song::loadFromJson(const std::string& chartName, const std::string& fo
     const bool fromMetadata = !folder.empty() && chartName != folder && QTBAssets::exists(metadataPath);
     const std::string& path = fromMetadata ? metadataPath : difficultyPath;
 
-    std::string text = trimmed(QTBAssets::getText(path));
+    std::string text = std::string(CoolUtil::trim(QTBAssets::getText(path)));
     // Whatever follows the last "}" (an editor's stray bytes) is dropped before parsing.
     size_t close = text.rfind('}');
     if (close == std::string::npos) throw rt::Error(path + " is not a chart: it has no closing \"}\".");
@@ -66,7 +53,8 @@ rt::Value Song::loadFromJson(const std::string& chartName, const std::string& fo
 
     if (fromMetadata) {
         rt::Value difficulty =
-            rt::parseJson(trimmed(QTBAssets::getText(difficultyPath)), difficultyPath).get("song");
+            rt::parseJson(std::string(CoolUtil::trim(QTBAssets::getText(difficultyPath))), difficultyPath)
+                .get("song");
         rt::Ref<rt::Record> source = chartOf(difficulty, difficultyPath);
         ChartCheck::clean(*source, difficultyPath);
         // A key the difficulty file leaves out keeps the metadata file's value.

@@ -1,5 +1,7 @@
 #include "source/widgets/GlyphSets.h"
 
+#include "runtime/Utf8.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -22,8 +24,7 @@ std::string GlyphSets::toUpper(std::string s) {
 std::vector<std::string> GlyphSets::splitCharacters(const std::string& text) {
     std::vector<std::string> out;
     for (size_t i = 0; i < text.size();) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        size_t len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        size_t len = rt::utf8SequenceLength(static_cast<unsigned char>(text[i]));
         // A cut-off sequence at the end is kept whole rather than read past the text.
         len = std::min(len, text.size() - i);
         out.push_back(text.substr(i, len));
