@@ -1,5 +1,7 @@
 #include "source/play/PauseSubState.h"
 
+#include "source/menus/MenuRows.h"
+
 #include "engine/audio/FlxSoundFrontEnd.h"
 #include "engine/core/FlxG.h"
 #include "engine/fx/FlxRandom.h"
@@ -57,15 +59,8 @@ void PauseSubState::startMusic() {
 }
 
 void PauseSubState::changeSelection(int32_t change) {
-    int32_t count = grpMenuShit->get_length();
-    curSelected += change;
-    if (curSelected < 0) curSelected = count - 1;
-    if (curSelected >= count) curSelected = 0;
-    for (int32_t i = 0; i < count; ++i)
-        if (auto* line = grpMenuShit->memberAt<Alphabet>(size_t(i))) {
-            line->targetY = i - curSelected;
-            line->set_alpha(line->targetY == 0 ? 1 : 0.6);
-        }
+    curSelected = MenuRows::move(curSelected, change, grpMenuShit->get_length());
+    MenuRows::highlight(*grpMenuShit, curSelected);
 }
 
 void PauseSubState::update(double elapsed) {
