@@ -2,6 +2,7 @@
 #include "runtime/Record.h"
 #include "source/core/Main.h"
 #include "source/menus/DifficultyIcons.h"
+#include "tests/core/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,39 @@ TEST_F(DifficultyTable, SteppingSkipsWhatASongOrWeekLacks) {
     } valid[] = {{"trio-a", 2, 2}, {"trio-b", 2, 0}, {"Solo", 2, 1}, {"nochart", 2, 0}};
     for (const auto& c : valid)
         EXPECT_EQ(DifficultyManager::getValidDiff(c.asked, c.song), c.valid) << c.song;
+}
+
+// The title screen runs init: a week list that is missing or odd must not stop the game.
+TEST(DifficultyWeeks, TheWeekListNeverStopsTheStart) {
+    ScratchFolder folder;
+    folder.put("game/assets/images/custom_difficulties/difficulties.json",
+               R"({"difficulties": [{"name": "easy"}, {"name": "normal"}], "defaultDiff": 1})");
+    folder.put("game/assets/data/freeplaySongJson.json", R"([{"name": "c", "songs": ["one"]}])");
+    folder.put("game/assets/data/one/one.json", "{}");
+    struct Case {
+        const char* list; // null: no week list at all
+        std::vector<std::vector<int32_t>> weeks;
+    } cases[] = {
+        {nullptr, {}},
+        {R"({"version": 1.5, "songs": [["w0", "one", "one"], ["w1"]]})", {{1}, {}}},
+        {R"({"version": true, "songs": [["w0", "one"]]})", {{0, 1}}},
+        {R"({"version": 2, "weeks": [{"name": "no songs"}, {"songs": ["one", "one"]}]})", {{}, {1}}},
+        {R"({"version": 3, "weeks": [{"songs": ["one"]}]})", {}},
+        {"{", {}},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(folder.at("game/assets/data/storySonglist.json"));
+        if (c.list) folder.put("game/assets/data/storySonglist.json", c.list);
+        DifficultyManager::weeksSupported = rt::make<rt::IntMap>();
+        ASSERT_NO_THROW(DifficultyManager::init()) << (c.list ? c.list : "no list");
+        std::vector<std::vector<int32_t>> got;
+        for (int32_t w = 0; DifficultyManager::weeksSupported->exists(w); ++w) {
+            got.emplace_back();
+            for (const rt::Value& d : DifficultyManager::weeksSupported->get(w).asArray()->items())
+                got.back().push_back(d.asInt());
+        }
+        EXPECT_EQ(got, c.weeks) << (c.list ? c.list : "no list");
+    }
 }
 
 TEST_F(DifficultyTable, EmptyTableIsAnErrorNamingItsFile) {
