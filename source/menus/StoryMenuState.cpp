@@ -176,7 +176,8 @@ void StoryMenuState::addWeeks(FlxAtlasFrames& atlas, const std::vector<WeekList:
         item->set_y(item->y + (item->get_height() + 20) * i);
         item->targetY = i;
         grpWeekText->add(item.get());
-        item->screenCenter(int32_t(FlxAxes::X));
+        // Centred by the art's bounds: the group's own hitbox does not follow its members.
+        item->set_x((FlxG::width - item->get_width()) / 2);
         item->antialiasing = true;
 
         auto group = rt::make<FlxTypedGroup>();
