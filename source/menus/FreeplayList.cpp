@@ -20,7 +20,9 @@ bool flagsPass(const rt::Value& entry, int32_t difficulties) {
 } // namespace
 
 rt::Value FreeplayList::read() {
-    return JsonFile::readOptional(basePath);
+    // By the file's own name, so a parse error names the file that holds it.
+    std::string path = JsonFile::fileOf(basePath);
+    return QTBAssets::exists(path) ? JsonFile::read(path) : rt::Value();
 }
 
 void FreeplayList::write(const rt::Value& list) {

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "engine/scene/FlxText.h"
 #include "engine/scene/FlxTypedGroup.h"
 #include "runtime/Array.h"
 #include "runtime/ListOf.h"
+#include "source/menus/DifficultyIcons.h"
 #include "source/menus/WeekList.h"
 #include "source/rules/MusicBeatState.h"
 
 #include <string>
 
-class DifficultyIcons;
 class FlxAtlasFrames;
-class FlxSprite;
-class FlxText;
 
 // Story mode: the weeks of the week list as title art, the chosen week's characters, score and
 // tracks, and a difficulty; starting a week hands it to the play state and a second later opens
