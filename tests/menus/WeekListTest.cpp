@@ -2,6 +2,7 @@
 #include "runtime/Array.h"
 #include "runtime/Record.h"
 #include "source/core/CoolUtil.h"
+#include "source/menus/FileBatch.h"
 #include "source/menus/FreeplayList.h"
 #include "tests/core/ScratchFolder.h"
 
@@ -115,6 +116,26 @@ TEST_F(ListFiles, FreeplayListWritesTheFileItReads) {
         EXPECT_EQ(CoolUtil::stringifyJson(parse(folder.read(path))), CoolUtil::stringifyJson(list)) << path;
         EXPECT_EQ(CoolUtil::stringifyJson(FreeplayList::read()), CoolUtil::stringifyJson(list)) << path;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ListFiles, FileBatchPutsBackWhatItChanged) {
+    folder.put("game/kept.txt", "old");
+    folder.put("game/gone.txt", "still here");
+    FileBatch batch;
+    batch.write("kept.txt", "new");
+    batch.write("kept.txt", "newer");
+    batch.write("made.txt", "made");
+    batch.remove("gone.txt");
+    EXPECT_EQ(folder.read("game/kept.txt"), "newer");
+    EXPECT_FALSE(std::filesystem::exists(folder.at("game/gone.txt")));
+    batch.rollback();
+    EXPECT_EQ(folder.read("game/kept.txt"), "old") << "the content before the first change";
+    EXPECT_EQ(folder.read("game/gone.txt"), "still here");
+    EXPECT_FALSE(std::filesystem::exists(folder.at("game/made.txt")));
 }
 
 } // namespace
