@@ -32,4 +32,6 @@ class MenuSkin {
     static void play(const std::string& path, double volume);
     // The background music, looping; nothing for an empty path or an unreadable file.
     static void playMusic(const std::string& path, double volume);
+    // The music's volume rises by half a unit a second while it is below the menu's level.
+    static void fadeMusicUp(double level, double elapsed);
 };

@@ -3,7 +3,6 @@
 #include "runtime/Error.h"
 #include "runtime/Log.h"
 #include "runtime/Record.h"
-#include "source/core/CoolUtil.h"
 #include "source/core/QTBAssets.h"
 #include "source/menus/FileBatch.h"
 #include "source/menus/FreeplayList.h"
@@ -108,7 +107,8 @@ bool ListRewrite::weeks(const std::vector<int32_t>& order) {
                 else
                     batch.remove(artPath(int32_t(p), ".xml"));
             }
-            batch.write(WeekList::writePath(), CoolUtil::stringifyJson(rt::Value(rewritten)));
+            // Last, and atomic: when it fails the list is as it was, and the art is put back.
+            WeekList::write(rt::Value(rewritten));
         } catch (const rt::Error&) {
             batch.rollback();
             throw;

@@ -1,8 +1,5 @@
 #include "source/menus/SelectSortState.h"
 
-#include "engine/audio/FlxSound.h"
-#include "engine/audio/FlxSoundFrontEnd.h"
-#include "engine/core/FlxG.h"
 #include "runtime/Error.h"
 #include "runtime/Log.h"
 #include "source/core/DynamicSprite.h"
@@ -45,9 +42,7 @@ void SelectSortState::changeSelection(int32_t step) {
 
 void SelectSortState::update(double elapsed) {
     MusicBeatState::update(elapsed);
-    if (FlxSound* music = FlxG::sound ? FlxG::sound->get_music() : nullptr;
-        music && music->get_volume() < musicTarget)
-        music->set_volume(music->get_volume() + 0.5 * elapsed);
+    MenuSkin::fadeMusicUp(musicTarget, elapsed);
     Controls* controls = get_controls();
     if (!controls) return;
     if (controls->UP_MENU()) changeSelection(-1);

@@ -1,7 +1,5 @@
 #include "source/menus/SortState.h"
 
-#include "engine/audio/FlxSound.h"
-#include "engine/audio/FlxSoundFrontEnd.h"
 #include "engine/core/FlxG.h"
 #include "runtime/Log.h"
 #include "source/core/DynamicSprite.h"
@@ -140,9 +138,7 @@ void SortState::leave() {
 
 void SortState::update(double elapsed) {
     MusicBeatState::update(elapsed);
-    if (FlxSound* music = FlxG::sound ? FlxG::sound->get_music() : nullptr;
-        music && music->get_volume() < musicTarget)
-        music->set_volume(music->get_volume() + 0.5 * elapsed);
+    MenuSkin::fadeMusicUp(musicTarget, elapsed);
     Controls* controls = get_controls();
     if (!controls) return;
     if (controls->LEFT_MENU() || controls->RIGHT_MENU()) changeDiff();
