@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
+# The game's folders include downward only, in the order of source/LAYERS.
+bash ../shared/tools/layers.sh .
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DQUOVEL_SANITIZE=ON -DQUOVEL_FUZZ=ON -DQUOVEL_BENCH=ON -DQUOVEL_CONTENTGEN=ON
