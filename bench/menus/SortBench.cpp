@@ -7,10 +7,10 @@
 #include "runtime/Record.h"
 #include "source/core/Bytes.h"
 #include "source/core/Main.h"
+#include "source/core/OptionsHandler.h"
 #include "source/core/QTBAssets.h"
 #include "source/menus/ListRewrite.h"
 #include "source/menus/SortState.h"
-#include "source/progress/OptionsHandler.h"
 
 #include <algorithm>
 #include <chrono>

@@ -5,9 +5,9 @@
 #include "engine/core/FlxG.h"
 #include "engine/core/FlxGame.h"
 #include "source/core/Main.h"
-#include "source/menus/DifficultyManager.h"
+#include "source/core/OptionsHandler.h"
 #include "source/menus/StoryMenuState.h"
-#include "source/progress/OptionsHandler.h"
+#include "source/progress/DifficultyManager.h"
 
 #include <algorithm>
 #include <chrono>

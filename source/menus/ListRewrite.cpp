@@ -3,11 +3,11 @@
 #include "runtime/Error.h"
 #include "runtime/Log.h"
 #include "runtime/Record.h"
+#include "source/core/JsonFile.h"
 #include "source/core/QTBAssets.h"
 #include "source/menus/FileBatch.h"
-#include "source/menus/FreeplayList.h"
-#include "source/menus/JsonFile.h"
-#include "source/menus/WeekList.h"
+#include "source/progress/FreeplayList.h"
+#include "source/progress/WeekList.h"
 
 #include <optional>
 

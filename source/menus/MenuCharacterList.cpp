@@ -3,8 +3,8 @@
 #include "runtime/Error.h"
 #include "runtime/Log.h"
 #include "runtime/Object.h"
+#include "source/core/JsonFile.h"
 #include "source/core/OptionalContent.h"
-#include "source/menus/JsonFile.h"
 
 namespace {
 constexpr const char* listBase = "custom_ui_chars";

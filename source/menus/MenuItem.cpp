@@ -4,7 +4,7 @@
 #include "source/core/CoolUtil.h"
 #include "source/core/OptionalContent.h"
 #include "source/core/QTBAssets.h"
-#include "source/menus/WeekList.h"
+#include "source/progress/WeekList.h"
 
 MenuItem::MenuItem(double x, double y, int32_t weekNum) : FlxTypedSpriteGroup(x, y) {
     build(weekNum, WeekList::week(WeekList::readOrLog(), weekNum).animation);

@@ -6,12 +6,12 @@
 #include "source/core/MenuSkin.h"
 #include "source/input/Controls.h"
 #include "source/menus/CategoryState.h"
-#include "source/menus/FreeplayList.h"
-#include "source/menus/MenuRows.h"
-#include "source/menus/MenuSwitch.h"
 #include "source/menus/SortState.h"
-#include "source/menus/WeekList.h"
+#include "source/progress/FreeplayList.h"
+#include "source/progress/WeekList.h"
+#include "source/rules/MenuSwitch.h"
 #include "source/widgets/Alphabet.h"
+#include "source/widgets/MenuRows.h"
 
 namespace {
 constexpr const char* screenName = "sorting choice";

@@ -8,9 +8,9 @@
 #include "source/input/Controls.h"
 #include "source/menus/CategoryState.h"
 #include "source/menus/ListRewrite.h"
-#include "source/menus/MenuRows.h"
-#include "source/menus/MenuSwitch.h"
+#include "source/rules/MenuSwitch.h"
 #include "source/widgets/Alphabet.h"
+#include "source/widgets/MenuRows.h"
 
 #include <algorithm>
 

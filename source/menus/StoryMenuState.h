@@ -4,8 +4,8 @@
 #include "engine/scene/FlxTypedGroup.h"
 #include "runtime/Array.h"
 #include "runtime/ListOf.h"
-#include "source/menus/DifficultyIcons.h"
-#include "source/menus/WeekList.h"
+#include "source/progress/DifficultyIcons.h"
+#include "source/progress/WeekList.h"
 #include "source/rules/MusicBeatState.h"
 
 #include <string>

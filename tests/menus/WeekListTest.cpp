@@ -1,9 +1,9 @@
-#include "source/menus/WeekList.h"
+#include "source/progress/WeekList.h"
 #include "runtime/Array.h"
 #include "runtime/Record.h"
 #include "source/core/CoolUtil.h"
 #include "source/menus/FileBatch.h"
-#include "source/menus/FreeplayList.h"
+#include "source/progress/FreeplayList.h"
 #include "tests/core/ScratchFolder.h"
 
 #include <gtest/gtest.h>

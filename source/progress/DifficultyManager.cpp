@@ -1,10 +1,10 @@
-#include "source/menus/DifficultyManager.h"
+#include "source/progress/DifficultyManager.h"
 
 #include "runtime/Record.h"
+#include "source/core/JsonFile.h"
 #include "source/core/QTBAssets.h"
-#include "source/menus/FreeplayList.h"
-#include "source/menus/JsonFile.h"
-#include "source/menus/WeekList.h"
+#include "source/progress/FreeplayList.h"
+#include "source/progress/WeekList.h"
 #include "source/rules/LowerCase.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
-#include "source/menus/WeekScores.h"
+#include "source/progress/WeekScores.h"
 
 #include "runtime/Array.h"
-#include "source/menus/DifficultyManager.h"
-#include "source/menus/JsonFile.h"
-#include "source/menus/UnlockFlags.h"
+#include "source/core/JsonFile.h"
+#include "source/progress/DifficultyManager.h"
 #include "source/progress/Highscore.h"
+#include "source/progress/UnlockFlags.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
-#include "source/menus/DifficultyIcons.h"
+#include "source/progress/DifficultyIcons.h"
 
 #include "engine/anim/FlxAnimationController.h"
 #include "engine/scene/FlxSprite.h"
 #include "runtime/Log.h"
+#include "source/core/JsonFile.h"
 #include "source/core/OptionalContent.h"
 #include "source/core/QTBAssets.h"
-#include "source/menus/JsonFile.h"
 
 namespace {
 std::string ownOrFallback(const std::string& own, const std::string& fallback) {

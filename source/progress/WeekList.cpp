@@ -1,11 +1,11 @@
-#include "source/menus/WeekList.h"
+#include "source/progress/WeekList.h"
 
 #include "runtime/Array.h"
 #include "runtime/Error.h"
 #include "runtime/Log.h"
 #include "source/core/CoolUtil.h"
+#include "source/core/JsonFile.h"
 #include "source/core/QTBAssets.h"
-#include "source/menus/JsonFile.h"
 
 namespace {
 constexpr const char* placeholder = ":flushed:";

@@ -1,11 +1,11 @@
-#include "source/menus/FreeplayList.h"
+#include "source/progress/FreeplayList.h"
 
 #include "runtime/Record.h"
 #include "source/core/CoolUtil.h"
+#include "source/core/JsonFile.h"
 #include "source/core/QTBAssets.h"
-#include "source/menus/JsonFile.h"
-#include "source/menus/UnlockFlags.h"
-#include "source/menus/WeekScores.h"
+#include "source/progress/UnlockFlags.h"
+#include "source/progress/WeekScores.h"
 
 namespace {
 std::vector<std::string> flagsOf(const rt::Value& entry) {

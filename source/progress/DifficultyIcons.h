@@ -2,7 +2,7 @@
 
 #include "engine/scene/FlxTypedGroup.h"
 #include "runtime/ListOf.h"
-#include "source/menus/DifficultyManager.h"
+#include "source/progress/DifficultyManager.h"
 
 class FlxSprite;
 
