@@ -1,4 +1,7 @@
 #include "source/progress/DifficultyManager.h"
+#include "engine/anim/FlxAnimationController.h"
+#include "engine/render/FlxGraphic.h"
+#include "engine/scene/FlxSprite.h"
 #include "runtime/Record.h"
 #include "source/core/Main.h"
 #include "source/progress/DifficultyIcons.h"
@@ -135,6 +138,31 @@ TEST_F(DifficultyTable, SteppingSkipsWhatASongOrWeekLacks) {
     } valid[] = {{"trio-a", 2, 2}, {"trio-b", 2, 0}, {"Solo", 2, 1}, {"nochart", 2, 0}};
     for (const auto& c : valid)
         EXPECT_EQ(DifficultyManager::getValidDiff(c.asked, c.song), c.valid) << c.song;
+}
+
+TEST_F(DifficultyTable, SelectorTakesEachFallbackOnItsOwn) {
+    readFrom("tests/fixtures/menus-difficulty-icons");
+    rt::ListOf<std::string> names;
+    for (const char* name : {"own", "xmlonly", "pngonly", "extra"})
+        names.push_back(name);
+    auto icons = rt::make<DifficultyIcons>(names, 1, 10, 20);
+    struct Case {
+        int32_t imageWidth; // own images are 8 wide, the fallback sheet 16
+        const char* frame;  // own descriptions name OWN frames, the fallback FALL
+        double offset;
+    } cases[] = {{8, "OWN0000", 0}, {16, "OWN0000", 5}, {8, "FALL0000", 0}};
+    ASSERT_EQ(icons->group->get_length(), 3) << "a name beyond the table gets no image";
+    for (int32_t i = 0; i < 3; ++i) {
+        auto* sprite = icons->group->memberAt<FlxSprite>(size_t(i));
+        EXPECT_EQ(sprite->get_graphic()->get_width(), cases[i].imageWidth) << i;
+        EXPECT_EQ(sprite->animation->get_frameName(), cases[i].frame) << i;
+        EXPECT_EQ(sprite->offset->x, cases[i].offset) << i;
+        EXPECT_EQ(sprite->visible, i == 1) << i;
+    }
+    EXPECT_EQ(icons->get_activeDiff(), icons->group->memberAt<FlxSprite>(1));
+    EXPECT_EQ(icons->getDiffEnding(), "") << "the default has no ending";
+    icons->difficulty = 2;
+    EXPECT_EQ(icons->getDiffEnding(), "-pngonly");
 }
 
 // The title screen runs init: a week list that is missing or odd must not stop the game.
