@@ -64,7 +64,7 @@ function(quovel_fuzzer)
 endfunction()
 
 # quovel_script_test(<script> [WORKDIR dir] [SCRATCH] [WINDOW] [PACK] [OVER fixture]
-#                    [AFTER_COPY shell-command] [THEN script] [NAME name])
+#                    [AFTER_COPY shell-command] [THEN script...] [NAME name])
 # One scripted run of the game binary as the ctest entry "game.<script name>": quovel --script
 # <script>, headless unless WINDOW (then labelled render, for xvfb-run), with a save folder of its
 # own emptied before each run. It runs in WORKDIR (default: the repository root, over the default
@@ -72,10 +72,10 @@ endfunction()
 # With PACK it runs in a fresh copy of the default pack made in the build tree before each run,
 # for runs that rewrite the pack's files; OVER lays a fixture's files over the copy, AFTER_COPY
 # runs a shell command in the copy (to take away or break files); either implies PACK. THEN runs
-# a second script after the first over the same save folder, as a restart. NAME registers the
-# run as "game.<name>", for one script run over several fixtures.
+# further scripts after the first, in order, over the same save folder and pack copy, as restarts.
+# NAME registers the run as "game.<name>", for one script run over several fixtures.
 function(quovel_script_test script)
-  cmake_parse_arguments(S "SCRATCH;WINDOW;PACK" "WORKDIR;OVER;AFTER_COPY;THEN;NAME" "" ${ARGN})
+  cmake_parse_arguments(S "SCRATCH;WINDOW;PACK" "WORKDIR;OVER;AFTER_COPY;NAME" "THEN" ${ARGN})
   get_filename_component(stem ${script} NAME_WE)
   if(S_NAME)
     set(stem ${S_NAME})
@@ -94,10 +94,13 @@ function(quovel_script_test script)
   if(S_PACK)
     set(workdir ${CMAKE_CURRENT_BINARY_DIR}/${stem}-pack)
   endif()
+  # The list travels as one argument: "|" stands for the list separator on the command line.
   set(then)
-  if(S_THEN)
-    get_filename_component(then ${S_THEN} ABSOLUTE)
-  endif()
+  foreach(next ${S_THEN})
+    get_filename_component(next ${next} ABSOLUTE)
+    list(APPEND then ${next})
+  endforeach()
+  list(JOIN then "|" then)
   set(label game)
   set(headless ON)
   if(S_WINDOW)

@@ -1,6 +1,6 @@
 # Runs one scripted test (see quovel_script_test): a fresh save folder (and a fresh working folder
-# or pack copy where asked), then the game binary on the script, and on THEN after it; the test
-# fails with the binary's exit code.
+# or pack copy where asked), then the game binary on the script, and on each THEN script after it
+# ("|"-separated); the test fails with the binary's exit code.
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
 if(SCRATCH OR PACK)
@@ -29,6 +29,7 @@ set(flags)
 if(HEADLESS)
   set(flags --headless)
 endif()
+string(REPLACE "|" ";" THEN "${THEN}")
 foreach(script ${SCRIPT} ${THEN})
   execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_HOME=${DATA}
     LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp ${QUOVEL} ${flags} --script ${script}
