@@ -76,7 +76,9 @@ template <class T> class Ref {
         std::swap(p_, o.p_);
         return *this;
     }
-    T* get() const noexcept { return p_; }
+    T* get() const& noexcept { return p_; }
+    // A temporary's pointer would outlive the only reference keeping it alive.
+    T* get() const&& = delete;
     T* operator->() const noexcept { return p_; }
     T& operator*() const noexcept { return *p_; }
     explicit operator bool() const noexcept { return p_ != nullptr; }

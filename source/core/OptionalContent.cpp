@@ -44,7 +44,8 @@ rt::Ref<BitmapData> OptionalContent::image(const std::string& path) {
 
 rt::Ref<FlxAtlasFrames> OptionalContent::sparrow(const std::string& imagePath, const std::string& xmlPath) {
     auto none = [] {
-        auto graphic = FlxGraphic::fromBitmapData(blank().get(), true, "", false);
+        auto bitmap = blank();
+        auto graphic = FlxGraphic::fromBitmapData(bitmap.get(), true, "", false);
         return rt::make<FlxAtlasFrames>(graphic);
     };
     auto frames = orFallback(xmlPath, "no frames", rt::Ref<FlxAtlasFrames>(), [&] {

@@ -69,7 +69,8 @@ void MainMenuState::create() {
     persistentUpdate = true;
     persistentDraw = true;
 
-    add(MenuBackground::make("assets/images/menuBG.png").get());
+    auto bg = MenuBackground::make("assets/images/menuBG.png");
+    add(bg.get());
     camFollow = rt::make<FlxObject>(0, 0, 1, 1);
     add(camFollow.get());
     magenta = MenuBackground::make("assets/images/menuDesat.png");
@@ -179,7 +180,7 @@ void MainMenuState::choose() {
             FlxFlicker::flicker(&item, 1, 0.06, false, false,
                                 callback("MainMenuState.dispatch",
                                          [next, entry] {
-                                             LoadingState::loadAndSwitchState(next.get());
+                                             LoadingState::loadAndSwitchState(next);
                                              if (entry == "story mode") RT_LOG("Story Menu Selected");
                                          }),
                                 rt::Value());

@@ -88,7 +88,7 @@ void after(double seconds, TitleState& state, void (*callback)(TitleState&)) {
 
 FlxSprite& sparrowSprite(rt::Ref<FlxSprite>& sprite, double x, double y, const std::string& sheet) {
     sprite = rt::make<FlxSprite>(x, y);
-    sprite->set_frames(FlxAtlasFrames::fromSparrow(rt::Value(sheet + ".png"), sheet + ".xml").get());
+    sprite->set_frames(FlxAtlasFrames::fromSparrow(rt::Value(sheet + ".png"), sheet + ".xml"));
     return *sprite;
 }
 
@@ -171,9 +171,9 @@ void TitleState::setDefaultTransitions() {
     auto region = [] { return rt::make<FlxRect>(-200, -200, FlxG::width * 1.4, FlxG::height * 1.4); };
     auto diamond = [] { return rt::make<TransitionTileData>(rt::Value(), 32, 32); };
     FlxTransitionableState::defaultTransIn = rt::make<TransitionData>(
-        "fade", int32_t(0xFF000000), 1.0, FlxPoint::get(0, -1).get(), diamond().get(), region().get());
+        "fade", int32_t(0xFF000000), 1.0, FlxPoint::get(0, -1), diamond(), region());
     FlxTransitionableState::defaultTransOut = rt::make<TransitionData>(
-        "fade", int32_t(0xFF000000), 0.7, FlxPoint::get(0, 1).get(), diamond().get(), region().get());
+        "fade", int32_t(0xFF000000), 0.7, FlxPoint::get(0, 1), diamond(), region());
     transIn = FlxTransitionableState::defaultTransIn;
     transOut = FlxTransitionableState::defaultTransOut;
 }
@@ -409,7 +409,7 @@ void TitleState::confirm() {
     transitioning = true;
     after(confirmDelay, *this, [](TitleState&) {
         if (auto menu = StateByName::find("title screen", mainMenu))
-            LoadingState::loadAndSwitchState(menu.get());
+            LoadingState::loadAndSwitchState(menu);
     });
 }
 

@@ -234,7 +234,7 @@ void DialogueBox::showPortrait() {
     std::string base = "assets/images/custom_chars/" + curCharacter + "/portrait";
     bool art = QTBAssets::exists(base + ".png") && QTBAssets::exists(base + ".xml");
     if (art) {
-        next->set_frames(OptionalContent::sparrow(base + ".png", base + ".xml").get());
+        next->set_frames(OptionalContent::sparrow(base + ".png", base + ".xml"));
         next->animation->addByPrefix(curEmotion, curEmotion, 24, false, false, false);
         next->scale->set(charScale, charScale);
         next->updateHitbox();
@@ -300,7 +300,7 @@ rt::Ref<FlxSprite> DialogueBox::buildBox(const std::string& skin) {
         return nullptr;
     }
     auto made = rt::make<FlxSprite>(-20, 45);
-    made->set_frames(OptionalContent::sparrow(base + ".png", base + ".xml").get());
+    made->set_frames(OptionalContent::sparrow(base + ".png", base + ".xml"));
     made->animation->addByPrefix("open", "open", 24, false, false, false);
     made->animation->addByPrefix("normal", "normal", 24, true, false, false);
     // A skin without an opening animation shows its plain one straight away.

@@ -70,7 +70,7 @@ void GameOverSubstate::update(double elapsed) {
             stopMusic();
             if (auto menu = StateByName::find("game over",
                                               PlayState::isStoryMode ? "StoryMenuState" : "FreeplayState"))
-                LoadingState::loadAndSwitchState(menu.get());
+                LoadingState::loadAndSwitchState(menu);
         }
     }
     if (showsFirstDeath()) {
@@ -115,7 +115,7 @@ void GameOverSubstate::endBullshit() {
 
 void GameOverSubstate::retry() {
     // The chart and settings are still in the play state's statics.
-    LoadingState::loadAndSwitchState(rt::make<PlayState>().get());
+    LoadingState::loadAndSwitchState(rt::make<PlayState>());
 }
 
 RT_REFLECT(GameOverSubstate, "GameOverSubstate", "GameOverSubstate") {

@@ -92,7 +92,8 @@ void PlayState::clipHeldPiece(Note& note, FlxSprite& receptor) {
     if (!NoteScroll::clip(piece, downscroll, strumLine->y, laneReceptor ? laneReceptor->y : strumLine->y,
                           Note::swagWidth, clip))
         return;
-    note.set_clipRect(rt::make<FlxRect>(clip.x, clip.y, clip.width, clip.height).get());
+    auto rect = rt::make<FlxRect>(clip.x, clip.y, clip.width, clip.height);
+    note.set_clipRect(rect.get());
 }
 
 void PlayState::playAutomatically(Note& note) {

@@ -106,7 +106,8 @@ void VictoryLoopState::create() {
     camera.target = nullptr;
     camera.follow(camFollow.get(), rt::Value(int32_t(FlxCameraFollowStyle::LOCKON)), 0.01);
     // The view stays where the window puts it; only the scroll starts on the focus point.
-    camera.focusOn(camFollow->getMidpoint().get());
+    rt::Ref<FlxPoint> middle = camFollow->getMidpoint();
+    camera.focusOn(middle.get());
 }
 
 void VictoryLoopState::beatHit() {
@@ -147,7 +148,7 @@ void VictoryLoopState::leave() {
     if (FlxSound* music = FlxG::sound ? FlxG::sound->get_music() : nullptr) music->stop();
     const char* menu = PlayState::isStoryMode ? "StoryMenuState" : "FreeplayState";
     if (rt::Ref<FlxState> next = StateByName::find("results screen", menu))
-        LoadingState::loadAndSwitchState(next.get());
+        LoadingState::loadAndSwitchState(next);
 }
 
 void VictoryLoopState::endBullshit() {

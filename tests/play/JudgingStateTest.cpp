@@ -491,7 +491,7 @@ TEST_F(Judging, ResultsScreen) {
     start();
     PlayState::isStoryMode = false;
     auto screen = rt::make<VictoryLoopState>(770, 450, 400, 130, 64.99, 4321, 100, 100);
-    FlxG::switchState(screen.get());
+    FlxG::switchState(screen);
     game->step();
     ASSERT_EQ(FlxG::game->state.get(), screen.get());
     EXPECT_DOUBLE_EQ(Conductor::bpm, 100);
@@ -590,7 +590,7 @@ TEST_F(Judging, ResultsChoices) {
         start();
         PlayState::isStoryMode = c.story;
         auto screen = rt::make<VictoryLoopState>(770, 450, 400, 130, 90, 100, 100, 100);
-        FlxG::switchState(screen.get());
+        FlxG::switchState(screen);
         game->step();
         for (const char* name : c.keys) {
             SDL_Event e{};

@@ -35,7 +35,7 @@ struct AtlasTest : ::testing::Test {
     HeadlessGame game{new FlxState()};
     rt::Ref<FlxSprite> sprite() {
         auto s = rt::make<FlxSprite>();
-        s->set_frames(FlxAtlasFrames::fromSparrow(rt::Value(sheet()), kXml).get());
+        s->set_frames(FlxAtlasFrames::fromSparrow(rt::Value(sheet()), kXml));
         return s;
     }
 };
@@ -101,7 +101,7 @@ TEST_F(AtlasTest, FramesBeyondTheImageAreClipped) {
     EXPECT_EQ(ink.height, 32); // An untrimmed size too large for an image is refused, not allocated.
     EXPECT_THROW(frames->getByName("vast")->paint(), rt::Error);
     auto sprite = rt::make<FlxSprite>();
-    sprite->set_frames(frames.get());
+    sprite->set_frames(frames);
     sprite->set_frame(frames->getByName("vast"));
     EXPECT_EQ(sprite->frameWidth, rt::floatToInt(1e10));
 }
