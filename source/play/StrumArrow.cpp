@@ -75,8 +75,7 @@ void StrumArrow::pixelSkin(FlxSprite& arrow, const std::string& folder, int32_t 
 
 void StrumArrow::atlasSkin(FlxSprite& arrow, const std::string& folder, int32_t column, bool flipped) {
     arrow.set_frames(
-        DynamicAtlasFrames::fromSparrow(rt::Value(folder + "/NOTE_assets.png"), folder + "/NOTE_assets.xml")
-            .get());
+        DynamicAtlasFrames::fromSparrow(rt::Value(folder + "/NOTE_assets.png"), folder + "/NOTE_assets.xml"));
     for (int32_t c = 0; c < 4; ++c)
         arrow.animation->addByPrefix(NoteKind::colours[size_t(shownColumn(c, flipped))], arrows[size_t(c)],
                                      30, true, false, false);

@@ -208,8 +208,10 @@ TEST_F(Judging, NegativeNoteDataFlashesNoLane) {
     options().set("showComboBreaks", rt::Value(true));
     PlayState& s = start();
     ASSERT_TRUE(s.playerComboBreak);
-    for (int32_t lane = s.playerComboBreak->get_length(); lane < 4; ++lane) // the strum lines' lane sprites
-        s.playerComboBreak->add(rt::make<FlxSprite>().get());
+    for (int32_t lane = s.playerComboBreak->get_length(); lane < 4; ++lane) { // the strum lines' lane sprites
+        auto mark = rt::make<FlxSprite>();
+        s.playerComboBreak->add(mark.get());
+    }
     for (FlxBasic* lane : s.playerComboBreak->members)
         lane->visible = false;
     rt::Ref<TestNote> n = note(s, 1000, -1);

@@ -130,7 +130,8 @@ TEST_F(StateTest, PersistentDrawDecidesWhetherTheParentDrawsUnderASubstate) {
     auto s = rt::make<FlxSprite>(10, 10);
     s->makeGraphic(8, 8);
     parent->add(s.get());
-    parent->openSubState(rt::make<FlxSubState>().get());
+    auto sub = rt::make<FlxSubState>();
+    parent->openSubState(sub.get());
     g.step();
     FlxG::camera->drawList().clear();
     parent->draw();
