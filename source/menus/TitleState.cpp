@@ -19,6 +19,7 @@
 #include "runtime/Log.h"
 #include "source/core/DiscordClient.h"
 #include "source/core/MenuSkin.h"
+#include "source/core/NativeCallback.h"
 #include "source/core/PluginManager.h"
 #include "source/core/QTBAssets.h"
 #include "source/core/StateByName.h"
@@ -74,16 +75,8 @@ std::vector<std::string> texts(const rt::Array& array) {
 
 // A one-shot engine timer that calls back into the state while it is alive.
 void after(double seconds, TitleState& state, void (*callback)(TitleState&)) {
-    rt::Weak<TitleState> self(&state);
     auto timer = rt::make<FlxTimer>();
-    timer->start(seconds,
-                 rt::Value(rt::makeFunction("TitleState.timer",
-                                            [self, callback](const rt::Args&) {
-                                                if (auto* s = self.get(); s && !s->isDestroyed())
-                                                    callback(*s);
-                                                return rt::Value();
-                                            })),
-                 1);
+    timer->start(seconds, weakCallback(state, "TitleState.timer", callback), 1);
 }
 
 FlxSprite& sparrowSprite(rt::Ref<FlxSprite>& sprite, double x, double y, const std::string& sheet) {

@@ -10,6 +10,7 @@
 #include "engine/scene/FlxCameraFrontEnd.h"
 #include "runtime/Log.h"
 #include "source/core/CoolUtil.h"
+#include "source/core/NativeCallback.h"
 #include "source/core/OptionalContent.h"
 #include "source/core/QTBAssets.h"
 #include "source/input/Controls.h"
@@ -417,15 +418,11 @@ void DialogueBox::callFinish() {
 }
 
 void DialogueBox::after(double seconds, std::function<void(DialogueBox&)> action, int32_t loops) {
-    rt::Weak<DialogueBox> self(this);
     auto timer = rt::make<FlxTimer>();
-    timer->start(seconds,
-                 rt::Value(rt::makeFunction("dialogue timer",
-                                            [self, action](const rt::Args&) {
-                                                if (DialogueBox* box = self.get(); box && box->exists)
-                                                    action(*box);
-                                                return rt::Value();
-                                            })),
+    // A box taken off the screen (killed, not destroyed) stops its timers' work too.
+    timer->start(seconds, weakCallback(*this, "dialogue timer", [action](DialogueBox& box) {
+                     if (box.exists) action(box);
+                 }),
                  loops);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/FlxCamera.h"
 #include "runtime/Log.h"
 #include "source/core/MenuSkin.h"
+#include "source/core/NativeCallback.h"
 #include "source/core/StateByName.h"
 #include "source/core/TitleSoundExt.h"
 #include "source/input/Controls.h"
@@ -26,12 +27,6 @@ void stopMusic() {
     if (FlxSound* music = currentMusic()) music->stop();
 }
 
-rt::Value callback(const char* name, rt::Weak<GameOverSubstate> self, void (*then)(GameOverSubstate&)) {
-    return rt::Value(rt::makeFunction(name, [self, then](const rt::Args&) {
-        if (auto* screen = self.get(); screen && !screen->isDestroyed()) then(*screen);
-        return rt::Value();
-    }));
-}
 
 } // namespace
 
@@ -99,17 +94,16 @@ void GameOverSubstate::endBullshit() {
     MenuSkin::play(endSoundPath_, 1);
     auto timer = rt::make<FlxTimer>();
     timer->start(0.7,
-                 callback("GameOverSubstate.fade", rt::Weak<GameOverSubstate>(this),
-                          [](GameOverSubstate& s) {
-                              if (FlxG::camera)
-                                  FlxG::camera->fade(int32_t(0xFF000000), 2, false,
-                                                     callback("GameOverSubstate.retry",
-                                                              rt::Weak<GameOverSubstate>(&s),
-                                                              [](GameOverSubstate& t) { t.retry(); }),
-                                                     false);
-                              else
-                                  s.retry();
-                          }),
+                 weakCallback(*this, "GameOverSubstate.fade",
+                              [](GameOverSubstate& s) {
+                                  if (FlxG::camera)
+                                      FlxG::camera->fade(int32_t(0xFF000000), 2, false,
+                                                         weakCallback(s, "GameOverSubstate.retry",
+                                                                      [](GameOverSubstate& t) { t.retry(); }),
+                                                         false);
+                                  else
+                                      s.retry();
+                              }),
                  1);
 }
 

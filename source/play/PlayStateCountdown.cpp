@@ -18,7 +18,7 @@
 #include "source/play/BeatRules.h"
 #include "source/play/ByName.h"
 #include "source/play/Countdown.h"
-#include "source/play/NativeCallback.h"
+#include "source/core/NativeCallback.h"
 #include "source/play/RecordField.h"
 #include "source/play/SetupRules.h"
 #include "source/play/UiPack.h"
@@ -66,26 +66,22 @@ void PlayState::startCountdown() {
     countdownTicks_ = 0;
     loadCountdown();
     startTimer = rt::make<FlxTimer>();
-    startTimer->start(Conductor::crochet / 1000, callbackValue("countdownTick", [this] { countdownTick(); }),
-                      5);
+    startTimer->start(Conductor::crochet / 1000,
+                      weakCallback(*this, "countdownTick", [](PlayState& s) { s.countdownTick(); }), 5);
 
     sickFastTimer = rt::make<FlxTimer>();
-    sickFastTimer->start(2,
-                         callbackValue("accelNotes",
-                                       [this] {
-                                           if (!accelNotes || paused) return;
-                                           RT_LOG("tick:" + rt::floatToString(noteSpeed));
-                                           noteSpeed += 0.01;
-                                       }),
+    sickFastTimer->start(2, weakCallback(*this, "accelNotes", [](PlayState& s) {
+                             if (!s.accelNotes || s.paused) return;
+                             RT_LOG("tick:" + rt::floatToString(s.noteSpeed));
+                             s.noteSpeed += 0.01;
+                         }),
                          0);
     snakePhase_ = 0;
-    rt::make<FlxTimer>()->start(0.01,
-                                callbackValue("snakeNotes",
-                                              [this] {
-                                                  if (!snakeNotes || paused) return;
-                                                  snekNumber = std::sin(snakePhase_) * 100;
-                                                  snakePhase_ += std::numbers::pi / 100;
-                                              }),
+    rt::make<FlxTimer>()->start(0.01, weakCallback(*this, "snakeNotes", [](PlayState& s) {
+                                    if (!s.snakeNotes || s.paused) return;
+                                    s.snekNumber = std::sin(s.snakePhase_) * 100;
+                                    s.snakePhase_ += std::numbers::pi / 100;
+                                }),
                                 0);
 }
 
@@ -136,9 +132,9 @@ void PlayState::showCountdownImage(BitmapData& picture) {
     FlxSprite* shown = image.get();
     auto values = rt::Record::of({{"y", rt::Value(image->y)}, {"alpha", rt::Value(0.0)}});
     auto options = rt::Record::of({{"ease", easeValue("cubeInOut", &FlxEase::cubeInOut)},
-                                   {"onComplete", callbackValue("countdownImage", [this, shown] {
+                                   {"onComplete", weakCallback(*this, "countdownImage", [shown](PlayState& s) {
                                         rt::Ref<FlxSprite> keep(shown);
-                                        remove(shown, false);
+                                        s.remove(shown, false);
                                         shown->destroy();
                                     })}});
     FlxTween::tween(image.get(), rt::Value(values), Conductor::crochet / 1000, rt::Value(options));
@@ -162,7 +158,11 @@ void PlayState::startSong() {
     FlxSound* music = FlxG::sound->get_music();
     songLength = music ? music->get_length() : 0;
     if (useSongBar) buildSongPositionBar();
-    if (music) music->onComplete = ByName::method(*this, "endSong");
+    // The music outlives the state: its end reaches the state only while the state is there. By name,
+    // so a script's own endSong runs.
+    if (music)
+        music->onComplete =
+            weakCallback(*this, "PlayState.endSong", [](PlayState& s) { ByName::callMethod(s, "endSong"); });
     if (vocals) vocals->play(false, 0);
 }
 

@@ -7,7 +7,7 @@
 #include "source/core/OptionalContent.h"
 #include "source/core/Signal.h"
 #include "source/core/TitleSoundExt.h"
-#include "source/play/NativeCallback.h"
+#include "source/core/NativeCallback.h"
 #include "source/play/NoteView.h"
 #include "source/play/PlayState.h"
 #include "source/rules/RuleFlags.h"

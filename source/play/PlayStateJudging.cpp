@@ -12,7 +12,7 @@
 #include "source/play/ComboDigits.h"
 #include "source/play/HitJudging.h"
 #include "source/play/Judgement.h"
-#include "source/play/NativeCallback.h"
+#include "source/core/NativeCallback.h"
 #include "source/play/NoteView.h"
 #include "source/play/PlayOption.h"
 #include "source/play/PlayState.h"

@@ -5,7 +5,7 @@
 #include "runtime/Record.h"
 #include "source/core/DynamicAtlasFrames.h"
 #include "source/core/QTBAssets.h"
-#include "source/play/NativeCallback.h"
+#include "source/core/NativeCallback.h"
 #include "source/play/Note.h"
 #include "source/play/NoteKind.h"
 #include "source/play/PlayState.h"

@@ -14,7 +14,7 @@
 #include "source/input/Controls.h"
 #include "source/menus/DifficultyIcons.h"
 #include "source/play/ByName.h"
-#include "source/play/NativeCallback.h"
+#include "source/core/NativeCallback.h"
 #include "source/play/PixelSound.h"
 #include "source/play/PlayState.h"
 #include "source/play/ResultsRules.h"
