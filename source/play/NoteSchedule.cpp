@@ -74,7 +74,7 @@ std::vector<NoteSchedule::Entry> NoteSchedule::plan(const rt::Value& chart, cons
             if (steps == 0 || std::isnan(steps)) continue;
             int32_t pieces = SustainPieces::count(base.sustainLength, s.stepCrochet, sectionCount);
             double last = std::floor(steps) + 1; // the loop's last k
-            if (steps > pieces) {
+            if (SustainPieces::begun(base.sustainLength, s.stepCrochet) > pieces) {
                 RT_LOG("section " + std::to_string(si) + ", note " + std::to_string(ni) + ": a hold of " +
                        std::to_string(base.sustainLength) + " ms is cut to the chart's " +
                        std::to_string(pieces) + " steps");
@@ -88,7 +88,7 @@ std::vector<NoteSchedule::Entry> NoteSchedule::plan(const rt::Value& chart, cons
                 if (s.emuOsuLifts && k > std::min(steps, double(pieces))) {
                     piece.part = Part::LiftTail;
                     piece.liftFlag = true;
-                } else if (k < steps && k < pieces) {
+                } else if (k < pieces) {
                     piece.part = Part::Piece;
                     piece.overrides = base.overrides;
                 } else {

@@ -327,9 +327,13 @@ class PlayState : public MusicBeatState {
 
     // The mood that picks the dialogue variant, at the start and at the end of a song.
     SetupRules::Mood dialogueMood() const;
-    // The song position a key event of this frame is judged at, while its hits are handed out.
-    std::optional<double> keyEventPosition_;
+    // The song position at the end of the previous frame's key passes: no key event of this frame
+    // is judged before it.
     double previousFramePosition_ = 0;
+    // goodNoteHit and popUpScore with the song position the hit is judged at: a key event's, or
+    // the frame's.
+    void goodNoteHitAt(FlxSprite* note, bool playerOne, double judgedAt);
+    void popUpScoreAt(double judgedAt, FlxSprite* daNote, bool playerOne, bool forcedMiss);
     void keyPass(bool playerOne, bool releases, const std::array<bool, 4>& keyed,
                  const std::array<double, 4>& keyAges);
     void popUpSprites(const std::string& judgement, double offset);

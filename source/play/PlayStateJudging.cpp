@@ -61,10 +61,13 @@ void destroyWhenFaded(FlxSprite& sprite, double delay) {
 } // namespace
 
 void PlayState::popUpScore(double, FlxSprite* daNote, bool playerOne, bool forcedMiss) {
+    popUpScoreAt(Conductor::songPosition, daNote, playerOne, forcedMiss);
+}
+
+void PlayState::popUpScoreAt(double judgedAt, FlxSprite* daNote, bool playerOne, bool forcedMiss) {
     if (!daNote) return;
     NoteView note(*daNote);
-    // A key event is judged where the song stood when it happened; everything else at the frame.
-    double offset = keyEventPosition_.value_or(Conductor::songPosition) - note.number("strumTime");
+    double offset = judgedAt - note.number("strumTime");
     double wife = HelperFunctions::wife3(offset, 1);
     if (vocals) vocals->set_volume(1);
     camZooming = true;

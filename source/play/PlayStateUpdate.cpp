@@ -142,6 +142,8 @@ void PlayState::update(double elapsed) {
         if (!opponentPlayer) keyShit(true);
         if (duoMode || opponentPlayer) keyShit(false);
     }
+    // After both players' passes: in duo mode the second is floored at the previous frame too.
+    previousFramePosition_ = Conductor::songPosition;
 }
 
 void PlayState::syncScripts(double elapsed) {
