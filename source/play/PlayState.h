@@ -201,7 +201,7 @@ class PlayState : public MusicBeatState {
     bool startedCountdown = false;
     bool canPause = true;
     bool endingSong = false;
-    int32_t timeShown = 0;
+    double timeShown = 0; // in 60ths of a second
     int32_t mashing = 0;
     int32_t mashViolations = 0;
 
@@ -310,6 +310,9 @@ class PlayState : public MusicBeatState {
     void followCamera();
     // range: the song bar's upper bound, 90000 until the music reports its length.
     void makeSongBar(double range = 90000);
+    // The length a song bar is built for before the music reports one; the bar is rebuilt once it does.
+    static constexpr double lengthlessSong = 69696969; // ms
+    static constexpr double songBarMax(double songLength) { return songLength - 1000; }
     void makeHealthBar();
     void makeTexts();
     void makeIcons();

@@ -15,9 +15,6 @@
 
 namespace {
 
-// The bound of a song bar built before the music reported its length.
-constexpr double lengthlessBarMax = 69695969;
-
 bool sings(const Character* character) {
     return character && character->animation && character->animation->get_name().rfind("sing", 0) == 0;
 }
@@ -39,7 +36,7 @@ void PlayState::stepHit() {
     callScripts("stepHit", {rt::Value(curStep)});
     FlxSound* music = FlxG::sound->get_music();
     songLength = music ? music->get_length() : 0;
-    if (useSongBar && songPosBar && songPosBar->get_max() == lengthlessBarMax) buildSongPositionBar();
+    if (useSongBar && songPosBar && songPosBar->get_max() == songBarMax(lengthlessSong)) buildSongPositionBar();
     presenceWhilePlaying(true);
 }
 

@@ -170,8 +170,8 @@ void PlayState::buildSongPositionBar() {
     for (FlxBasic* old : {static_cast<FlxBasic*>(songPosBG.get()), static_cast<FlxBasic*>(songPosBar.get()),
                           static_cast<FlxBasic*>(songName.get())})
         if (old) remove(old, false);
-    if (songLength == 0) songLength = 69696969;
-    makeSongBar(songLength - 1000);
+    if (songLength == 0) songLength = lengthlessSong;
+    makeSongBar(songBarMax(songLength));
 }
 
 void PlayState::resyncVocals() {

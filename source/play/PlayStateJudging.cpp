@@ -10,6 +10,7 @@
 #include "source/core/QTBAssets.h"
 #include "source/play/ByName.h"
 #include "source/play/ComboDigits.h"
+#include "source/play/FrameRates.h"
 #include "source/play/HitJudging.h"
 #include "source/play/Judgement.h"
 #include "source/core/NativeCallback.h"
@@ -211,9 +212,12 @@ void PlayState::popUpSprites(const std::string& judgement, double offset) {
     onHud(&timing);
     anchor->set_text(digitText);
     double delay = Conductor::crochet * 0.001;
+    // Counted in 60ths of a second, not in updates, so the text fades and goes at any update rate.
     rt::Value fadeTiming = weakCallback(*this, "PlayState.timingFade", [](PlayState& s) {
-        if (s.currentTimingShown) s.currentTimingShown->set_alpha(s.currentTimingShown->get_alpha() - 0.02);
-        ++s.timeShown;
+        const double frames = FrameRates::frames(FlxG::elapsed);
+        if (s.currentTimingShown)
+            s.currentTimingShown->set_alpha(s.currentTimingShown->get_alpha() - 0.02 * frames);
+        s.timeShown += frames;
     });
     FlxTween::tween(rating.get(), fadeOut(), 0.2, tweenOptions(delay, rt::Value(), fadeTiming));
     rt::Ref<FlxText> anchorRef = anchor;

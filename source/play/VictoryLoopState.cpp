@@ -181,15 +181,14 @@ void VictoryLoopState::loadStoryReplay() {
         RT_LOG("no story playlist to replay; replaying " + chartText("song"));
         return;
     }
-    std::string ending = DifficultyIcons::getEndingFP(PlayState::storyDifficulty);
     for (const rt::Value& song : playlist.items()) {
-        std::string name = lowerCase(song.toString());
-        if (QTBAssets::exists("assets/data/" + name + "/" + name + ending + ".json")) continue;
+        int32_t playable = DifficultyManager::playableDiff(PlayState::storyDifficulty, song.toString());
+        if (playable == PlayState::storyDifficulty) continue;
         RT_LOG("UH OH DIFFICULTY DOESN'T EXIST FOR A SONG");
         RT_LOG("CHANGING TO DEFAULT DIFFICULTY");
-        ending = "";
-        PlayState::storyDifficulty = DifficultyIcons::getDefaultDiffFP();
+        PlayState::storyDifficulty = playable;
     }
+    std::string ending = DifficultyIcons::getEndingFP(PlayState::storyDifficulty);
     std::string first = lowerCase(playlist.at(0).toString());
     PlayState::SONG = Song::loadFromJson(first + ending, first);
     PlayState::campaignAccuracy = 0;
