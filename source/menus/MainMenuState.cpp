@@ -45,7 +45,6 @@ void handOver(const char* className, const char* field, const rt::Value& value) 
     rt::Registry::classValue(*info).asObject()->setField(field, value);
 }
 
-
 } // namespace
 
 void MainMenuState::create() {
@@ -173,17 +172,17 @@ void MainMenuState::choose() {
         if (item.ID == curSelected) {
             FlxFlicker::flicker(&item, 1, 0.06, false, false,
                                 callbackValue("MainMenuState.dispatch",
-                                         [next, entry] {
-                                             LoadingState::loadAndSwitchState(next);
-                                             if (entry == "story mode") RT_LOG("Story Menu Selected");
-                                         }),
+                                              [next, entry] {
+                                                  LoadingState::loadAndSwitchState(next);
+                                                  if (entry == "story mode") RT_LOG("Story Menu Selected");
+                                              }),
                                 rt::Value());
             return;
         }
         rt::Ref<FlxSprite> fading(&item);
-        auto options =
-            rt::Record::of({{"ease", quadOut},
-                            {"onComplete", callbackValue("MainMenuState.fadeOut", [fading] { fading->kill(); })}});
+        auto options = rt::Record::of(
+            {{"ease", quadOut},
+             {"onComplete", callbackValue("MainMenuState.fadeOut", [fading] { fading->kill(); })}});
         FlxTween::tween(&item, rt::Value(rt::Record::of({{"alpha", rt::Value(0)}})), 0.4, rt::Value(options));
     });
 }

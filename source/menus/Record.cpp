@@ -126,7 +126,8 @@ void Record::paintLabel(const std::vector<std::string>& colors) {
         auto area = gradient->get_rect();
         auto origin = FlxPoint::get();
         gradient->colorTransform(area.get(), &fade);
-        sussyBackup->copyPixels(gradient.get(), area.get(), origin.get(), sussyBackup.get(), origin.get(), true);
+        sussyBackup->copyPixels(gradient.get(), area.get(), origin.get(), sussyBackup.get(), origin.get(),
+                                true);
     }
     centerPart->loadGraphic(rt::Value(sussyBackup), false, 0, 0, true);
     centreOnDisc(*centerPart, *recordsprite);

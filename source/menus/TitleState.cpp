@@ -163,10 +163,10 @@ void TitleState::startIntro() {
 void TitleState::setDefaultTransitions() {
     auto region = [] { return rt::make<FlxRect>(-200, -200, FlxG::width * 1.4, FlxG::height * 1.4); };
     auto diamond = [] { return rt::make<TransitionTileData>(rt::Value(), 32, 32); };
-    FlxTransitionableState::defaultTransIn = rt::make<TransitionData>(
-        "fade", int32_t(0xFF000000), 1.0, FlxPoint::get(0, -1), diamond(), region());
-    FlxTransitionableState::defaultTransOut = rt::make<TransitionData>(
-        "fade", int32_t(0xFF000000), 0.7, FlxPoint::get(0, 1), diamond(), region());
+    FlxTransitionableState::defaultTransIn =
+        rt::make<TransitionData>("fade", int32_t(0xFF000000), 1.0, FlxPoint::get(0, -1), diamond(), region());
+    FlxTransitionableState::defaultTransOut =
+        rt::make<TransitionData>("fade", int32_t(0xFF000000), 0.7, FlxPoint::get(0, 1), diamond(), region());
     transIn = FlxTransitionableState::defaultTransIn;
     transOut = FlxTransitionableState::defaultTransOut;
 }
@@ -401,8 +401,7 @@ void TitleState::confirm() {
     MenuSkin::play(MenuSkin::resolve(MenuSkin::confirm), 0.7);
     transitioning = true;
     after(confirmDelay, *this, [](TitleState&) {
-        if (auto menu = StateByName::find("title screen", mainMenu))
-            LoadingState::loadAndSwitchState(menu);
+        if (auto menu = StateByName::find("title screen", mainMenu)) LoadingState::loadAndSwitchState(menu);
     });
 }
 

@@ -420,9 +420,11 @@ void DialogueBox::callFinish() {
 void DialogueBox::after(double seconds, std::function<void(DialogueBox&)> action, int32_t loops) {
     auto timer = rt::make<FlxTimer>();
     // A box taken off the screen (killed, not destroyed) stops its timers' work too.
-    timer->start(seconds, weakCallback(*this, "dialogue timer", [action](DialogueBox& box) {
-                     if (box.exists) action(box);
-                 }),
+    timer->start(seconds,
+                 weakCallback(*this, "dialogue timer",
+                              [action](DialogueBox& box) {
+                                  if (box.exists) action(box);
+                              }),
                  loops);
 }
 

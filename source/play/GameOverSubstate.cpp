@@ -27,7 +27,6 @@ void stopMusic() {
     if (FlxSound* music = currentMusic()) music->stop();
 }
 
-
 } // namespace
 
 GameOverSubstate::GameOverSubstate(double x, double y) {

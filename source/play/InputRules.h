@@ -26,8 +26,9 @@ class InputRules {
     };
     // At most one candidate per lane: the earliest, except that a note less than 10 ms from the
     // lane's candidate is a duplicate. A head and a sustain piece are never duplicates of each
-    // other; that close, the head is the candidate (a press is for heads). Candidates are sorted by strum time, stably, so notes at
-    // the same time keep the order in which they became candidates. Lanes outside 0..3 are skipped.
+    // other; that close, the head is the candidate (a press is for heads). Candidates are sorted by strum
+    // time, stably, so notes at the same time keep the order in which they became candidates. Lanes outside
+    // 0..3 are skipped.
     static Choice choose(const std::vector<Hittable>& hittable);
 
     // What the pass does once the candidates are known.

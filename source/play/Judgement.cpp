@@ -4,6 +4,7 @@
 #include "engine/render/BitmapData.h"
 #include "runtime/Error.h"
 #include "runtime/Log.h"
+#include "runtime/NumberText.h"
 #include "source/core/QTBAssets.h"
 #include "source/play/PlayState.h"
 #include "source/play/UiPack.h"
@@ -83,7 +84,7 @@ bool Judgement::loadSheet(const std::string& folder, const std::string& rating, 
     animation->add("judgement", {sheetCell(rating, columns, early)}, 30, true, false, false);
     animation->play("judgement", false, false, 0);
     updateHitbox();
-    setGraphicSize(int32_t(width / 1.5));
+    setGraphicSize(rt::floatToInt(width / 1.5));
     return true;
 }
 
@@ -98,7 +99,7 @@ bool Judgement::loadImage(const std::string& path) {
 }
 
 void Judgement::pixelScale() {
-    setGraphicSize(int32_t(width * PlayState::daPixelZoom));
+    setGraphicSize(rt::floatToInt(width * PlayState::daPixelZoom));
     updateHitbox();
     antialiasing = false;
 }

@@ -214,6 +214,11 @@ class PlayState : public MusicBeatState {
 
     // Input, judging, hits and misses, and the end of the song (PlayStateInput.cpp,
     // PlayStateJudging.cpp, PlayStateHits.cpp, PlayStateEnd.cpp). Notes are read by field name.
+    // The frame's key passes of the players who play.
+    void playerInput();
+    // Takes a note out of play: killed, out of the group, destroyed. A note can reach here twice in
+    // one frame (played, then leaving); the second time does nothing.
+    void removeNote(Note& note);
     void keyShit(bool playerOne = true);
     void badNoteCheck(bool playerOne = true);
     void popUpScore(double strumtime, FlxSprite* daNote, bool playerOne = true, bool forcedMiss = false);
@@ -374,7 +379,6 @@ class PlayState : public MusicBeatState {
     void leaveScreen(Note& note);
     void startPoison();
     void glowReceptors(const Note& note);
-    void removeNote(Note& note);
     bool computerPlays(bool playerSide) const;
     void callScripts(const std::string& function, std::vector<rt::Value> args = {});
     void setScriptVar(const std::string& name, const rt::Value& value);

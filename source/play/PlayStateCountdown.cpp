@@ -12,13 +12,13 @@
 #include "runtime/NumberText.h"
 #include "runtime/Record.h"
 #include "source/core/DiscordClient.h"
+#include "source/core/NativeCallback.h"
 #include "source/core/QTBAssets.h"
 #include "source/input/Controls.h"
 #include "source/input/PlayerSettings.h"
 #include "source/play/BeatRules.h"
 #include "source/play/ByName.h"
 #include "source/play/Countdown.h"
-#include "source/core/NativeCallback.h"
 #include "source/play/RecordField.h"
 #include "source/play/SetupRules.h"
 #include "source/play/UiPack.h"
@@ -70,18 +70,22 @@ void PlayState::startCountdown() {
                       weakCallback(*this, "countdownTick", [](PlayState& s) { s.countdownTick(); }), 5);
 
     sickFastTimer = rt::make<FlxTimer>();
-    sickFastTimer->start(2, weakCallback(*this, "accelNotes", [](PlayState& s) {
-                             if (!s.accelNotes || s.paused) return;
-                             RT_LOG("tick:" + rt::floatToString(s.noteSpeed));
-                             s.noteSpeed += 0.01;
-                         }),
+    sickFastTimer->start(2,
+                         weakCallback(*this, "accelNotes",
+                                      [](PlayState& s) {
+                                          if (!s.accelNotes || s.paused) return;
+                                          RT_LOG("tick:" + rt::floatToString(s.noteSpeed));
+                                          s.noteSpeed += 0.01;
+                                      }),
                          0);
     snakePhase_ = 0;
-    rt::make<FlxTimer>()->start(0.01, weakCallback(*this, "snakeNotes", [](PlayState& s) {
-                                    if (!s.snakeNotes || s.paused) return;
-                                    s.snekNumber = std::sin(s.snakePhase_) * 100;
-                                    s.snakePhase_ += std::numbers::pi / 100;
-                                }),
+    rt::make<FlxTimer>()->start(0.01,
+                                weakCallback(*this, "snakeNotes",
+                                             [](PlayState& s) {
+                                                 if (!s.snakeNotes || s.paused) return;
+                                                 s.snekNumber = std::sin(s.snakePhase_) * 100;
+                                                 s.snakePhase_ += std::numbers::pi / 100;
+                                             }),
                                 0);
 }
 
@@ -124,19 +128,20 @@ void PlayState::showCountdownImage(BitmapData& picture) {
     auto image = rt::make<FlxSprite>();
     image->loadGraphic(rt::Value(&picture));
     image->scrollFactor->set(0, 0);
-    if (pixelUI) image->setGraphicSize(int32_t(image->width * daPixelZoom));
+    if (pixelUI) image->setGraphicSize(rt::floatToInt(image->width * daPixelZoom));
     image->updateHitbox();
     image->screenCenter(FlxAxes::XY);
     add(image.get());
     image->y += 100;
     FlxSprite* shown = image.get();
     auto values = rt::Record::of({{"y", rt::Value(image->y)}, {"alpha", rt::Value(0.0)}});
-    auto options = rt::Record::of({{"ease", easeValue("cubeInOut", &FlxEase::cubeInOut)},
-                                   {"onComplete", weakCallback(*this, "countdownImage", [shown](PlayState& s) {
-                                        rt::Ref<FlxSprite> keep(shown);
-                                        s.remove(shown, false);
-                                        shown->destroy();
-                                    })}});
+    auto options =
+        rt::Record::of({{"ease", easeValue("cubeInOut", &FlxEase::cubeInOut)},
+                        {"onComplete", weakCallback(*this, "countdownImage", [shown](PlayState& s) {
+                             rt::Ref<FlxSprite> keep(shown);
+                             s.remove(shown, false);
+                             shown->destroy();
+                         })}});
     FlxTween::tween(image.get(), rt::Value(values), Conductor::crochet / 1000, rt::Value(options));
 }
 

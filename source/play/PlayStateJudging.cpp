@@ -6,6 +6,7 @@
 #include "runtime/Log.h"
 #include "runtime/NumberText.h"
 #include "runtime/Record.h"
+#include "source/core/NativeCallback.h"
 #include "source/core/OptionalContent.h"
 #include "source/core/QTBAssets.h"
 #include "source/play/ByName.h"
@@ -13,7 +14,6 @@
 #include "source/play/FrameRates.h"
 #include "source/play/HitJudging.h"
 #include "source/play/Judgement.h"
-#include "source/core/NativeCallback.h"
 #include "source/play/NoteView.h"
 #include "source/play/PlayOption.h"
 #include "source/play/PlayState.h"
@@ -161,7 +161,7 @@ void PlayState::popUpSprites(const std::string& judgement, double offset) {
     comboSpr->velocity->y -= 150;
     comboSpr->velocity->x += random.intRange(1, 10, rt::Value());
     add(rating.get());
-    rating->setGraphicSize(int32_t(rating->width * 0.7));
+    rating->setGraphicSize(rt::floatToInt(rating->width * 0.7));
 
     double shownMs = RuleFlags::saveKey("botplay") ? 0 : HelperFunctions::truncateFloat(offset, 3);
     timeShown = 0;
@@ -195,9 +195,9 @@ void PlayState::popUpSprites(const std::string& judgement, double offset) {
         digit->x = ComboDigits::x(anchor->x, int32_t(place));
         digit->y += 80;
         if (pixelUI) {
-            digit->setGraphicSize(int32_t(digit->width * daPixelZoom));
+            digit->setGraphicSize(rt::floatToInt(digit->width * daPixelZoom));
         } else {
-            digit->setGraphicSize(int32_t(digit->width * 0.5));
+            digit->setGraphicSize(rt::floatToInt(digit->width * 0.5));
             digit->antialiasing = true;
         }
         digit->updateHitbox();

@@ -7,8 +7,8 @@
 #include "engine/fx/FlxTimer.h"
 #include "engine/save/FlxSave.h"
 #include "runtime/Record.h"
-#include "source/play/AltAnim.h"
 #include "source/core/NativeCallback.h"
+#include "source/play/AltAnim.h"
 #include "source/play/NoteScroll.h"
 #include "source/play/RecordField.h"
 #include "source/rules/Conductor.h"
@@ -152,13 +152,15 @@ void PlayState::leaveScreen(Note& note) {
 void PlayState::startPoison() {
     ++poisonTimes;
     rt::Ref<FlxTimer> drain = rt::make<FlxTimer>();
-    drain->start(0.5,
-                 weakCallback(*this, "poison", [](PlayState& s) { s.health += s.opponentPlayer ? 0.04 : -0.04; }),
-                 0);
-    rt::make<FlxTimer>()->start(3, weakCallback(*this, "poisonEnd", [drain](PlayState& s) {
-                                    drain->cancel();
-                                    --s.poisonTimes;
-                                }),
+    drain->start(
+        0.5, weakCallback(*this, "poison", [](PlayState& s) { s.health += s.opponentPlayer ? 0.04 : -0.04; }),
+        0);
+    rt::make<FlxTimer>()->start(3,
+                                weakCallback(*this, "poisonEnd",
+                                             [drain](PlayState& s) {
+                                                 drain->cancel();
+                                                 --s.poisonTimes;
+                                             }),
                                 1);
 }
 
@@ -199,13 +201,16 @@ void PlayState::sustain2(int32_t lane, FlxSprite* strum, Note* note) {
     if (note->isSustainNote) return;
     double delay = length == 0 ? 0.2 : length / Conductor::crochet * (1 / (Conductor::bpm / 60)) + 0.1;
     rt::Ref<FlxSprite> receptor(strum);
-    rt::make<FlxTimer>()->start(delay, weakCallback(*this, "sustain2", [flags, lane, length, receptor](PlayState& s) {
-                                    rt::Array* f = flags(s);
-                                    if (flagAt(f, lane)) {
-                                        if (!(length > 0)) return;
-                                        f->items()[size_t(lane)] = false;
-                                    }
-                                    if (receptor) receptor->animation->play("static", true, false, 0);
-                                }),
+    rt::make<FlxTimer>()->start(delay,
+                                weakCallback(*this, "sustain2",
+                                             [flags, lane, length, receptor](PlayState& s) {
+                                                 rt::Array* f = flags(s);
+                                                 if (flagAt(f, lane)) {
+                                                     if (!(length > 0)) return;
+                                                     f->items()[size_t(lane)] = false;
+                                                 }
+                                                 if (receptor)
+                                                     receptor->animation->play("static", true, false, 0);
+                                             }),
                                 1);
 }

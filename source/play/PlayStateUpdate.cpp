@@ -138,12 +138,7 @@ void PlayState::update(double elapsed) {
         // skin, so it is set once, for that note.
         if (last) glowReceptors(*last);
     }
-    if (!inCutscene && !demoMode) {
-        if (!opponentPlayer) keyShit(true);
-        if (duoMode || opponentPlayer) keyShit(false);
-    }
-    // After both players' passes: in duo mode the second is floored at the previous frame too.
-    previousFramePosition_ = Conductor::songPosition;
+    playerInput();
 }
 
 void PlayState::syncScripts(double elapsed) {
@@ -164,7 +159,7 @@ void PlayState::syncScripts(double elapsed) {
 }
 
 void PlayState::refreshHud() {
-    int32_t shown = int32_t(std::floor(health * 50 + 0.5));
+    int32_t shown = rt::floatToInt(std::floor(health * 50 + 0.5));
     if (opponentPlayer) shown = 100 - shown;
     if (healthTxt) {
         healthTxt->set_text("Health:" + std::to_string(shown) + "%");
@@ -196,7 +191,8 @@ void PlayState::handleDebugKeys() {
     if (justPressed(keySeven) && !RuleFlags::option("danceMode")) {
         DiscordClient::changePresence("Chart Editor", rt::Value(), rt::Value(), rt::Value(true), rt::Value(),
                                       rt::Value());
-        if (auto editor = StateByName::find("PlayState", "ChartingState")) LoadingState::loadAndSwitchState(editor);
+        if (auto editor = StateByName::find("PlayState", "ChartingState"))
+            LoadingState::loadAndSwitchState(editor);
     }
     if (justPressed(keyNine) && iconP1) {
         oldMode = !oldMode;

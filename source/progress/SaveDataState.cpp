@@ -240,8 +240,7 @@ void SaveDataState::toggleSelection() {
 
 void SaveDataState::saveAndSwitch(const std::string& className) {
     saveOptions();
-    if (auto screen = StateByName::find(screenName, className))
-        LoadingState::loadAndSwitchState(screen);
+    if (auto screen = StateByName::find(screenName, className)) LoadingState::loadAndSwitchState(screen);
 }
 
 void SaveDataState::saveOptions() {
@@ -250,9 +249,8 @@ void SaveDataState::saveOptions() {
 }
 
 void SaveDataState::swapMenus() {
-    static const rt::Value ease = rt::Value(rt::makeFunction("backInOut", [](const rt::Args& a) {
-                                                return rt::Value(FlxEase::backInOut(a[0].asFloat()));
-                                            }));
+    static const rt::Value ease = rt::Value(rt::makeFunction(
+        "backInOut", [](const rt::Args& a) { return rt::Value(FlxEase::backInOut(a[0].asFloat())); }));
     auto options = rt::Record::of({{"ease", ease}});
     auto slide = [&](FlxTypedSpriteGroup* group, double x) {
         FlxTween::tween(group, rt::Value(rt::Record::of({{"x", x}})), 0.2, rt::Value(options.get()));
@@ -271,8 +269,7 @@ void SaveDataState::swapMenus() {
 void SaveDataState::leave() {
     saveOptions();
     if (FlxG::sound && FlxG::sound->get_music()) FlxG::sound->get_music()->stop();
-    if (auto menu = StateByName::find(screenName, "MainMenuState"))
-        LoadingState::loadAndSwitchState(menu);
+    if (auto menu = StateByName::find(screenName, "MainMenuState")) LoadingState::loadAndSwitchState(menu);
 }
 
 void SaveDataState::update(double elapsed) {

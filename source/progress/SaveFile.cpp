@@ -5,7 +5,6 @@
 #include "source/core/CoolUtil.h"
 #include "source/play/HealthIcon.h"
 
-
 namespace {
 
 rt::Ref<FlxSprite> atlasSprite(FlxAtlasFrames* frames, double x, double y, double widthScale) {

@@ -124,9 +124,11 @@ TEST_F(AtlasTest, AppendedPrefixFramesFollowTheAnimationsOwn) {
     s->animation->appendByPrefix("both", "idle");
     std::vector<int32_t> expected = walk;
     expected.insert(expected.end(), {1, 3, 0, 2});
-    EXPECT_EQ(s->animation->getByName("both")->frames.toVector(), expected) << "idle frames in their numeric order";
+    EXPECT_EQ(s->animation->getByName("both")->frames.toVector(), expected)
+        << "idle frames in their numeric order";
     s->animation->appendByPrefix("both", "missing");
-    EXPECT_EQ(s->animation->getByName("both")->frames.toVector(), expected) << "a prefix without frames adds none";
+    EXPECT_EQ(s->animation->getByName("both")->frames.toVector(), expected)
+        << "a prefix without frames adds none";
     s->animation->appendByPrefix("nothing", "idle");
     EXPECT_EQ(s->animation->getByName("nothing"), nullptr) << "appending makes no new animation";
 }
