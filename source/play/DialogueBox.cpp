@@ -9,6 +9,7 @@
 #include "engine/scene/FlxCamera.h"
 #include "engine/scene/FlxCameraFrontEnd.h"
 #include "runtime/Log.h"
+#include "runtime/LogOnce.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/NativeCallback.h"
 #include "source/core/OptionalContent.h"
@@ -24,7 +25,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 rt::Ref<rt::Record> DialogueBox::_dialogue;
 
@@ -70,8 +70,7 @@ rt::Ref<rt::Array> typingSounds(const std::string& path) {
 
 // A skin, portrait or sound the content lacks: one line each, then the box goes on without it.
 void reportOnce(const std::string& what) {
-    static std::set<std::string> reported;
-    if (reported.insert(what).second) RT_LOG(what);
+    if (rt::LogOnce::first(what)) RT_LOG(what);
 }
 
 } // namespace

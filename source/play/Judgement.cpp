@@ -4,6 +4,7 @@
 #include "engine/render/BitmapData.h"
 #include "runtime/Error.h"
 #include "runtime/Log.h"
+#include "runtime/LogOnce.h"
 #include "runtime/NumberText.h"
 #include "source/core/QTBAssets.h"
 #include "source/play/PlayState.h"
@@ -11,7 +12,6 @@
 
 #include <array>
 #include <cmath>
-#include <set>
 #include <string_view>
 
 namespace {
@@ -20,8 +20,7 @@ constexpr std::array<std::string_view, 6> sheetRows{"sick", "good", "bad", "shit
 
 // A missing rating image is a content fault worth one line, not one per pop-up.
 void logMissingOnce(const std::string& what) {
-    static std::set<std::string> logged;
-    if (logged.insert(what).second) RT_LOG(what);
+    if (rt::LogOnce::first(what)) RT_LOG(what);
 }
 
 } // namespace

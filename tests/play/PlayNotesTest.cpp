@@ -7,6 +7,7 @@
 #include "engine/scene/FlxCamera.h"
 #include "runtime/Array.h"
 #include "source/core/CoolUtil.h"
+#include "source/play/ByName.h"
 #include "source/play/NoteSplash.h"
 #include "source/rules/Conductor.h"
 
@@ -207,6 +208,23 @@ TEST_F(PlayNotes, ASplashReusedManyTimesKeepsItsRate) {
     }
     EXPECT_EQ(splash->get_alpha(), 0.6);
     EXPECT_NE(splash->animation->get_name().find("note3-"), std::string::npos);
+}
+
+TEST_F(PlayNotes, AMissingNameIsLoggedOncePerScreenVisit) {
+    play(chart("tutorial"));
+    testing::internal::CaptureStdout();
+    ByName::create("NoSuchScreen");
+    ByName::create("NoSuchScreen");
+    FlxG::switchState(rt::make<PlayState>()); // a second song
+    game->step();
+    ByName::create("NoSuchScreen");
+    ByName::create("NoSuchScreen");
+    std::string log = testing::internal::GetCapturedStdout();
+    size_t lines = 0;
+    for (size_t at = log.find("NoSuchScreen is not available yet"); at != std::string::npos;
+         at = log.find("NoSuchScreen is not available yet", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 2u) << log;
 }
 
 TEST_F(PlayNotes, ANoteRemovedTwiceGoesOnce) {
