@@ -1,4 +1,4 @@
-#include "source/progress/SaveFile.h"
+#include "source/menus/SaveFile.h"
 
 #include "engine/atlas/FlxAtlasFrames.h"
 #include "runtime/Log.h"
