@@ -10,7 +10,7 @@ const Variables::Entry* Variables::find(std::string_view name) const {
 Variables::Entry& Variables::entryFor(std::string_view name) {
     auto it = index_.find(name);
     if (it != index_.end()) return *it->second;
-    Entry& e = entries_.emplace_back(Entry{std::string(name), rt::Value(), false});
+    Entry& e = entries_.emplace_back(Entry{std::string(name), rt::Value(), false, std::nullopt});
     index_.emplace(e.name, &e);
     return e;
 }
