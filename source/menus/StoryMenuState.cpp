@@ -21,7 +21,7 @@
 #include "source/menus/MenuCharacter.h"
 #include "source/menus/MenuCharacterList.h"
 #include "source/menus/MenuItem.h"
-#include "source/play/NativeCallback.h"
+#include "source/core/NativeCallback.h"
 #include "source/play/PlayState.h"
 #include "source/progress/DifficultyIcons.h"
 #include "source/progress/Highscore.h"
