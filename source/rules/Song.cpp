@@ -61,6 +61,7 @@ rt::Value Song::loadFromJson(const std::string& chartName, const std::string& fo
         for (const char* key : difficultyKeys)
             if (!source->get(key).isNull()) chart->set(key, source->get(key));
     }
+    ChartCheck::emptyWithoutNotes(*chart, fromMetadata ? difficultyPath : path);
     return rt::Value(chart);
 }
 
