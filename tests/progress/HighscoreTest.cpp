@@ -6,6 +6,7 @@
 #include "source/progress/ModifierState.h"
 #include "source/progress/OptionsHandler.h"
 
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
@@ -101,6 +102,7 @@ TEST_F(HighscoreTest, SaveScoreKeepsEachBestByItsOwnRule) {
 class SaveWrites {
   public:
     explicit SaveWrites(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK)) {
+        std::filesystem::create_directories(folder);
         inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO);
     }
     ~SaveWrites() { close(fd_); }

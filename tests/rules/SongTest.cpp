@@ -240,7 +240,7 @@ TEST(SongLoader, MeaninglessValuesAreLoggedAndGiveWayToTheDefault) {
         {"speed-negative", "a scroll speed below 0", "speed -2 is not a scroll speed above 0; 1 used", "speed", "1"},
         {"speed-text", "a scroll speed of text", "speed \"fast\" is not a scroll speed above 0; 1 used", "speed",
          "1"},
-        {"speed-nan", "a scroll speed of NaN", "speed NaN is not a scroll speed above 0; 1 used", "speed", "1"},
+        {"speed-nan", "a scroll speed of NaN", "speed \"NaN\" is not a scroll speed above 0; 1 used", "speed", "1"},
         {"length-zero", "a section of 0 steps", "section 0: lengthInSteps 0 is not a length in steps; 16 used",
          "section.lengthInSteps", "16"},
         {"length-negative", "a section of -4 steps",
