@@ -2,6 +2,7 @@
 #include "ScriptRun.h"
 
 #include "script/CallDeadline.h"
+#include "runtime/GameFrame.h"
 #include "script/Interp.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,35 @@ TEST_F(WallTime, EachCallFromTheHostHasItsOwnBudget) {
     EXPECT_GT(calls, 1);
     EXPECT_THROW(runTraced("while (true) {}"), std::exception);
     EXPECT_EQ(in->callFunction("tick", {}).asInt(), calls + 1); // an expired call leaves no trace
+}
+
+TEST_F(WallTime, TheCallsOfOneFrameShareABound) {
+    rt::Ref<script::InterpEx> in;
+    runTraced("var calls = 0;\nfunction tick() { var i = 0; while (i < 1000) i++; return ++calls; }", &in);
+    script::CallDeadline::setFrameLimit(std::chrono::milliseconds(100));
+    // Short calls until the frame's scripts have run past its bound; the error names the place.
+    auto callsUntilTheFrameIsOver = [&] {
+        rt::GameFrame::Step frame;
+        auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) {
+            try {
+                in->callFunction("tick", {});
+            } catch (const std::exception& e) {
+                return std::string(e.what());
+            }
+        }
+        return std::string("no error");
+    };
+    std::string first = callsUntilTheFrameIsOver();
+    EXPECT_EQ(first.rfind("test.hx:2: Scripts ran longer than 0.1 s in one frame", 0), 0u) << first;
+    EXPECT_EQ(callsUntilTheFrameIsOver().rfind("test.hx:2: Scripts ran longer than 0.1 s in one frame", 0), 0u)
+        << "the next frame has a bound of its own";
+    int before = in->callFunction("tick", {}).asInt();
+    auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(150))
+        in->callFunction("tick", {});
+    EXPECT_GT(in->callFunction("tick", {}).asInt(), before) << "between frames only each call is bounded";
+    script::CallDeadline::setFrameLimit(script::CallDeadline::kDefaultFrameLimit);
 }
 
 TEST_F(WallTime, ADriverIsUnboundedWhileEachFrameItStepsIsBounded) {
