@@ -2,6 +2,7 @@
 #include "script/ExactType.h"
 
 #include "script/Methods.h"
+#include "script/MemoryBudget.h"
 
 #include "runtime/Array.h"
 #include "runtime/Error.h"
@@ -89,6 +90,7 @@ rt::Value callMember(const rt::Value& obj, std::string_view name, const rt::Args
         throw rt::Error("Map has no method " + std::string(name));
     }
     rt::Ref<rt::Object> keep(o);
+    MemoryBudget::Native host;
     return o->callMethod(name, args);
 }
 

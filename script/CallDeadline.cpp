@@ -15,15 +15,16 @@ std::string seconds(std::chrono::milliseconds ms) {
 
 } // namespace
 
-CallDeadline::Call::Call() {
-    if (depth_++ == outerDepth_) start();
+CallDeadline::Call::Call(Interp& in) {
+    if (depth_++ == outerDepth_) start(in);
 }
 
 CallDeadline::Call::~Call() {
     if (--depth_ == outerDepth_) finish();
 }
 
-void CallDeadline::start() {
+void CallDeadline::start(Interp& in) {
+    MemoryBudget::begin(unbounded_ ? nullptr : &in);
     callStart_ = std::chrono::steady_clock::now();
     uint64_t frame = rt::GameFrame::current();
     if (frame != frame_) {
@@ -41,11 +42,13 @@ void CallDeadline::start() {
 }
 
 void CallDeadline::finish() {
+    MemoryBudget::end();
     if (frame_ != 0) frameUsed_ += std::chrono::steady_clock::now() - callStart_;
 }
 
 void CallDeadline::check(std::string_view origin, int line) {
     if (unbounded_) return;
+    MemoryBudget::check(origin, line);
     if (!expired_ && std::chrono::steady_clock::now() < deadline_) return;
     expired_ = true;
     throw ScriptError::at(origin, line,

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "script/MemoryBudget.h"
+
 #include <chrono>
 #include <cstdint>
 #include <string_view>
 
 namespace script {
+
+class Interp;
 
 // The wall-time bounds of script calls from the host (a plugin's static code, a shader's update, a
 // state callback): a script that loops forever fails with an error naming its place instead of
@@ -20,15 +24,19 @@ class CallDeadline {
     static std::chrono::milliseconds frameLimit() { return frameLimit_; }
     static void setFrameLimit(std::chrono::milliseconds limit) { frameLimit_ = limit; }
 
-    // One script call: the outermost starts the clock, and its time counts toward the frame's.
+    // One script call: the outermost starts the clock, and its time counts toward the frame's;
+    // it also starts the count of the interpreter's memory.
     class Call {
       public:
-        Call();
+        explicit Call(Interp& in);
         ~Call();
         Call(const Call&) = delete;
         Call& operator=(const Call&) = delete;
+
+      private:
+        MemoryBudget::Script script_;
     };
-    // At every call and loop pass; reads the clock only once in a while.
+    // At every call and loop pass; reads the clock and the memory only once in a while.
     static void tick(std::string_view origin, int line) {
         if (expired_ || (++ticks_ & (kTicksPerCheck - 1)) == 0) check(origin, line);
     }
@@ -55,11 +63,12 @@ class CallDeadline {
         uint32_t ticks_;
         int outerDepth_;
         bool expired_, unbounded_, frameBound_;
+        MemoryBudget::Saved memory_;
     };
 
   private:
     static constexpr uint32_t kTicksPerCheck = 1024;
-    static void start();
+    static void start(Interp& in);
     static void finish();
     static void check(std::string_view origin, int line);
     static inline std::chrono::milliseconds limit_ = kDefaultLimit;
