@@ -8,13 +8,14 @@
 #include "source/core/OptionalContent.h"
 #include "source/core/QTBAssets.h"
 #include "source/core/TitleSoundExt.h"
+#include "runtime/Json.h"
 
 namespace {
 
 // The skin's path for the entry, or the reason there is none.
 std::string skinPath(const MenuSkin::Entry& entry, std::string& why) {
     try {
-        rt::Value folder = CoolUtil::parseJson(QTBAssets::getText(entry.skinFile)).get(entry.key);
+        rt::Value folder = rt::parseJson(QTBAssets::getText(entry.skinFile), entry.skinFile).get(entry.key);
         if (!folder.isString()) {
             why = std::string("no ") + entry.key + " folder";
             return "";

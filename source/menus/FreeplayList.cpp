@@ -6,6 +6,8 @@
 #include "source/menus/JsonFile.h"
 #include "source/menus/UnlockFlags.h"
 #include "source/progress/Highscore.h"
+#include "source/core/ListBound.h"
+#include "source/core/QTBAssets.h"
 
 namespace {
 int32_t difficultyCount() {
@@ -42,8 +44,10 @@ rt::Value FreeplayList::read() {
 }
 
 rt::Ref<rt::Array> FreeplayList::categories(const rt::Value& list) {
-    if (rt::Array* array = list.asArray()) return rt::Ref<rt::Array>(array);
-    return rt::make<rt::Array>();
+    rt::Array* array = list.asArray();
+    if (!array) return rt::make<rt::Array>();
+    ListBound::cut(*array, ListBound::kMostEntries, QTBAssets::jsonPath(basePath), "categories");
+    return rt::Ref<rt::Array>(array);
 }
 
 std::string FreeplayList::categoryName(const rt::Value& category) {
@@ -51,8 +55,11 @@ std::string FreeplayList::categoryName(const rt::Value& category) {
 }
 
 rt::Ref<rt::Array> FreeplayList::categorySongs(const rt::Value& category) {
-    if (rt::Array* songs = category.get("songs").asArray()) return rt::Ref<rt::Array>(songs);
-    return rt::make<rt::Array>();
+    rt::Array* songs = category.get("songs").asArray();
+    if (!songs) return rt::make<rt::Array>();
+    ListBound::cut(*songs, ListBound::kMostEntries, QTBAssets::jsonPath(basePath),
+                   ("songs in category " + categoryName(category)).c_str());
+    return rt::Ref<rt::Array>(songs);
 }
 
 rt::Value FreeplayList::toSongRecord(const rt::Value& entry) {

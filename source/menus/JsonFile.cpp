@@ -1,18 +1,18 @@
 #include "source/menus/JsonFile.h"
 
 #include "runtime/Error.h"
-#include "source/core/CoolUtil.h"
 #include "source/core/QTBAssets.h"
+#include "runtime/Json.h"
 
 rt::Value JsonFile::readByBase(const std::string& base) {
     auto text = QTBAssets::getJson(base);
     if (!text) throw rt::Error(QTBAssets::readFailure(base + ".json"));
-    return parse(*text, base);
+    return parse(*text, QTBAssets::jsonPath(base));
 }
 
 rt::Value JsonFile::readOptional(const std::string& base) {
     auto text = QTBAssets::getJson(base);
-    return text ? parse(*text, base) : rt::Value();
+    return text ? parse(*text, QTBAssets::jsonPath(base)) : rt::Value();
 }
 
 rt::Value JsonFile::read(const std::string& path) {
@@ -20,9 +20,5 @@ rt::Value JsonFile::read(const std::string& path) {
 }
 
 rt::Value JsonFile::parse(const std::string& text, const std::string& path) {
-    try {
-        return CoolUtil::parseJson(text);
-    } catch (const rt::Error& e) {
-        throw rt::Error(path + ": " + e.what());
-    }
+    return rt::parseJson(text, path);
 }

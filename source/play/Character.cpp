@@ -14,6 +14,7 @@
 #include "source/progress/OptionsHandler.h"
 #include "source/rules/Conductor.h"
 #include "source/rules/Song.h"
+#include "runtime/Json.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,7 +80,7 @@ rt::Ref<script::Interp> Character::prepareInterp(const std::string& listed, cons
         text = QTBAssets::getText(jsonBasedScript);
         auto json = QTBAssets::getJson(base);
         if (!json) throw rt::Error(QTBAssets::readFailure(base + ".json"));
-        charJson = CoolUtil::parseJson(*json);
+        charJson = rt::parseJson(*json, QTBAssets::jsonPath(base));
     }
     auto program = script::Parser().parseString(text, origin);
     script::Variables& vars = interp->variables;

@@ -20,6 +20,7 @@
 #include "source/play/RecordField.h"
 #include "source/play/SetupRules.h"
 #include "source/rules/LowerCase.h"
+#include "runtime/Json.h"
 
 #include <algorithm>
 #include <cmath>
@@ -332,7 +333,7 @@ void DialogueBox::readSkinSettings(const std::string& skin) {
     }
     // The tolerant reader both when the box is built and when a line switches skins, so a settings
     // file with comments reads the same either way.
-    rt::Value parsed = CoolUtil::parseJson(*settings);
+    rt::Value parsed = rt::parseJson(*settings, QTBAssets::jsonPath(base));
     if (auto* record = parsed.asRecord())
         _dialogue = rt::Ref<rt::Record>(record);
     else

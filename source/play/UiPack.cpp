@@ -5,13 +5,14 @@
 #include "source/core/CoolUtil.h"
 #include "source/core/QTBAssets.h"
 #include "source/play/RecordField.h"
+#include "runtime/Json.h"
 
 #include <set>
 
 rt::Value UiPack::uiJson;
 
 void UiPack::load() {
-    uiJson = CoolUtil::parseJson(QTBAssets::getText(tablePath));
+    uiJson = rt::parseJson(QTBAssets::getText(tablePath), tablePath);
 }
 
 rt::Value UiPack::entryFor(const rt::Value& uiType) {

@@ -23,6 +23,7 @@
 #include "source/rules/LoadingState.h"
 #include "source/widgets/Alphabet.h"
 #include "source/widgets/NumberDisplay.h"
+#include "runtime/Json.h"
 
 #include <cmath>
 
@@ -77,7 +78,7 @@ void SaveDataState::readMask() {
         return;
     }
     try {
-        optionMask = CoolUtil::parseJson(*text);
+        optionMask = rt::parseJson(*text, QTBAssets::jsonPath(maskFile));
     } catch (const rt::Error& e) {
         RT_LOG(std::string(maskFile) + ": " + e.what() + "; every option is shown");
     }

@@ -23,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (close == std::string::npos) return 0;
     text.resize(close + 1);
     try {
-        rt::Record* chart = rt::parseJson(text, "fuzz.json").get("song").asRecord();
+        rt::Value root = rt::parseJson(text, "fuzz.json");
+        rt::Value song = root.get("song");
+        rt::Record* chart = song.asRecord();
         if (!chart) return 0;
         ChartCheck::clean(*chart, "fuzz.json");
         ChartDefaults::fill(*chart);
