@@ -3,6 +3,9 @@
 #include "source/core/Main.h"
 #include "source/menus/FreeplayList.h"
 #include "source/play/CharacterList.h"
+#include "source/play/FileParser.h"
+#include "runtime/Array.h"
+#include "runtime/Record.h"
 #include "source/play/UiPack.h"
 #include "tests/core/ScratchFolder.h"
 
@@ -51,6 +54,61 @@ TEST(JsonReaders, EachNamesTheFileTheLineAndTheColumn) {
         std::ofstream(file) << c.text;
         std::string report = reportOf(c.read);
         EXPECT_NE(report.find(c.report), std::string::npos) << c.breakage << ": " << report;
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::string repeatedLines(const std::string& line, size_t count) {
+    std::string out;
+    for (size_t i = 0; i < count; ++i)
+        out += line + "\n";
+    return out;
+}
+
+rt::Ref<rt::Array> namedEntries(size_t count) {
+    auto list = rt::make<rt::Array>();
+    for (size_t i = 0; i < count; ++i)
+        list->push(rt::Value(rt::Record::of({{"name", rt::Value("c" + std::to_string(i))}})));
+    return list;
+}
+
+// Lists past their bound keep the bound's worth of entries and say so once, naming the file.
+TEST(ContentBounds, LongListsAreCutWithOneLine) {
+    struct Case {
+        const char* breakage;
+        std::function<size_t()> read; // entries kept
+        size_t kept;
+        const char* line;
+    } cases[] = {
+        {"10,001 dialogue lines in the old layout",
+         [] { return size_t(FileParser::parseAdvancedDialog(repeatedLines(":bf:hi", 10001))->get("info").asArray()->size()); },
+         10000, "dialogue: 10002 lines, more than 10000; the rest are ignored"},
+        {"10,000 dialogue lines kept", [] {
+             return size_t(FileParser::parseAdvancedDialog(repeatedLines(":bf:hi", 9999))->get("info").asArray()->size());
+         },
+         10000, nullptr},
+        {"10,001 categories",
+         [] { return size_t(FreeplayList::categories(rt::Value(namedEntries(10001)))->size()); }, 10000,
+         "assets/data/freeplaySongJson.json: 10001 categories, more than 10000; the rest are ignored"},
+        {"10,001 songs in one category",
+         [] {
+             auto category = rt::Record::of({{"name", rt::Value("many")}, {"songs", rt::Value(namedEntries(10001))}});
+             return size_t(FreeplayList::categorySongs(rt::Value(category))->size());
+         },
+         10000, "assets/data/freeplaySongJson.json: 10001 songs in category many, more than 10000; the rest are ignored"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStdout();
+        size_t kept = c.read();
+        std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(kept, c.kept) << c.breakage;
+        if (c.line)
+            EXPECT_NE(log.find(c.line), std::string::npos) << c.breakage << ": " << log;
+        else
+            EXPECT_EQ(log.find("the rest are ignored"), std::string::npos) << c.breakage << ": " << log;
     }
 }
 
