@@ -336,7 +336,8 @@ void JsonReader::fail(const char* at, const std::string& description) const {
     const char* lineStart = at;
     while (lineStart != begin_ && lineStart[-1] != '\n')
         --lineStart;
-    throw Error(source_ + ":" + std::to_string(line) + ":" + std::to_string(at - lineStart + 1) + ": " + description);
+    throw Error(source_ + ":" + std::to_string(line) + ":" + std::to_string(at - lineStart + 1) + ": " +
+                description);
 }
 
 std::string JsonReader::symbolAt(const char* at) const {

@@ -1,8 +1,8 @@
 #include "script/Access.h"
 #include "script/ExactType.h"
 
-#include "script/Methods.h"
 #include "script/MemoryBudget.h"
+#include "script/Methods.h"
 
 #include "runtime/Array.h"
 #include "runtime/Error.h"

@@ -2,6 +2,7 @@
 #include "script/ClassTable.h"
 #include "script/ExactType.h"
 #include "script/Interp.h"
+#include "script/MemoryBudget.h"
 #include "script/NodeErrors.h"
 #include "script/Nodes.h"
 #include "script/ScriptFunction.h"
@@ -9,7 +10,6 @@
 #include "script/Types.h"
 #include "script/std/Builtins.h"
 #include "script/std/ERegObject.h"
-#include "script/MemoryBudget.h"
 
 #include "runtime/Array.h"
 #include "runtime/Error.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/MemoryBudget.h"
 #include "script/Ast.h"
+#include "script/MemoryBudget.h"
 #include "script/Variables.h"
 
 #include "runtime/Args.h"

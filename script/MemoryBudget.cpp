@@ -30,7 +30,8 @@ void MemoryBudget::begin(Interp* in) {
 }
 
 void MemoryBudget::end() {
-    if (Interp* in = running_.get()) in->memoryHeld = std::max<int64_t>(0, in->memoryHeld + heapInUse() - start_);
+    if (Interp* in = running_.get())
+        in->memoryHeld = std::max<int64_t>(0, in->memoryHeld + heapInUse() - start_);
     running_.reset(nullptr);
 }
 

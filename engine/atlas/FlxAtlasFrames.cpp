@@ -56,7 +56,8 @@ rt::Ref<FlxAtlasFrames> FlxAtlasFrames::fromSparrow(rt::Value source, const std:
     return out;
 }
 
-rt::Ref<FlxAtlasFrames> FlxAtlasFrames::fromSpriteSheetPacker(rt::Value source, const std::string& description,
+rt::Ref<FlxAtlasFrames> FlxAtlasFrames::fromSpriteSheetPacker(rt::Value source,
+                                                              const std::string& description,
                                                               const std::string& origin) {
     FlxGraphic* graphic = FlxG::bitmap->add(source, false, "");
     std::istringstream lines(readDescription(description));

@@ -3,12 +3,12 @@
 #include "engine/audio/FlxSoundFrontEnd.h"
 #include "engine/core/FlxG.h"
 #include "runtime/Error.h"
+#include "runtime/Json.h"
 #include "runtime/Log.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/OptionalContent.h"
 #include "source/core/QTBAssets.h"
 #include "source/core/TitleSoundExt.h"
-#include "runtime/Json.h"
 
 namespace {
 

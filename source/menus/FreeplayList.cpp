@@ -2,12 +2,12 @@
 
 #include "runtime/Record.h"
 #include "source/core/CoolUtil.h"
+#include "source/core/ListBound.h"
+#include "source/core/QTBAssets.h"
 #include "source/menus/DifficultyManager.h"
 #include "source/menus/JsonFile.h"
 #include "source/menus/UnlockFlags.h"
 #include "source/progress/Highscore.h"
-#include "source/core/ListBound.h"
-#include "source/core/QTBAssets.h"
 
 namespace {
 int32_t difficultyCount() {

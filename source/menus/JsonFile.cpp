@@ -1,8 +1,8 @@
 #include "source/menus/JsonFile.h"
 
 #include "runtime/Error.h"
-#include "source/core/QTBAssets.h"
 #include "runtime/Json.h"
+#include "source/core/QTBAssets.h"
 
 rt::Value JsonFile::readByBase(const std::string& base) {
     auto text = QTBAssets::getJson(base);

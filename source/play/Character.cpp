@@ -2,6 +2,7 @@
 
 #include "engine/core/FlxG.h"
 #include "engine/fx/FlxRandom.h"
+#include "runtime/Json.h"
 #include "runtime/Log.h"
 #include "runtime/Record.h"
 #include "script/Parser.h"
@@ -14,7 +15,6 @@
 #include "source/progress/OptionsHandler.h"
 #include "source/rules/Conductor.h"
 #include "source/rules/Song.h"
-#include "runtime/Json.h"
 
 #include <algorithm>
 #include <cmath>

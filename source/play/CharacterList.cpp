@@ -1,10 +1,10 @@
 #include "source/play/CharacterList.h"
 
 #include "runtime/Error.h"
+#include "runtime/Json.h"
 #include "runtime/Log.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/QTBAssets.h"
-#include "runtime/Json.h"
 
 rt::Ref<rt::Record> CharacterList::readList(const std::string& base) {
     auto text = QTBAssets::getJson(base);

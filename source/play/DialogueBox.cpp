@@ -8,6 +8,7 @@
 #include "engine/input/FlxKeyboard.h"
 #include "engine/scene/FlxCamera.h"
 #include "engine/scene/FlxCameraFrontEnd.h"
+#include "runtime/Json.h"
 #include "runtime/Log.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/OptionalContent.h"
@@ -20,7 +21,6 @@
 #include "source/play/RecordField.h"
 #include "source/play/SetupRules.h"
 #include "source/rules/LowerCase.h"
-#include "runtime/Json.h"
 
 #include <algorithm>
 #include <cmath>

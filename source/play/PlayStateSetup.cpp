@@ -3,10 +3,12 @@
 
 #include "engine/core/FlxG.h"
 #include "engine/fx/FlxTrail.h"
+#include "runtime/Json.h"
 #include "runtime/Log.h"
 #include "runtime/Record.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/DiscordClient.h"
+#include "source/core/ListBound.h"
 #include "source/core/QTBAssets.h"
 #include "source/core/Signal.h"
 #include "source/input/Controls.h"
@@ -26,8 +28,6 @@
 #include "source/rules/LowerCase.h"
 #include "source/rules/RuleFlags.h"
 #include "source/rules/Song.h"
-#include "source/core/ListBound.h"
-#include "runtime/Json.h"
 
 namespace {
 

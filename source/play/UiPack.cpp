@@ -1,11 +1,11 @@
 #include "source/play/UiPack.h"
 
+#include "runtime/Json.h"
 #include "runtime/Log.h"
 #include "runtime/Record.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/QTBAssets.h"
 #include "source/play/RecordField.h"
-#include "runtime/Json.h"
 
 #include <set>
 

@@ -7,6 +7,7 @@
 #include "engine/fx/FlxTween.h"
 #include "engine/input/FlxKeyboard.h"
 #include "runtime/Function.h"
+#include "runtime/Json.h"
 #include "runtime/Log.h"
 #include "runtime/Registry.h"
 #include "source/core/CoolUtil.h"
@@ -23,7 +24,6 @@
 #include "source/rules/LoadingState.h"
 #include "source/widgets/Alphabet.h"
 #include "source/widgets/NumberDisplay.h"
-#include "runtime/Json.h"
 
 #include <cmath>
 

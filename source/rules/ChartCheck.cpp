@@ -43,8 +43,7 @@ void replaced(rt::Record& holder, const char* key, const std::string& place, con
 void keptUnusual(const rt::Record& holder, const char* key, double usual, const std::string& place) {
     rt::Value v = holder.get(key);
     if (isFiniteNumber(v) && v.asFloat() > usual)
-        RT_LOG(place + ": " + key + " " + v.toString() + " is above " + rt::floatToString(usual) +
-               "; kept");
+        RT_LOG(place + ": " + key + " " + v.toString() + " is above " + rt::floatToString(usual) + "; kept");
 }
 
 // Keeps the entries of the holder's list `key` that keep(entry, index) accepts, in order; a key
@@ -95,8 +94,8 @@ void cleanSection(rt::Record& section, const std::string& place) {
     keptUnusual(section, "bpm", usualTempo, place);
     rt::Value length = section.get("lengthInSteps");
     if (!length.isNull() && !(isFiniteNumber(length) && length.asFloat() >= 1))
-        replaced(section, "lengthInSteps", place, "lengthInSteps " + shown(length) + " is not a length in steps",
-                 16);
+        replaced(section, "lengthInSteps", place,
+                 "lengthInSteps " + shown(length) + " is not a length in steps", 16);
     keptUnusual(section, "lengthInSteps", usualSectionSteps, place);
     keepOnly(section, "sectionNotes", place, [&](const rt::Value& entry, size_t i) {
         if (isNote(entry)) return true;

@@ -109,8 +109,11 @@ TEST(Loaders, AtlasErrorsNameTheDescriptionsFile) {
         {"the same through the content's paths", [] { Paths::getSparrowAtlas("broken", rt::Value()); },
          "assets/images/broken.xml: the sprite-sheet XML does not parse: "},
         {"a packer line of three numbers",
-         [] { DynamicAtlasFrames::fromSpriteSheetPacker("assets/images/pair.png", "assets/images/broken.txt"); },
-         "assets/images/broken.txt:2: a packer atlas line needs a name and four numbers: dance0002 = 8 0 eight"},
+         [] {
+             DynamicAtlasFrames::fromSpriteSheetPacker("assets/images/pair.png", "assets/images/broken.txt");
+         },
+         "assets/images/broken.txt:2: a packer atlas line needs a name and four numbers: dance0002 = 8 0 "
+         "eight"},
     };
     Paths::currentLevel.reset();
     for (const auto& c : cases) {

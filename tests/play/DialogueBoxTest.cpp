@@ -178,8 +178,8 @@ TEST_F(DialogueBoxTest, FadeStepCountsOutsideTheirRangeStillLetTheBoxClose) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.breakage);
         finished = 0;
-        auto box = show(std::string("[178[[40[[30[[80[|breeze|*70*=1=#classic#<0.08<>") + c.in + ">(0.0001()" +
-                        c.out + "){0.08{}" + c.background + "}`hand_textbox`~clickText~\n");
+        auto box = show(std::string("[178[[40[[30[[80[|breeze|*70*=1=#classic#<0.08<>") + c.in +
+                        ">(0.0001()" + c.out + "){0.08{}" + c.background + "}`hand_textbox`~clickText~\n");
         EXPECT_EQ(box->fadeInLoop, c.fadeInLoop);
         EXPECT_EQ(box->fadeOutLoop, c.fadeOutLoop);
         EXPECT_EQ(box->bgFIL, c.bgFIL);

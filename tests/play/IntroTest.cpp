@@ -132,9 +132,11 @@ TEST_F(Intro, ACutsceneThatCannotRunPlaysAsNone) {
         {"missing", "no script file",
          "no script assets/images/custom_cutscenes/missing/../no-such-intro.hscript or .hxs; nothing loaded"},
         {"numbered", "a number for the script's name",
-         "assets/images/custom_cutscenes/cutscenes.json: the cutscene numbered names Int, not a script; no cutscene"},
+         "assets/images/custom_cutscenes/cutscenes.json: the cutscene numbered names Int, not a script; no "
+         "cutscene"},
         {"listed", "a list for the script's name",
-         "assets/images/custom_cutscenes/cutscenes.json: the cutscene listed names Array, not a script; no cutscene"},
+         "assets/images/custom_cutscenes/cutscenes.json: the cutscene listed names Array, not a script; no "
+         "cutscene"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.breakage);

@@ -1,11 +1,11 @@
 // Each content reader of JSON names the broken file, its line and its column.
+#include "runtime/Array.h"
 #include "runtime/Error.h"
+#include "runtime/Record.h"
 #include "source/core/Main.h"
 #include "source/menus/FreeplayList.h"
 #include "source/play/CharacterList.h"
 #include "source/play/FileParser.h"
-#include "runtime/Array.h"
-#include "runtime/Record.h"
 #include "source/play/UiPack.h"
 #include "tests/core/ScratchFolder.h"
 
@@ -42,9 +42,11 @@ TEST(JsonReaders, EachNamesTheFileTheLineAndTheColumn) {
          "assets/images/custom_ui/ui_packs/ui.json:2:12: Expected ':' but got '{' instead."},
         {"assets/images/custom_chars/custom_chars.jsonc", "a list left open", "{\"bf\": [1, 2}",
          [] { CharacterList::characters(); },
-         "assets/images/custom_chars/custom_chars.jsonc:1:13: Expected ']' but got '}' instead.; it counts as an "
+         "assets/images/custom_chars/custom_chars.jsonc:1:13: Expected ']' but got '}' instead.; it counts "
+         "as an "
          "empty list"},
-        {"assets/data/freeplaySongJson.json", "cut off", "[\n  {\"name\": \"Week 1\",", [] { FreeplayList::read(); },
+        {"assets/data/freeplaySongJson.json", "cut off", "[\n  {\"name\": \"Week 1\",",
+         [] { FreeplayList::read(); },
          "assets/data/freeplaySongJson.json:2:21: Unexpected end of file. Expected '}'"},
     };
     for (const auto& c : cases) {
@@ -84,10 +86,19 @@ TEST(ContentBounds, LongListsAreCutWithOneLine) {
         const char* line;
     } cases[] = {
         {"10,001 dialogue lines in the old layout",
-         [] { return size_t(FileParser::parseAdvancedDialog(repeatedLines(":bf:hi", 10001))->get("info").asArray()->size()); },
+         [] {
+             return size_t(FileParser::parseAdvancedDialog(repeatedLines(":bf:hi", 10001))
+                               ->get("info")
+                               .asArray()
+                               ->size());
+         },
          10000, "dialogue: 10002 lines, more than 10000; the rest are ignored"},
-        {"10,000 dialogue lines kept", [] {
-             return size_t(FileParser::parseAdvancedDialog(repeatedLines(":bf:hi", 9999))->get("info").asArray()->size());
+        {"10,000 dialogue lines kept",
+         [] {
+             return size_t(FileParser::parseAdvancedDialog(repeatedLines(":bf:hi", 9999))
+                               ->get("info")
+                               .asArray()
+                               ->size());
          },
          10000, nullptr},
         {"10,001 categories",
@@ -95,10 +106,13 @@ TEST(ContentBounds, LongListsAreCutWithOneLine) {
          "assets/data/freeplaySongJson.json: 10001 categories, more than 10000; the rest are ignored"},
         {"10,001 songs in one category",
          [] {
-             auto category = rt::Record::of({{"name", rt::Value("many")}, {"songs", rt::Value(namedEntries(10001))}});
+             auto category =
+                 rt::Record::of({{"name", rt::Value("many")}, {"songs", rt::Value(namedEntries(10001))}});
              return size_t(FreeplayList::categorySongs(rt::Value(category))->size());
          },
-         10000, "assets/data/freeplaySongJson.json: 10001 songs in category many, more than 10000; the rest are ignored"},
+         10000,
+         "assets/data/freeplaySongJson.json: 10001 songs in category many, more than 10000; the rest are "
+         "ignored"},
     };
     for (const auto& c : cases) {
         testing::internal::CaptureStdout();

@@ -110,7 +110,8 @@ class SaveWrites {
         int n = 0;
         alignas(inotify_event) char buffer[4096];
         for (ssize_t got; (got = read(fd_, buffer, sizeof buffer)) > 0;)
-            for (char* p = buffer; p < buffer + got; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+            for (char* p = buffer; p < buffer + got;
+                 p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
                 ++n;
         return n;
     }
@@ -125,8 +126,10 @@ TEST_F(HighscoreTest, EachSaveOperationWritesTheSaveOnce) {
         std::function<void()> run;
         int writes;
     } cases[] = {
-        {"a first score, a best of every kind", [] { Highscore::saveScore("bopeebo", 100, 2, 0.5, 2, 1); }, 1},
-        {"a worse score, only the recent record", [] { Highscore::saveScore("bopeebo", 10, 2, 0.1, 4, 2); }, 1},
+        {"a first score, a best of every kind", [] { Highscore::saveScore("bopeebo", 100, 2, 0.5, 2, 1); },
+         1},
+        {"a worse score, only the recent record", [] { Highscore::saveScore("bopeebo", 10, 2, 0.1, 4, 2); },
+         1},
         {"a better week score", [] { Highscore::saveWeekScore(1, 500, 2, 0.7); }, 1},
         {"a worse week score", [] { Highscore::saveWeekScore(1, 5, 2, 0.7); }, 0},
         {"one field set by a script", [] { Highscore::setScore("bopeebo-easy", 3); }, 1},

@@ -76,18 +76,17 @@ TEST_F(OptionsFile, ReadingRemovesTemporariesAKilledWriteLeft) {
         const char* name;
         bool stays;
     } entries[] = {
-        {"options.json.Ab3xY9", false}, // a killed write's temporary
-        {"options.json.000000", false},
-        {"options.json.bak", true}, // not six letters or digits
-        {"options.json.Ab3-Y9", true},
-        {"other.json.Ab3xY9", true}, // another file's
+        {"options.json.Ab3xY9", false},                              // a killed write's temporary
+        {"options.json.000000", false}, {"options.json.bak", true},  // not six letters or digits
+        {"options.json.Ab3-Y9", true},  {"other.json.Ab3xY9", true}, // another file's
     };
     folder.put("game/assets/data/options.json", R"({"judge": 6})");
     for (const auto& e : entries)
         folder.put(std::string("game/assets/data/") + e.name, "{");
     EXPECT_EQ(OptionsHandler::get_options()->get("judge").asInt(), 6);
     for (const auto& e : entries)
-        EXPECT_EQ(std::filesystem::exists(folder.at(std::string("game/assets/data/") + e.name)), e.stays) << e.name;
+        EXPECT_EQ(std::filesystem::exists(folder.at(std::string("game/assets/data/") + e.name)), e.stays)
+            << e.name;
 }
 
 TEST_F(OptionsFile, DanceModeForcesItsPresetOnEveryRead) {

@@ -1,9 +1,9 @@
 #include "source/rules/Song.h"
+#include "runtime/Array.h"
 #include "runtime/Error.h"
 #include "runtime/Record.h"
 #include "source/progress/OptionsHandler.h"
 #include "source/rules/ChartCheck.h"
-#include "runtime/Array.h"
 
 #include <gtest/gtest.h>
 
@@ -190,12 +190,11 @@ TEST(SongLoader, IllTypedPartsAreNamedAndSkipped) {
     testing::internal::CaptureStdout();
     rt::Value chart = Song::loadFromJson("illtyped", "illtyped");
     std::string log = testing::internal::GetCapturedStdout();
-    for (const char* part :
-         {"section 0, note 3: expected an array of a time and a lane from 0",
-          "section 0, note 4: expected an array of a time and a lane from 0", "section 1: not a record",
-          "section 2: sectionNotes is not a list",
-          "section 3, note 0: expected an array of a time and a lane from 0",
-          "section 4: bpm is not a finite number"})
+    for (const char* part : {"section 0, note 3: expected an array of a time and a lane from 0",
+                             "section 0, note 4: expected an array of a time and a lane from 0",
+                             "section 1: not a record", "section 2: sectionNotes is not a list",
+                             "section 3, note 0: expected an array of a time and a lane from 0",
+                             "section 4: bpm is not a finite number"})
         EXPECT_NE(log.find(file + part + "; skipped\n"), std::string::npos) << part << "\n" << log;
     size_t lines = 0;
     for (size_t at = log.find("; skipped"); at != std::string::npos; at = log.find("; skipped", at + 1))
@@ -237,12 +236,14 @@ TEST(SongLoader, MeaninglessValuesAreLoggedAndGiveWayToTheDefault) {
         {"tempo-negative", "a tempo below 0", "bpm -120 is not above 0; 100 used", "bpm", "100"},
         {"tempo-huge", "a tempo above 10,000", "bpm 50000 is above 10000; kept", "bpm", "50000"},
         {"speed-zero", "a scroll speed of 0", "speed 0 is not a scroll speed above 0; 1 used", "speed", "1"},
-        {"speed-negative", "a scroll speed below 0", "speed -2 is not a scroll speed above 0; 1 used", "speed", "1"},
-        {"speed-text", "a scroll speed of text", "speed \"fast\" is not a scroll speed above 0; 1 used", "speed",
+        {"speed-negative", "a scroll speed below 0", "speed -2 is not a scroll speed above 0; 1 used",
+         "speed", "1"},
+        {"speed-text", "a scroll speed of text", "speed \"fast\" is not a scroll speed above 0; 1 used",
+         "speed", "1"},
+        {"speed-nan", "a scroll speed of NaN", "speed \"NaN\" is not a scroll speed above 0; 1 used", "speed",
          "1"},
-        {"speed-nan", "a scroll speed of NaN", "speed \"NaN\" is not a scroll speed above 0; 1 used", "speed", "1"},
-        {"length-zero", "a section of 0 steps", "section 0: lengthInSteps 0 is not a length in steps; 16 used",
-         "section.lengthInSteps", "16"},
+        {"length-zero", "a section of 0 steps",
+         "section 0: lengthInSteps 0 is not a length in steps; 16 used", "section.lengthInSteps", "16"},
         {"length-negative", "a section of -4 steps",
          "section 0: lengthInSteps -4 is not a length in steps; 16 used", "section.lengthInSteps", "16"},
         {"length-huge", "a section of 4,096 steps", "section 0: lengthInSteps 4096 is above 1024; kept",
@@ -259,8 +260,9 @@ TEST(SongLoader, MeaninglessValuesAreLoggedAndGiveWayToTheDefault) {
         {"lanes-huge", "a billion lanes",
          "preferredNoteAmount 1000000000 is not a lane count from 1 to 18; filled from mania",
          "preferredNoteAmount", "4"},
-        {"lanes-zero", "no lanes", "preferredNoteAmount 0 is not a lane count from 1 to 18; filled from mania",
-         "preferredNoteAmount", "4"},
+        {"lanes-zero", "no lanes",
+         "preferredNoteAmount 0 is not a lane count from 1 to 18; filled from mania", "preferredNoteAmount",
+         "4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.breakage);
@@ -270,9 +272,8 @@ TEST(SongLoader, MeaninglessValuesAreLoggedAndGiveWayToTheDefault) {
         std::string expected = "assets/data/invalid/" + std::string(c.chart) + ".json: " + c.line + "\n";
         EXPECT_NE(log.find(expected), std::string::npos) << log;
         std::string key = c.key;
-        rt::Value after = key.starts_with("section.")
-                              ? chart.get("notes").asArray()->at(0).get(key.substr(8))
-                              : chart.get(key);
+        rt::Value after = key.starts_with("section.") ? chart.get("notes").asArray()->at(0).get(key.substr(8))
+                                                      : chart.get(key);
         EXPECT_EQ(after.toString(), c.after);
     }
 }
@@ -289,6 +290,7 @@ TEST(SongLoader, AChartOfMoreThan200000EntriesIsRefused) {
         ChartCheck::clean(*chart, "full.json");
         ADD_FAILURE() << "no error";
     } catch (const rt::Error& e) {
-        EXPECT_STREQ(e.what(), "full.json: 200001 sections and notes, more than 200000; the chart is not loaded");
+        EXPECT_STREQ(e.what(),
+                     "full.json: 200001 sections and notes, more than 200000; the chart is not loaded");
     }
 }

@@ -113,8 +113,7 @@ TEST(JsonReader, ReportsErrorsWithLineAndDescription) {
     };
     for (auto& c : cases)
         EXPECT_EQ(errorOf(c.text), c.message) << c.text;
-    EXPECT_EQ(errorOf("{", "data/week1.json"),
-              "data/week1.json:1:2: Unexpected end of file. Expected '}'");
+    EXPECT_EQ(errorOf("{", "data/week1.json"), "data/week1.json:1:2: Unexpected end of file. Expected '}'");
 }
 
 TEST(JsonReader, RefusesNestingPastTheLimitWithoutOverflowing) {

@@ -1,8 +1,8 @@
 // Deep or endless script work ends with an error naming the place, never with a crash or a hang.
 #include "ScriptRun.h"
 
-#include "script/CallDeadline.h"
 #include "runtime/GameFrame.h"
+#include "script/CallDeadline.h"
 #include "script/Interp.h"
 
 #include <gtest/gtest.h>
@@ -91,12 +91,14 @@ TEST_F(Memory, AllocatingLoopsFailWhereTheyCrossTheLimit) {
         {"a map filled", "var m = new Map<String, Int>();\nvar i = 0;\nwhile (true) m.set('k' + i, i++);",
          "test.hx:3: "},
         {"records chained", "var r = null;\nwhile (true) r = {next: r, text: 'abcdefgh'};", "test.hx:2: "},
-        {"instances kept", "class A { public var n = [1, 2, 3]; public function new() {} }\nvar l = [];\n"
-                           "while (true) l.push(new A());",
+        {"instances kept",
+         "class A { public var n = [1, 2, 3]; public function new() {} }\nvar l = [];\n"
+         "while (true) l.push(new A());",
          "test.hx:"},
         // Catching the error does not let the script go on taking more.
-        {"caught and retried", "var a = [];\nwhile (true) try { while (true) a.push('abcdefgh' + a.length); } "
-                               "catch (e:Dynamic) {}",
+        {"caught and retried",
+         "var a = [];\nwhile (true) try { while (true) a.push('abcdefgh' + a.length); } "
+         "catch (e:Dynamic) {}",
          "test.hx:2: "},
     };
     for (const auto& c : cases) {
@@ -106,7 +108,8 @@ TEST_F(Memory, AllocatingLoopsFailWhereTheyCrossTheLimit) {
     }
     // What a call frees is given back: many calls that each make and drop data stay under it.
     rt::Ref<script::InterpEx> in;
-    runTraced("function churn() { var a = []; for (i in 0...20000) a.push('item' + i); return a.length; }", &in);
+    runTraced("function churn() { var a = []; for (i in 0...20000) a.push('item' + i); return a.length; }",
+              &in);
     for (int call = 0; call < 50; ++call)
         ASSERT_EQ(in->callFunction("churn", {}).asInt(), 20000) << "call " << call;
 }
@@ -184,7 +187,8 @@ TEST_F(WallTime, TheCallsOfOneFrameShareABound) {
     };
     std::string first = callsUntilTheFrameIsOver();
     EXPECT_EQ(first.rfind("test.hx:2: Scripts ran longer than 0.1 s in one frame", 0), 0u) << first;
-    EXPECT_EQ(callsUntilTheFrameIsOver().rfind("test.hx:2: Scripts ran longer than 0.1 s in one frame", 0), 0u)
+    EXPECT_EQ(callsUntilTheFrameIsOver().rfind("test.hx:2: Scripts ran longer than 0.1 s in one frame", 0),
+              0u)
         << "the next frame has a bound of its own";
     int before = in->callFunction("tick", {}).asInt();
     auto start = std::chrono::steady_clock::now();

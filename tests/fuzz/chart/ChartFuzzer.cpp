@@ -32,9 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ChartCheck::emptyWithoutNotes(*chart, "fuzz.json");
         rt::Value bpm = chart->get("bpm");
         NoteSchedule::Settings settings;
-        settings.noteAmount = chart->get("preferredNoteAmount").isNumber()
-                                  ? chart->get("preferredNoteAmount").asInt()
-                                  : 4;
+        settings.noteAmount =
+            chart->get("preferredNoteAmount").isNumber() ? chart->get("preferredNoteAmount").asInt() : 4;
         settings.stepCrochet = 60 / (bpm.isNumber() ? bpm.asFloat() : 100) * 1000 / 4;
         auto plan = NoteSchedule::plan(rt::Value(chart), settings);
         auto order = NoteSchedule::spawnOrder(plan);
