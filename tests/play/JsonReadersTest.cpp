@@ -3,10 +3,10 @@
 #include "runtime/Error.h"
 #include "runtime/Record.h"
 #include "source/core/Main.h"
-#include "source/menus/FreeplayList.h"
 #include "source/play/CharacterList.h"
 #include "source/play/FileParser.h"
 #include "source/play/UiPack.h"
+#include "source/progress/FreeplayList.h"
 #include "tests/core/ScratchFolder.h"
 
 #include <gtest/gtest.h>

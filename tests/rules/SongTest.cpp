@@ -2,7 +2,7 @@
 #include "runtime/Array.h"
 #include "runtime/Error.h"
 #include "runtime/Record.h"
-#include "source/progress/OptionsHandler.h"
+#include "source/core/OptionsHandler.h"
 #include "source/rules/ChartCheck.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "runtime/Error.h"
 #include "runtime/Json.h"
 #include "runtime/Record.h"
+#include "source/core/OptionsHandler.h"
 #include "source/play/NoteSchedule.h"
-#include "source/progress/OptionsHandler.h"
 #include "source/rules/ChartCheck.h"
 #include "source/rules/ChartDefaults.h"
 
