@@ -12,9 +12,9 @@ class Interp;
 
 // The wall-time bounds of script calls from the host (a plugin's static code, a shader's update, a
 // state callback): a script that loops forever fails with an error naming its place instead of
-// hanging the game. Each call from the host has its own bound, and calls nested inside it share
-// it; the calls of one frame of the game loop have a second bound together, so many scripts that
-// each stay under the first cannot crawl the game either.
+// hanging the game. Each call from the host has its own bound of wall time, and calls nested
+// inside it share it; the calls of one frame of the game loop have a second bound together, of
+// processor time, so many scripts that each stay under the first cannot crawl the game either.
 class CallDeadline {
   public:
     static constexpr std::chrono::milliseconds kDefaultLimit{10000};
@@ -59,7 +59,8 @@ class CallDeadline {
         ~HostFrame();
 
       private:
-        std::chrono::steady_clock::time_point deadline_, callStart_;
+        std::chrono::steady_clock::time_point deadline_;
+        std::chrono::nanoseconds callCpuStart_;
         uint32_t ticks_;
         int outerDepth_;
         bool expired_, unbounded_, frameBound_;
@@ -73,14 +74,16 @@ class CallDeadline {
     static void check(std::string_view origin, int line);
     static inline std::chrono::milliseconds limit_ = kDefaultLimit;
     static inline std::chrono::milliseconds frameLimit_ = kDefaultFrameLimit;
-    static inline thread_local std::chrono::steady_clock::time_point deadline_, callStart_;
+    static inline thread_local std::chrono::steady_clock::time_point deadline_;
+    // The thread's processor time when the outermost call began.
+    static inline thread_local std::chrono::nanoseconds callCpuStart_{};
     static inline thread_local uint32_t ticks_ = 0;
     // Calls open now, and the depth a call from the host starts at.
     static inline thread_local int depth_ = 0;
     static inline thread_local int outerDepth_ = 0;
-    // The frame the scripts' time was counted for, and their time in it so far.
+    // The frame the scripts' time was counted for, and their processor time in it so far.
     static inline thread_local uint64_t frame_ = 0;
-    static inline thread_local std::chrono::steady_clock::duration frameUsed_{};
+    static inline thread_local std::chrono::nanoseconds frameUsed_{};
     // Whether the frame's bound, not the call's, ends the current call.
     static inline thread_local bool frameBound_ = false;
     // Stays set until the outermost call ends, so a script that catches the error still stops.

@@ -7,12 +7,12 @@
 rt::Value JsonFile::readByBase(const std::string& base) {
     auto text = QTBAssets::getJson(base);
     if (!text) throw rt::Error(QTBAssets::readFailure(base + ".json"));
-    return parse(*text, QTBAssets::jsonPath(base));
+    return parse(*text, fileOf(base));
 }
 
 rt::Value JsonFile::readOptional(const std::string& base) {
     auto text = QTBAssets::getJson(base);
-    return text ? parse(*text, QTBAssets::jsonPath(base)) : rt::Value();
+    return text ? parse(*text, fileOf(base)) : rt::Value();
 }
 
 std::string JsonFile::fileOf(const std::string& base) {

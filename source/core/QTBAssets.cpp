@@ -151,11 +151,6 @@ std::optional<std::string> QTBAssets::getJson(const std::string& base) {
     return text.asString();
 }
 
-std::string QTBAssets::jsonPath(const std::string& base) {
-    std::string found = existsAmbig({base}, extensionsOf(Extensions::Json));
-    return found.empty() ? base + ".json" : found;
-}
-
 std::optional<std::string> QTBAssets::getHscript(const std::string& base) {
     rt::Value text = getAmbigAsset({base}, extensionsOf(Extensions::Hscript), "TEXT");
     if (text.isNull()) return std::nullopt;

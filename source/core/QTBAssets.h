@@ -36,8 +36,6 @@ class QTBAssets {
     static std::string getText(const std::string& path);
     // The text of base.json, else base.jsonc; none when neither exists in scope.
     static std::optional<std::string> getJson(const std::string& base);
-    // The file getJson reads for base, for messages: base + ".json" when none exists.
-    static std::string jsonPath(const std::string& base);
     // The text of base.hscript, else base.hxs.
     static std::optional<std::string> getHscript(const std::string& base);
     static rt::Ref<Bytes> getBytes(const std::string& path);

@@ -2,11 +2,11 @@
 
 #include "engine/core/FlxG.h"
 #include "engine/fx/FlxRandom.h"
-#include "runtime/Json.h"
 #include "runtime/Log.h"
 #include "runtime/Record.h"
 #include "script/Parser.h"
 #include "source/core/CoolUtil.h"
+#include "source/core/JsonFile.h"
 #include "source/core/OptionsHandler.h"
 #include "source/core/PluginManager.h"
 #include "source/core/QTBAssets.h"
@@ -80,7 +80,7 @@ rt::Ref<script::Interp> Character::prepareInterp(const std::string& listed, cons
         text = QTBAssets::getText(jsonBasedScript);
         auto json = QTBAssets::getJson(base);
         if (!json) throw rt::Error(QTBAssets::readFailure(base + ".json"));
-        charJson = rt::parseJson(*json, QTBAssets::jsonPath(base));
+        charJson = JsonFile::parse(*json, JsonFile::fileOf(base));
     }
     auto program = script::Parser().parseString(text, origin);
     script::Variables& vars = interp->variables;

@@ -1,9 +1,9 @@
 #include "source/play/CharacterList.h"
 
 #include "runtime/Error.h"
-#include "runtime/Json.h"
 #include "runtime/Log.h"
 #include "source/core/CoolUtil.h"
+#include "source/core/JsonFile.h"
 #include "source/core/QTBAssets.h"
 
 rt::Ref<rt::Record> CharacterList::readList(const std::string& base) {
@@ -13,7 +13,7 @@ rt::Ref<rt::Record> CharacterList::readList(const std::string& base) {
         return rt::make<rt::Record>();
     }
     try {
-        rt::Value parsed = rt::parseJson(*text, QTBAssets::jsonPath(base));
+        rt::Value parsed = JsonFile::parse(*text, JsonFile::fileOf(base));
         if (rt::Record* list = parsed.asRecord()) return rt::Ref<rt::Record>(list);
         RT_LOG(base + ".json(c): expected an object of entries by name; it counts as an empty list");
     } catch (const rt::Error& e) {

@@ -8,9 +8,9 @@
 #include "engine/input/FlxKeyboard.h"
 #include "engine/scene/FlxCamera.h"
 #include "engine/scene/FlxCameraFrontEnd.h"
-#include "runtime/Json.h"
 #include "runtime/Log.h"
 #include "source/core/CoolUtil.h"
+#include "source/core/JsonFile.h"
 #include "source/core/OptionalContent.h"
 #include "source/core/QTBAssets.h"
 #include "source/input/Controls.h"
@@ -333,7 +333,7 @@ void DialogueBox::readSkinSettings(const std::string& skin) {
     }
     // The tolerant reader both when the box is built and when a line switches skins, so a settings
     // file with comments reads the same either way.
-    rt::Value parsed = rt::parseJson(*settings, QTBAssets::jsonPath(base));
+    rt::Value parsed = JsonFile::parse(*settings, JsonFile::fileOf(base));
     if (auto* record = parsed.asRecord())
         _dialogue = rt::Ref<rt::Record>(record);
     else

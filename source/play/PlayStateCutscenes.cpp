@@ -2,13 +2,13 @@
 #include "source/play/PlayState.h"
 
 #include "engine/core/FlxG.h"
-#include "runtime/Json.h"
 #include "runtime/Log.h"
+#include "source/core/JsonFile.h"
 #include "source/core/QTBAssets.h"
 #include "source/play/RecordField.h"
 
 void PlayState::customIntro(FlxBasic* box) {
-    rt::Value list = rt::parseJson(QTBAssets::getText(cutsceneListPath), cutsceneListPath);
+    rt::Value list = JsonFile::read(cutsceneListPath);
     std::string type = recordField(SONG, "cutsceneType").toString();
     rt::Value entry = recordField(list, type);
     if (entry.isNull()) {

@@ -3,11 +3,11 @@
 
 #include "engine/core/FlxG.h"
 #include "engine/fx/FlxTrail.h"
-#include "runtime/Json.h"
 #include "runtime/Log.h"
 #include "runtime/Record.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/DiscordClient.h"
+#include "source/core/JsonFile.h"
 #include "source/core/ListBound.h"
 #include "source/core/QTBAssets.h"
 #include "source/core/Signal.h"
@@ -97,7 +97,7 @@ void PlayState::readSpecialNotes() {
     Note::getFrames = true;
     Note::specialNoteJson = rt::Value();
     std::string table = "assets/data/" + lowerCase(chartText("song")) + "/noteInfo.json";
-    if (QTBAssets::exists(table)) Note::specialNoteJson = rt::parseJson(QTBAssets::getText(table), table);
+    if (QTBAssets::exists(table)) Note::specialNoteJson = JsonFile::read(table);
 }
 
 void PlayState::readUiPack() {
@@ -286,7 +286,7 @@ void PlayState::buildDialogueBox(const std::string& dialogue) {
 }
 
 void PlayState::runStageScript() {
-    rt::Value stages = rt::parseJson(QTBAssets::getText(stageListPath), stageListPath);
+    rt::Value stages = JsonFile::read(stageListPath);
     std::string stage = chartText("stage");
     rt::Value entry = recordField(stages, stage);
     if (entry.isNull()) {

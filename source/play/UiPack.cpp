@@ -1,9 +1,9 @@
 #include "source/play/UiPack.h"
 
-#include "runtime/Json.h"
 #include "runtime/Log.h"
 #include "runtime/Record.h"
 #include "source/core/CoolUtil.h"
+#include "source/core/JsonFile.h"
 #include "source/core/QTBAssets.h"
 #include "source/play/RecordField.h"
 
@@ -12,7 +12,7 @@
 rt::Value UiPack::uiJson;
 
 void UiPack::load() {
-    uiJson = rt::parseJson(QTBAssets::getText(tablePath), tablePath);
+    uiJson = JsonFile::read(tablePath);
 }
 
 rt::Value UiPack::entryFor(const rt::Value& uiType) {

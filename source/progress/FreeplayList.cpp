@@ -33,7 +33,7 @@ void FreeplayList::write(const rt::Value& list) {
 rt::Ref<rt::Array> FreeplayList::categories(const rt::Value& list) {
     rt::Array* array = list.asArray();
     if (!array) return rt::make<rt::Array>();
-    ListBound::cut(*array, ListBound::kMostEntries, QTBAssets::jsonPath(basePath), "categories");
+    ListBound::cut(*array, ListBound::kMostEntries, JsonFile::fileOf(basePath), "categories");
     return rt::Ref<rt::Array>(array);
 }
 
@@ -44,7 +44,7 @@ std::string FreeplayList::categoryName(const rt::Value& category) {
 rt::Ref<rt::Array> FreeplayList::categorySongs(const rt::Value& category) {
     rt::Array* songs = category.get("songs").asArray();
     if (!songs) return rt::make<rt::Array>();
-    ListBound::cut(*songs, ListBound::kMostEntries, QTBAssets::jsonPath(basePath),
+    ListBound::cut(*songs, ListBound::kMostEntries, JsonFile::fileOf(basePath),
                    ("songs in category " + categoryName(category)).c_str());
     return rt::Ref<rt::Array>(songs);
 }
