@@ -19,7 +19,7 @@ FlxUICheckBox::FlxUICheckBox(double x, double y, rt::Value, rt::Value, const std
     mark_ = rt::make<FlxSprite>(0, 0);
     mark_->loadGraphic(rt::Value(UISkin::checkMark(BOX_SIZE).get()));
     label_ = rt::make<FlxText>(BOX_SIZE + kLabelGap, 0, std::max(1, labelWidth), text, UISkin::LABEL_SIZE);
-    label_->set_color(UISkin::TEXT_COLOR);
+    label_->set_color(UISkin::PANEL_TEXT_COLOR);
     // A line of the label is a little taller than the box: its first line centred beside it.
     label_->y = -1;
     add(box_.get());
