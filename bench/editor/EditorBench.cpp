@@ -79,6 +79,7 @@ Editor open(bool empty) {
 
 struct Frames {
     double mean = 0, worst = 0;
+    double steadyWorst = 0; // after the first second, once the music's start is behind
 };
 
 Frames playing(Editor& e, int frames) {
@@ -88,6 +89,7 @@ Frames playing(Editor& e, int frames) {
         double ms = msOf([&] { e.game->step(1.0 / 60); });
         f.mean += ms / frames;
         f.worst = std::max(f.worst, ms);
+        if (i >= 60) f.steadyWorst = std::max(f.steadyWorst, ms);
     }
     FlxG::sound->get_music()->pause();
     return f;
@@ -110,8 +112,10 @@ int main() {
     ChartingState& ed = *dense.state;
 
     std::printf("opening to the first frame: %.1f ms (empty chart %.1f ms)\n", dense.openMs, none.openMs);
-    std::printf("a frame with the music playing: %.3f ms mean, %.3f ms worst (empty chart %.3f, %.3f)\n",
-                denseFrames.mean, denseFrames.worst, noneFrames.mean, noneFrames.worst);
+    std::printf("a frame with the music playing: %.3f ms mean, %.3f ms worst, %.3f ms worst after the first "
+                "second (empty chart %.3f, %.3f, %.3f)\n",
+                denseFrames.mean, denseFrames.worst, denseFrames.steadyWorst, noneFrames.mean,
+                noneFrames.worst, noneFrames.steadyWorst);
     ed.changeSection(5);
     std::printf("updateGrid of an 80-entry section: %.3f ms\n", meanMs(100, [&] { ed.updateGrid(); }));
     int next = 0;
@@ -122,13 +126,17 @@ int main() {
     FlxG::mouse->x = 60;
     ed.dummyArrow->y = 200;
     double autosave = meanMs(20, [&] { ed.autosaveSong(); });
+    rt::Value saved(rt::Record::of({{"song", ed._song}}));
+    double text = meanMs(20, [&] { CoolUtil::stringifyJson(saved, false); });
+    double flush = meanMs(20, [&] { FlxG::save->flush(); });
     // Each placed note is taken away again, so every run places into the same section.
     double place = meanMs(20, [&] {
         ed.addNote();
         ed.clearSection();
     });
-    std::printf("placing a note: %.3f ms, of which the autosave and its flush %.3f ms (%.0f %%)\n", place,
-                autosave, 100 * autosave / place);
+    std::printf("placing a note: %.3f ms, of which the autosave %.3f ms (%.0f %%): its text %.3f ms, the "
+                "save object's flush %.3f ms\n",
+                place, autosave, 100 * autosave / place, text, flush);
     rt::Value root(rt::Record::of({{"song", ed._song}}));
     std::printf("Save's text: %.1f ms\n", meanMs(5, [&] { CoolUtil::stringifyJson(root); }));
 

@@ -61,6 +61,11 @@ double valueOf(const rt::Value& v) {
     return v.isBool() ? (v.asBool() ? 1 : 0) : v.isNumber() ? v.asFloat() : 0;
 }
 
+// What a stepper shows for a value the chart lacks or holds as no number.
+double shown(const rt::Value& v, double otherwise) {
+    return v.isNumber() && std::isfinite(v.asFloat()) ? v.asFloat() : otherwise;
+}
+
 } // namespace
 
 void ChartingState::addSongUI() {
@@ -88,7 +93,7 @@ void ChartingState::addSongUI() {
                        [](ChartingState& s) { s.loadJson(lowerCase(s._song.get("song").toString())); });
     button(*tab, *this, json->x, json->y + 30, "load autosave", [](ChartingState& s) { s.loadAutosave(); });
     stepper(*tab, 10, 65, 1, 1, 1, 339, 0, "song_bpm")->set_value(Conductor::bpm);
-    stepper(*tab, 10, 80, 0.1, 1, 0.1, 10, 1, "song_speed")->set_value(song().get("speed").asFloat());
+    stepper(*tab, 10, 80, 0.1, 1, 0.1, 10, 1, "song_speed")->set_value(shown(song().get("speed"), 1));
     UI_box->addGroup(tab.get());
     UI_box->scrollFactor->set(0, 0);
     FlxG::camera->follow(strumLine.get(), rt::Value(), NAN);
@@ -259,7 +264,7 @@ void ChartingState::changeNoteSustain(double value) {
 void ChartingState::updateNoteUI() {
     rt::Array* note = curSelectedNote.asArray();
     if (!note) return;
-    stepperSusLength->set_value(note->at(2).asFloat());
+    stepperSusLength->set_value(shown(note->at(2), 0));
     rt::Value alt = note->at(3);
     isAltNoteCheck->set_checked(!alt.isNull() && int64_t(valueOf(alt)) != 0);
     stepperAltNote->set_value(valueOf(alt));
@@ -270,7 +275,7 @@ void ChartingState::updateSectionUI() {
     stepperLength->set_value(SectionRecord(current).lengthInSteps());
     check_mustHitSection->set_checked(current.get("mustHitSection").truthy());
     check_changeBPM->set_checked(SectionRecord(current).changeBPM());
-    stepperAltAnim->set_value(current.get("altAnimNum").asFloat());
-    stepperSectionBPM->set_value(current.get("bpm").asFloat());
+    stepperAltAnim->set_value(shown(current.get("altAnimNum"), 0));
+    stepperSectionBPM->set_value(shown(current.get("bpm"), Conductor::bpm));
     updateHeads();
 }
