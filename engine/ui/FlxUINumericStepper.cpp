@@ -21,6 +21,7 @@ enum Fault : unsigned {
     kBadMin = 4,
     kBadMax = 8,
     kMinAboveMax = 16,
+    kInfiniteValue = 32,
 };
 
 } // namespace
@@ -72,7 +73,7 @@ double FlxUINumericStepper::set_value(double v) {
         complain(kBadValue, "value NaN ignored; it stays " + rt::floatToString(value_));
         return value_;
     }
-    if (std::isinf(v)) complain(kBadValue, "value " + rt::floatToString(v) + " taken as its bound");
+    if (std::isinf(v)) complain(kInfiniteValue, "value " + rt::floatToString(v) + " taken as its bound");
     // With min above max this holds min.
     value_ = std::max(min_, std::min(v, max_));
     show();
