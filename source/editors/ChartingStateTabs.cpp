@@ -4,7 +4,6 @@
 #include "engine/core/FlxG.h"
 #include "engine/scene/FlxCamera.h"
 #include "engine/ui/FlxButton.h"
-#include "engine/ui/UISkin.h"
 #include "runtime/Log.h"
 #include "source/editors/ChartTiming.h"
 #include "source/editors/EditorChart.h"
@@ -144,8 +143,6 @@ void ChartingState::addCharUI() {
                     {player2TextField, enemyText, 120, 100, "player2", "Enemy"}};
     for (Slot& slot : slots) {
         slot.label = rt::make<FlxText>(slot.x + 70, slot.y, 0, slot.text, 8);
-        // The panel is light: the engine's white text would not be read on it.
-        slot.label->set_color(UISkin::TEXT_COLOR);
         tab->add(slot.label.get());
     }
     for (Slot& slot : slots) {
