@@ -3,6 +3,7 @@
 #include "source/core/HscriptHeadless.h"
 #include "source/core/ScriptedRun.h"
 
+#include "engine/core/FlxG.h"
 #include "engine/platform/FileDialog.h"
 #include "runtime/Array.h"
 
@@ -55,6 +56,7 @@ TEST(HeadlessScript, TheDriverRefusesToRunOutsideAScriptedRun) {
 
 TEST(HeadlessScript, FileDialogsTakeTheAnswersTheScriptQueued) {
     InFolder here(kFixture);
+    FlxG::headless = true; // no window, no sound device, as a --headless run
     ScriptedRun::begin();
     auto paths = [](std::vector<std::string> list) {
         auto a = rt::make<rt::Array>();
