@@ -2,7 +2,6 @@
 
 #include "engine/audio/FlxSoundFrontEnd.h"
 #include "engine/core/FlxG.h"
-#include "engine/input/FlxKeyboard.h"
 #include "engine/input/FlxMouse.h"
 #include "engine/scene/FlxCamera.h"
 #include "engine/scene/FlxGridOverlay.h"
@@ -10,6 +9,7 @@
 #include "runtime/NumberText.h"
 #include "source/editors/ChartTiming.h"
 #include "source/editors/EditorChart.h"
+#include "source/editors/EditorKeys.h"
 #include "source/editors/EdtNote.h"
 #include "source/editors/EdtNoteSheet.h"
 #include "source/editors/NoteTypes.h"
@@ -25,12 +25,7 @@ std::string ChartingState::chartSource;
 
 namespace {
 
-constexpr int32_t keyControl = 17;
 constexpr int32_t black = int32_t(0xFF000000);
-
-bool held(int32_t key) {
-    return FlxG::keys && FlxG::keys->anyPressed({key});
-}
 
 // Takes every member out of the group, first to last, and frees it.
 void empty(FlxTypedGroup& group) {
@@ -73,7 +68,10 @@ void ChartingState::create() {
         _song = rt::Value(EditorChart::defaultChart());
         chartSource = "the default chart";
     }
-    EditorChart::prepare(song(), chartSource.empty() ? "the current chart" : chartSource);
+    // Named by the load that brought it in; a chart from elsewhere by its song's name.
+    source_ = chartSource.empty() ? "chart " + song().get("song").toString() : chartSource;
+    chartSource.clear();
+    EditorChart::prepare(song(), source_);
     if (FlxG::mouse) FlxG::mouse->set_visible(true);
     rt::Value bpm = song().get("bpm");
     tempBpm = bpm.isNumber() ? bpm.asFloat() : 150;
@@ -231,7 +229,7 @@ void ChartingState::addNote() {
     auto entry = SectionEdits::placed(strum, data, useLiftNote);
     notes->push(rt::Value(entry));
     curSelectedNote = rt::Value(entry);
-    if (held(keyControl))
+    if (EditorKeys::held(EditorKeys::control))
         notes->push(rt::Value(SectionEdits::placed(strum, SectionEdits::twinData(data), useLiftNote)));
     RT_LOG(rt::floatToString(strum));
     RT_LOG(std::to_string(curSection));

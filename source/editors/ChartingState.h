@@ -28,7 +28,8 @@ class ChartingState : public MusicBeatState {
 
     // The section to reopen after a test play.
     static int32_t lastSection;
-    // What the next opening's chart came from, for its log lines ("autosave", a chart file).
+    // What the next opening's chart comes from, for its log lines ("autosave", a chart file);
+    // the opening takes it.
     static std::string chartSource;
 
     rt::Ref<FlxUITabMenu> UI_box;
@@ -106,6 +107,7 @@ class ChartingState : public MusicBeatState {
     void moveMusic(double ms);
     void clickNotes();
     void placeCursor();
+    bool overActiveRows() const;
     void editingKeys(double elapsed);
     void copyFieldsIntoChart();
     void testPlay();
@@ -117,6 +119,8 @@ class ChartingState : public MusicBeatState {
     void addCharUI();
 
     rt::Ref<FlxUINumericStepper> copyDistance_;
+    // What the chart came from, for the lines about its parts.
+    std::string source_;
     // Entries already reported as undrawable on this visit.
     std::set<std::string> reported_;
 };

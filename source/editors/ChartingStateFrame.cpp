@@ -3,12 +3,12 @@
 #include "engine/audio/FlxSoundFrontEnd.h"
 #include "engine/core/FlxG.h"
 #include "engine/fx/FlxMath.h"
-#include "engine/input/FlxKeyboard.h"
 #include "engine/input/FlxMouse.h"
 #include "runtime/Log.h"
 #include "runtime/NumberText.h"
 #include "source/editors/ChartTiming.h"
 #include "source/editors/EditorChart.h"
+#include "source/editors/EditorKeys.h"
 #include "source/editors/EdtNote.h"
 #include "source/play/PlayState.h"
 #include "source/rules/Conductor.h"
@@ -18,16 +18,9 @@
 
 namespace {
 
-constexpr int32_t keyTab = 9, keyEnter = 13, keyShift = 16, keyControl = 17, keySpace = 32, keyLeft = 37,
-                  keyRight = 39, keyA = 65, keyD = 68, keyE = 69, keyI = 73, keyO = 79, keyQ = 81, keyR = 82,
-                  keyS = 83, keyW = 87;
-
-bool justPressed(int32_t key) {
-    return FlxG::keys && FlxG::keys->anyJustPressed({key});
-}
-bool held(int32_t key) {
-    return FlxG::keys && FlxG::keys->anyPressed({key});
-}
+using EditorKeys::held;
+using EditorKeys::justPressed;
+namespace key = EditorKeys;
 
 FlxSound& music() {
     // Opening the editor always leaves a music object, an empty one when the song has none.
@@ -67,24 +60,24 @@ void ChartingState::update(double elapsed) {
     if (FlxG::mouse->get_justPressed()) clickNotes();
     placeCursor();
 
-    if (justPressed(keyEnter)) testPlay();
+    if (justPressed(key::enter)) testPlay();
     const bool typing = get_inputFocused();
     if (!typing) {
-        if (justPressed(keyE)) changeNoteSustain(step);
-        if (justPressed(keyQ)) changeNoteSustain(-step);
+        if (justPressed(key::e)) changeNoteSustain(step);
+        if (justPressed(key::q)) changeNoteSustain(-step);
     }
-    if (justPressed(keyTab)) {
+    if (justPressed(key::tab)) {
         const int32_t count = UI_box->get_numTabs();
-        const int32_t move = held(keyShift) ? count - 1 : 1;
+        const int32_t move = held(key::shift) ? count - 1 : 1;
         UI_box->set_selected_tab((UI_box->get_selected_tab() + move) % count);
     }
     if (!typing) editingKeys(elapsed);
     if (song().get("bpm").asFloat() != tempBpm)
         song().set("bpm", EditorChart::number(song().get("bpm"), tempBpm));
     if (!typing) {
-        if (justPressed(keyI))
+        if (justPressed(key::i))
             changeKeyType(-1);
-        else if (justPressed(keyO))
+        else if (justPressed(key::o))
             changeKeyType(1);
     }
     bpmTxt->set_text(rt::floatToString(FlxMath::roundDecimal(Conductor::songPosition / 1000, 2)) + " / " +
@@ -111,27 +104,27 @@ void ChartingState::clickNotes() {
         if (FlxG::mouse->overlaps(&note, nullptr)) hit.emplace_back(&note);
     });
     for (const auto& note : hit) {
-        if (held(keyControl)) {
+        if (held(key::control)) {
             selectNote(note.get());
         } else {
             RT_LOG("tryin to delete note...");
             deleteNote(note.get());
         }
     }
-    if (!hit.empty()) return;
+    if (hit.empty() && overActiveRows()) addNote();
+}
+
+bool ChartingState::overActiveRows() const {
     const double mx = FlxG::mouse->x, my = FlxG::mouse->y;
-    if (gridBG->x < mx && mx < gridBG->x + gridBG->width && gridBG->y < my &&
-        my < gridBG->y + sectionLength() * GRID_SIZE)
-        addNote();
+    return gridBG->x < mx && mx < gridBG->x + gridBG->width && gridBG->y < my &&
+           my < gridBG->y + sectionLength() * GRID_SIZE;
 }
 
 void ChartingState::placeCursor() {
+    if (!overActiveRows()) return;
     const double mx = FlxG::mouse->x, my = FlxG::mouse->y;
-    if (!(gridBG->x < mx && mx < gridBG->x + gridBG->width && gridBG->y < my &&
-          my < gridBG->y + sectionLength() * GRID_SIZE))
-        return;
     dummyArrow->x = std::floor(mx / GRID_SIZE) * GRID_SIZE;
-    dummyArrow->y = held(keyShift) ? my : std::floor(my / GRID_SIZE) * GRID_SIZE;
+    dummyArrow->y = held(key::shift) ? my : std::floor(my / GRID_SIZE) * GRID_SIZE;
 }
 
 bool ChartingState::voicesOn() const {
@@ -155,7 +148,7 @@ void ChartingState::moveMusic(double ms) {
 
 void ChartingState::editingKeys(double elapsed) {
     const double step = Conductor::stepCrochet;
-    if (justPressed(keySpace)) {
+    if (justPressed(key::space)) {
         if (music().get_playing()) {
             pauseAudio();
         } else {
@@ -163,18 +156,18 @@ void ChartingState::editingKeys(double elapsed) {
             music().play(false, 0);
         }
     }
-    if (justPressed(keyR)) resetSection(held(keyShift));
+    if (justPressed(key::r)) resetSection(held(key::shift));
     if (FlxG::mouse->wheel != 0) moveMusic(-FlxG::mouse->wheel * step * 0.4);
-    if (justPressed(keyRight) || justPressed(keyD)) changeSection(curSection + 1);
-    if (justPressed(keyLeft) || justPressed(keyA)) changeSection(curSection - 1);
-    if (held(keyShift)) {
-        if (justPressed(keyW))
+    if (justPressed(key::right) || justPressed(key::d)) changeSection(curSection + 1);
+    if (justPressed(key::left) || justPressed(key::a)) changeSection(curSection - 1);
+    if (held(key::shift)) {
+        if (justPressed(key::w))
             moveMusic(-2 * step);
-        else if (justPressed(keyS))
+        else if (justPressed(key::s))
             moveMusic(2 * step);
-    } else if (held(keyW)) {
+    } else if (held(key::w)) {
         moveMusic(-700 * elapsed);
-    } else if (held(keyS)) {
+    } else if (held(key::s)) {
         moveMusic(700 * elapsed);
     }
 }
