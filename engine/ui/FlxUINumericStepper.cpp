@@ -80,29 +80,28 @@ double FlxUINumericStepper::set_value(double v) {
     return value_;
 }
 
+void FlxUINumericStepper::takeFinite(double& setting, double v, unsigned fault, const char* what) {
+    if (std::isfinite(v)) {
+        setting = v;
+        return;
+    }
+    complain(fault, std::string(what) + " " + rt::floatToString(v) + " ignored; it stays " +
+                        rt::floatToString(setting));
+}
+
 double FlxUINumericStepper::set_stepSize(double step) {
-    if (!std::isfinite(step))
-        complain(kBadStep,
-                 "step " + rt::floatToString(step) + " ignored; it stays " + rt::floatToString(step_));
-    else
-        step_ = step;
+    takeFinite(step_, step, kBadStep, "step");
     return step_;
 }
 
 double FlxUINumericStepper::set_min(double min) {
-    if (!std::isfinite(min))
-        complain(kBadMin, "min " + rt::floatToString(min) + " ignored; it stays " + rt::floatToString(min_));
-    else
-        min_ = min;
+    takeFinite(min_, min, kBadMin, "min");
     checkBounds();
     return min_;
 }
 
 double FlxUINumericStepper::set_max(double max) {
-    if (!std::isfinite(max))
-        complain(kBadMax, "max " + rt::floatToString(max) + " ignored; it stays " + rt::floatToString(max_));
-    else
-        max_ = max;
+    takeFinite(max_, max, kBadMax, "max");
     checkBounds();
     return max_;
 }
