@@ -178,5 +178,6 @@ void ChartingState::testPlay() {
     music().stop();
     if (voicesOn()) vocals->stop();
     FlxG::mouse->set_visible(false);
-    LoadingState::loadAndSwitchState(rt::make<PlayState>().get());
+    auto play = rt::make<PlayState>();
+    LoadingState::loadAndSwitchState(play.get());
 }

@@ -120,7 +120,8 @@ void ChartingState::addNoteUI() {
     const double step = Conductor::stepCrochet;
     stepperSusLength = stepper(*tab, 10, 10, step / 2, 0, 0, step * 16, 0, "note_susLength");
     // The stepper applies its value as it changes; the button is only where authors look for it.
-    tab->add(rt::make<FlxButton>(100, 10, "Apply").get());
+    auto apply = rt::make<FlxButton>(100, 10, "Apply");
+    tab->add(apply.get());
     isAltNoteCheck = checkBox(*tab, 10, 100, "Alt Anim Note", "isAltNote", false);
     stepperAltNote = stepper(*tab, 10, 200, 1, 0, 0, 999, 0, "alt_anim_note");
     UI_box->addGroup(tab.get());
