@@ -1,14 +1,13 @@
 #pragma once
 
+#include "engine/core/FlxObject.h"
 #include "engine/core/FlxState.h"
+#include "engine/scene/FlxText.h"
+#include "engine/scene/FlxTypedGroup.h"
 #include "runtime/Array.h"
+#include "source/play/Character.h"
 
 #include <string>
-
-class Character;
-class FlxObject;
-class FlxText;
-class FlxTypedGroup;
 
 // The tool screen for nudging a character's animation offsets by eye: the edited character, a
 // second one built as a player, the list of offsets and the camera's numbers. It writes nothing.

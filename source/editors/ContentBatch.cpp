@@ -3,6 +3,7 @@
 #include "engine/platform/FileSystem.h"
 #include "runtime/Error.h"
 #include "source/core/QTBAssets.h"
+#include "source/menus/FileBatch.h"
 
 std::string ContentBatch::readPick(const std::string& what, const std::string& pick) {
     try {
@@ -32,8 +33,14 @@ void ContentBatch::finally(std::function<void()> step) {
 void ContentBatch::commit() const {
     for (const auto& path : folders_)
         QTBAssets::createFolder(path);
-    for (const auto& [path, contents] : files_)
-        QTBAssets::saveContent(path, contents);
-    for (const auto& step : last_)
-        step();
+    FileBatch written;
+    try {
+        for (const auto& [path, contents] : files_)
+            written.write(path, contents);
+        for (const auto& step : last_)
+            step();
+    } catch (const rt::Error&) {
+        written.rollback(); // a list that cannot be written leaves no copies behind
+        throw;
+    }
 }

@@ -8,7 +8,8 @@
 // What a wizard's Finish writes, gathered before anything is written: every pick is read when it
 // is added, so an unreadable pick stops the batch while the content folder is still untouched.
 // Commit makes the folders, writes the copies and files atomically through the file facade
-// (confined to the working folder), then runs the list writes, in the order they were added.
+// (confined to the working folder), then runs the list writes, in the order they were added; a
+// failure on the way puts every file it wrote back as it was.
 class ContentBatch {
   public:
     // Reads the picked file now (regular files only); what names it in an error.

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "engine/scene/FlxText.h"
+#include "engine/ui/FlxButton.h"
 #include "source/rules/MusicBeatState.h"
 
 #include <functional>
 #include <string>
 #include <vector>
-
-class FlxButton;
-class FlxText;
 
 // The frame the four content wizards share: the background, Finish and Cancel, the file pickers
 // and a message line. Finish runs the wizard's writer and returns to the options screen only when

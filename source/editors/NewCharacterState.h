@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/ui/FlxUIInputText.h"
+#include "engine/ui/FlxUINumericStepper.h"
 #include "runtime/Record.h"
 #include "source/editors/ContentWizard.h"
-
-class FlxUIInputText;
-class FlxUINumericStepper;
 
 // The character wizard: the new character's sheets and icons copied into its own folder under
 // fixed names, and its entry added to the character list.

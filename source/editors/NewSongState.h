@@ -1,12 +1,11 @@
 #pragma once
 
+#include "engine/scene/FlxTypedGroup.h"
+#include "engine/ui/FlxUIButton.h"
+#include "engine/ui/FlxUICheckBox.h"
+#include "engine/ui/FlxUIInputText.h"
 #include "runtime/Array.h"
 #include "source/editors/ContentWizard.h"
-
-class FlxTypedGroup;
-class FlxUICheckBox;
-class FlxUIInputText;
-class FlxUIButton;
 
 // The song wizard: a chart per difficulty copied with the form's values written into it, the
 // instrumental and voices copied under the music folder, and the song added to free play.

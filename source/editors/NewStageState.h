@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/ui/FlxUIInputText.h"
 #include "runtime/Array.h"
 #include "source/editors/ContentWizard.h"
-
-class FlxUIInputText;
 
 // The stage wizard: the picked files copied under their own names into the stage's folder, and
 // the stage registered in the stage list with its base stage.

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/ui/FlxUIButton.h"
+#include "engine/ui/FlxUIInputText.h"
 #include "runtime/Record.h"
 #include "source/editors/ContentWizard.h"
-
-class FlxUIButton;
-class FlxUIInputText;
 
 // The week wizard: the week's title art copied under the position the new week takes, and the
 // week appended to the week list in the list's own layout, with the songs chosen in the picker.

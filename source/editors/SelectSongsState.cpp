@@ -15,6 +15,8 @@
 #include "source/widgets/Alphabet.h"
 #include "source/widgets/MenuRows.h"
 
+#include <cstdlib>
+
 rt::Ref<rt::Array> SelectSongsState::selectedSongs = rt::make<rt::Array>();
 
 void SelectSongsState::readSongs() {
@@ -37,21 +39,19 @@ void SelectSongsState::create() {
     add(rt::make<FlxSprite>(0, 0, rt::Value(background)).get());
     grpSongs = rt::make<FlxTypedGroup>();
     add(grpSongs.get());
-    for (int32_t i = 0; i < songs->length(); ++i) {
-        auto item = rt::make<Alphabet>(0, 30 + 70 * i, songs->at(i).toString(), true, false);
-        item->isMenuItem = true;
-        item->targetY = i;
-        grpSongs->add(item.get());
-    }
+    MenuRows::fill(*grpSongs, *songs);
     changeSelection();
     MusicBeatSubstate::create();
 }
 
 void SelectSongsState::changeSelection(int32_t change) {
-    FlxG::sound->play(rt::Value(std::string(scrollSound) + TitleSoundExt::soundExt), 0.4, false, nullptr,
-                      true, rt::Value());
-    curSelected = MenuRows::move(curSelected, change, songs->length());
-    MenuRows::highlight(*grpSongs, curSelected);
+    curSelected =
+        MenuRows::scroll(*grpSongs, curSelected, change, std::string(scrollSound) + TitleSoundExt::soundExt);
+    // Rows far outside the window stand still until they come near: a list of hundreds of songs
+    // would otherwise move every letter of every row each frame.
+    for (int32_t i = 0; i < grpSongs->get_length(); ++i)
+        if (FlxBasic* row = grpSongs->members[size_t(i)])
+            row->active = row->visible = std::abs(i - curSelected) <= nearRows;
 }
 
 void SelectSongsState::mark() {

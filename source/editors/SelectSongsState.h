@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/scene/FlxTypedGroup.h"
 #include "runtime/Array.h"
 #include "source/rules/MusicBeatSubstate.h"
-
-class FlxTypedGroup;
 
 // The week wizard's song picker: every song of the free-play list, marked with the accept key and
 // numbered in the order of marking. The marks are handed back in selectedSongs.
@@ -13,6 +12,8 @@ class SelectSongsState : public MusicBeatSubstate {
     static constexpr const char* background = "assets/images/menuBGBlue.png";
     static constexpr const char* scrollSound = "assets/sounds/scrollMenu";
     static constexpr const char* markFont = "VCR OSD Mono";
+    // Rows this many slots or fewer from the chosen one move and are drawn; the window shows ten.
+    static constexpr int32_t nearRows = 12;
 
     static rt::Ref<rt::Array> selectedSongs;
 

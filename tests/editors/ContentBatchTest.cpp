@@ -69,3 +69,16 @@ TEST_F(Batch, NoFolderIsMadeThroughALinkThatLeadsOut) {
     EXPECT_THROW(batch.commit(), rt::Error);
     EXPECT_FALSE(fs::exists(folder_.at("outside/made")));
 }
+
+TEST_F(Batch, AListThatCannotBeWrittenTakesTheCopiesBackOut) {
+    folder_.put("outside/pick.png", "new art");
+    folder_.put("game/assets/art/old.png", "old art");
+    ContentBatch batch;
+    batch.folder("assets/art");
+    batch.copy("art", outside("pick.png"), "assets/art/old.png");
+    batch.copy("art", outside("pick.png"), "assets/art/new.png");
+    batch.finally([] { throw rt::Error("assets/list.json: cannot be written"); });
+    EXPECT_THROW(batch.commit(), rt::Error);
+    EXPECT_EQ(folder_.read("game/assets/art/old.png"), "old art");
+    EXPECT_FALSE(fs::exists("assets/art/new.png"));
+}
