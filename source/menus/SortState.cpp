@@ -13,6 +13,7 @@
 #include "source/widgets/MenuRows.h"
 
 #include <algorithm>
+#include <cmath>
 
 std::string SortState::sorting = "songs";
 std::string SortState::category = "Base Game";
@@ -22,6 +23,7 @@ rt::Ref<rt::Array> SortState::stuffToSort = rt::make<rt::Array>();
 namespace {
 constexpr const char* screenName = "sorting tool";
 constexpr double musicTarget = 0.7;
+constexpr double rowsDrawn = 8;
 } // namespace
 
 void SortState::create() {
@@ -76,6 +78,8 @@ void SortState::changeSelection(int32_t step) {
         if (!line) continue;
         line->targetY = p - curSelected;
         line->set_alpha(line->targetY == 0 ? 1 : MenuRows::dimmed);
+        // Rows far from the cursor are off the screen: a long list draws only those near it.
+        line->set_visible(std::abs(line->targetY) <= rowsDrawn);
     }
 }
 
