@@ -1,6 +1,5 @@
 #include "source/editors/SelectSongsState.h"
 
-#include "engine/audio/FlxSound.h"
 #include "engine/audio/FlxSoundFrontEnd.h"
 #include "engine/core/FlxG.h"
 #include "engine/scene/FlxSprite.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/FlxTypedGroup.h"
 #include "runtime/Log.h"
 #include "runtime/Record.h"
+#include "source/core/MenuSkin.h"
 #include "source/core/TitleSoundExt.h"
 #include "source/input/Controls.h"
 #include "source/input/PlayerSettings.h"
@@ -69,8 +69,7 @@ void SelectSongsState::mark() {
 
 void SelectSongsState::update(double elapsed) {
     MusicBeatSubstate::update(elapsed);
-    FlxSound* music = FlxG::sound ? FlxG::sound->get_music() : nullptr;
-    if (music && music->get_volume() < 0.7) music->set_volume(music->get_volume() + 0.5 * elapsed);
+    MenuSkin::fadeMusicUp(musicTarget, elapsed);
     if (!PlayerSettings::player1) return;
     Controls& controls = *PlayerSettings::player1->controls;
     if (controls.UP_MENU()) changeSelection(-1);
