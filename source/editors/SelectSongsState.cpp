@@ -1,7 +1,5 @@
 #include "source/editors/SelectSongsState.h"
 
-#include "engine/audio/FlxSoundFrontEnd.h"
-#include "engine/core/FlxG.h"
 #include "engine/scene/FlxSprite.h"
 #include "engine/scene/FlxText.h"
 #include "engine/scene/FlxTypedGroup.h"
