@@ -1,6 +1,7 @@
 #include "engine/ui/FlxButton.h"
 
 #include "engine/core/SceneProxy.h"
+#include "engine/ui/UIDecal.h"
 #include "engine/ui/UIPointer.h"
 #include "engine/ui/UISkin.h"
 
@@ -26,21 +27,14 @@ std::string FlxButton::set_text(const std::string& text) {
 void FlxButton::update(double elapsed) {
     FlxSprite::update(elapsed);
     if (!visible) {
-        pressedHere_ = false;
+        press_.reset();
         status = NORMAL;
         showFrame(lookFrame());
         return;
     }
     bool over = UIPointer::over(*this);
-    if (over && UIPointer::justPressed()) pressedHere_ = true;
-    bool clicked = false;
-    if (UIPointer::justReleased()) {
-        clicked = over && pressedHere_;
-        pressedHere_ = false;
-    } else if (!UIPointer::pressed()) {
-        pressedHere_ = false;
-    }
-    status = over ? (pressedHere_ ? PRESSED : HIGHLIGHT) : NORMAL;
+    bool clicked = press_.update(over);
+    status = over ? (press_.held() ? PRESSED : HIGHLIGHT) : NORMAL;
     showFrame(lookFrame());
     if (clicked && !onClick.isNull()) {
         rt::Ref<FlxButton> keep(this);
@@ -49,19 +43,10 @@ void FlxButton::update(double elapsed) {
     }
 }
 
-void FlxButton::placeLabel() {
-    label->x = x;
-    label->y = y + (height - label->height) / 2;
-    label->scrollFactor->copyFrom(scrollFactor.get());
-    label->set_alpha(get_alpha());
-    if (hasOwnCameras()) label->set_cameras(getCameras());
-}
-
 void FlxButton::draw() {
     FlxSprite::draw();
     if (!label || label->get_text().empty()) return;
-    placeLabel();
-    label->draw();
+    UIDecal::drawOver(*label, *this, x, y + (height - label->height) / 2);
 }
 
 void FlxButton::destroy() {

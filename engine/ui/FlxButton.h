@@ -2,6 +2,7 @@
 
 #include "engine/scene/FlxSprite.h"
 #include "engine/scene/FlxText.h"
+#include "engine/ui/UIPress.h"
 
 #include <string>
 
@@ -39,6 +40,5 @@ class FlxButton : public FlxSprite {
     virtual int32_t lookFrame() const { return status; }
 
   private:
-    void placeLabel();
-    bool pressedHere_ = false;
+    UIPress press_;
 };

@@ -23,8 +23,16 @@ void FlxUIButton::resize(double w, double h) {
     setLook(UISkin::button(iw, ih).get(), iw, ih);
 }
 
+bool FlxUIButton::set_toggled(bool on) {
+    toggled_ = on;
+    // An open tab stands on the panel's face: its label takes the panel's text colour.
+    if (label) label->set_color(on ? UISkin::PANEL_TEXT_COLOR : UISkin::TEXT_COLOR);
+    showFrame(lookFrame());
+    return on;
+}
+
 int32_t FlxUIButton::lookFrame() const {
-    return toggled ? 3 : status;
+    return toggled_ ? 3 : status;
 }
 
 RT_REFLECT(FlxUIButton, "FlxUIButton", "flixel.addons.ui.FlxUIButton") {
@@ -34,7 +42,7 @@ RT_REFLECT(FlxUIButton, "FlxUIButton", "flixel.addons.ui.FlxUIButton") {
         .extensible<SceneProxy<FlxUIButton>, double, double, std::string, rt::Value>(
             {0.0, 0.0, "", rt::Value()})
         .field("name", &T::name)
-        .field("toggled", &T::toggled)
+        .property("toggled", &T::get_toggled, &T::set_toggled)
         .method("resize", &T::resize)
         .method("getLabel", &T::getLabel);
 }

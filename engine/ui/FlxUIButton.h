@@ -10,11 +10,15 @@ class FlxUIButton : public FlxButton {
 
     std::string name;
     // Shown as an open tab (the tab menu sets it on its selected tab).
-    bool toggled = false;
+    bool get_toggled() const { return toggled_; }
+    bool set_toggled(bool on);
 
     void resize(double width, double height);
     FlxText* getLabel() const { return label.get(); }
 
   protected:
     int32_t lookFrame() const override;
+
+  private:
+    bool toggled_ = false;
 };

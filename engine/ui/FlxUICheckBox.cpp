@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneProxy.h"
 #include "engine/ui/FlxUI.h"
+#include "engine/ui/UIDecal.h"
 #include "engine/ui/UIPointer.h"
 #include "engine/ui/UISkin.h"
 
@@ -19,7 +20,7 @@ FlxUICheckBox::FlxUICheckBox(double x, double y, rt::Value, rt::Value, const std
     mark_ = rt::make<FlxSprite>(0, 0);
     mark_->loadGraphic(rt::Value(UISkin::checkMark(BOX_SIZE).get()));
     label_ = rt::make<FlxText>(BOX_SIZE + kLabelGap, 0, std::max(1, labelWidth), text, UISkin::LABEL_SIZE);
-    label_->set_color(UISkin::TEXT_COLOR);
+    label_->set_color(UISkin::PANEL_TEXT_COLOR);
     // A line of the label is a little taller than the box: its first line centred beside it.
     label_->y = -1;
     add(box_.get());
@@ -42,20 +43,12 @@ std::string FlxUICheckBox::set_text(const std::string& text) {
 void FlxUICheckBox::update(double elapsed) {
     FlxSpriteGroup::update(elapsed);
     if (!visible || isDestroyed()) {
-        pressedHere_ = false;
+        press_.reset();
         return;
     }
     bool over = UIPointer::over(*box_) || UIPointer::over(*label_);
-    if (over && UIPointer::justPressed()) pressedHere_ = true;
-    bool clicked = false;
-    if (UIPointer::justReleased()) {
-        clicked = over && pressedHere_;
-        pressedHere_ = false;
-    } else if (!UIPointer::pressed()) {
-        pressedHere_ = false;
-    }
     box_->showFrame(over ? 1 : 0);
-    if (!clicked) return;
+    if (!press_.update(over)) return;
     rt::Ref<FlxUICheckBox> keep(this);
     checked_ = !checked_;
     if (!callback.isNull()) {
@@ -70,12 +63,7 @@ void FlxUICheckBox::draw() {
     FlxSpriteGroup::draw();
     if (!checked_ || !box_->visible) return;
     // The tick is no member: the group's visibility changes would show it unticked.
-    mark_->x = box_->x;
-    mark_->y = box_->y;
-    mark_->scrollFactor->copyFrom(box_->scrollFactor.get());
-    mark_->set_alpha(box_->get_alpha());
-    if (box_->hasOwnCameras()) mark_->set_cameras(box_->getCameras());
-    mark_->draw();
+    UIDecal::drawOver(*mark_, *box_, box_->x, box_->y);
 }
 
 void FlxUICheckBox::destroy() {

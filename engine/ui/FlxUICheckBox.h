@@ -2,6 +2,7 @@
 
 #include "engine/scene/FlxText.h"
 #include "engine/scene/FlxTypedSpriteGroup.h"
+#include "engine/ui/UIPress.h"
 
 #include <string>
 
@@ -37,5 +38,5 @@ class FlxUICheckBox : public FlxSpriteGroup {
     rt::Ref<FlxSprite> mark_;
     rt::Ref<FlxText> label_;
     bool checked_ = false;
-    bool pressedHere_ = false;
+    UIPress press_;
 };

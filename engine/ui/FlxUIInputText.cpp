@@ -6,6 +6,7 @@
 #include "engine/input/FlxKeyboard.h"
 #include "engine/scene/FontLibrary.h"
 #include "engine/ui/FlxUI.h"
+#include "engine/ui/UIDecal.h"
 #include "engine/ui/UIPointer.h"
 #include "engine/ui/UISkin.h"
 #include "runtime/Utf8.h"
@@ -215,11 +216,7 @@ void FlxUIInputText::edit(const std::string& action) {
 void FlxUIInputText::draw() {
     FlxSpriteGroup::draw();
     if (!get_hasFocus() || !box_->visible || std::fmod(blink_, 2 * kBlinkHalf) >= kBlinkHalf) return;
-    caretSprite_->x = label_->x + kGutter + caretX_;
-    caretSprite_->y = label_->y + kGutter;
-    caretSprite_->scrollFactor->copyFrom(box_->scrollFactor.get());
-    if (box_->hasOwnCameras()) caretSprite_->set_cameras(box_->getCameras());
-    caretSprite_->draw();
+    UIDecal::drawOver(*caretSprite_, *box_, label_->x + kGutter + caretX_, label_->y + kGutter);
 }
 
 void FlxUIInputText::destroy() {

@@ -21,6 +21,7 @@ enum Fault : unsigned {
     kBadMin = 4,
     kBadMax = 8,
     kMinAboveMax = 16,
+    kInfiniteValue = 32,
 };
 
 } // namespace
@@ -72,36 +73,35 @@ double FlxUINumericStepper::set_value(double v) {
         complain(kBadValue, "value NaN ignored; it stays " + rt::floatToString(value_));
         return value_;
     }
-    if (std::isinf(v)) complain(kBadValue, "value " + rt::floatToString(v) + " taken as its bound");
+    if (std::isinf(v)) complain(kInfiniteValue, "value " + rt::floatToString(v) + " taken as its bound");
     // With min above max this holds min.
     value_ = std::max(min_, std::min(v, max_));
     show();
     return value_;
 }
 
+void FlxUINumericStepper::takeFinite(double& setting, double v, unsigned fault, const char* what) {
+    if (std::isfinite(v)) {
+        setting = v;
+        return;
+    }
+    complain(fault, std::string(what) + " " + rt::floatToString(v) + " ignored; it stays " +
+                        rt::floatToString(setting));
+}
+
 double FlxUINumericStepper::set_stepSize(double step) {
-    if (!std::isfinite(step))
-        complain(kBadStep,
-                 "step " + rt::floatToString(step) + " ignored; it stays " + rt::floatToString(step_));
-    else
-        step_ = step;
+    takeFinite(step_, step, kBadStep, "step");
     return step_;
 }
 
 double FlxUINumericStepper::set_min(double min) {
-    if (!std::isfinite(min))
-        complain(kBadMin, "min " + rt::floatToString(min) + " ignored; it stays " + rt::floatToString(min_));
-    else
-        min_ = min;
+    takeFinite(min_, min, kBadMin, "min");
     checkBounds();
     return min_;
 }
 
 double FlxUINumericStepper::set_max(double max) {
-    if (!std::isfinite(max))
-        complain(kBadMax, "max " + rt::floatToString(max) + " ignored; it stays " + rt::floatToString(max_));
-    else
-        max_ = max;
+    takeFinite(max_, max, kBadMax, "max");
     checkBounds();
     return max_;
 }

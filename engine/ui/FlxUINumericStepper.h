@@ -39,6 +39,8 @@ class FlxUINumericStepper : public FlxSpriteGroup {
     void show();
     // Bad settings are logged once each, naming the stepper.
     void complain(unsigned fault, const std::string& what);
+    // A setting that must be a finite number: anything else is logged and the old one stays.
+    void takeFinite(double& setting, double v, unsigned fault, const char* what);
     std::string describe() const;
 
     rt::Ref<FlxSprite> box_;

@@ -96,7 +96,7 @@ void FlxUITabMenu::select(size_t index) {
     selected_ = int32_t(index);
     for (size_t i = 0; i < tabs_.size(); ++i) {
         bool open = i == index;
-        tabs_[i].button->toggled = open;
+        tabs_[i].button->set_toggled(open);
         if (FlxUI* g = tabs_[i].group.get()) {
             // A field on a tab that closes keeps no focus.
             if (!open)

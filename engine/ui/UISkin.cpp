@@ -13,7 +13,8 @@ constexpr uint32_t kHoverOutline = 0xFF2F6FC0;
 constexpr uint32_t kFace = 0xFFDCDCDC;
 constexpr uint32_t kHoverFace = 0xFFECF2FA;
 constexpr uint32_t kPressedFace = 0xFFB4B9C0;
-constexpr uint32_t kPanelFace = 0xFFF2F2F2;
+constexpr uint32_t kPanelFace = 0xFF3E434C;
+constexpr uint32_t kPanelOutline = 0xFF1A1C20;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr uint32_t kMark = 0xFF1E6E2E;
 constexpr uint32_t kGlyph = 0xFF1E1E1E;
@@ -66,9 +67,9 @@ rt::Ref<BitmapData> UISkin::button(int32_t w, int32_t h) {
         box(*b, 2 * w, w, h, kPressedFace, kOutline);
         // An open tab: the panel's face, open at the bottom where it meets the panel.
         fill(*b, 3 * w, 0, w, h, kPanelFace);
-        fill(*b, 3 * w, 0, w, 1, kOutline);
-        fill(*b, 3 * w, 0, 1, h, kOutline);
-        fill(*b, 4 * w - 1, 0, 1, h, kOutline);
+        fill(*b, 3 * w, 0, w, 1, kPanelOutline);
+        fill(*b, 3 * w, 0, 1, h, kPanelOutline);
+        fill(*b, 4 * w - 1, 0, 1, h, kPanelOutline);
         return b;
     });
 }
@@ -78,7 +79,7 @@ rt::Ref<BitmapData> UISkin::panel(int32_t w, int32_t h) {
     h = std::max(h, 2);
     return cached("panel" + std::to_string(w) + "x" + std::to_string(h), [w, h] {
         auto b = rt::make<BitmapData>(w, h, true, int32_t(kPanelFace));
-        outline(*b, 0, 0, w, h, kOutline);
+        outline(*b, 0, 0, w, h, kPanelOutline);
         return b;
     });
 }

@@ -4,11 +4,14 @@
 
 #include <cstdint>
 
-// The UI widgets' look, painted here at the sizes asked for and cached: light panels with dark
-// outlines and dark text, a blue outline for hover and focus.
+// The UI widgets' look, painted here at the sizes asked for and cached: a dark panel that the
+// screens' white captions read on, light buttons and white fields with dark text, a blue outline
+// for hover and focus.
 class UISkin {
   public:
+    // Text on buttons and in fields, and text standing on the panel (check box labels, open tabs).
     static constexpr int32_t TEXT_COLOR = int32_t(0xFF1E1E1E);
+    static constexpr int32_t PANEL_TEXT_COLOR = int32_t(0xFFF0F0F0);
     static constexpr int32_t LABEL_SIZE = 10;
     static constexpr int32_t CARET_COLOR = int32_t(0xFF000000);
 
