@@ -2,6 +2,7 @@
 // four minutes (12,000 notes, heads and sustain pieces, both sides, played by the game itself),
 // beside the same frame over an empty chart, and the whole song's time against its length.
 //   cd <repo> && build/<dir>/bench/play/play_bench
+#include "bench/common/BenchChart.h"
 #include "engine/core/FlxG.h"
 #include "engine/core/FlxGame.h"
 #include "runtime/Array.h"
@@ -26,23 +27,12 @@ constexpr int heads = 6000; // each with one piece: 12,000 notes
 rt::Value denseChart(bool empty) {
     rt::Value song = Song::loadFromJson("tutorial", "tutorial");
     song.asRecord()->set("bpm", rt::Value(bpm));
-    auto sections = rt::make<rt::Array>();
-    const double sectionMs = 16 * 60000 / bpm / 4;
-    const int count = int(songMs / sectionMs) + 1;
-    const double gap = songMs / heads;
-    int next = 0;
-    for (int i = 0; i < count; ++i) {
-        auto notes = rt::make<rt::Array>();
-        while (!empty && next < heads && next * gap < (i + 1) * sectionMs) {
-            double time = 3000 + next * gap;
-            notes->push(rt::Value(rt::Array::of({rt::Value(time), rt::Value(next % 8), rt::Value(100.0)})));
-            ++next;
-        }
-        sections->push(rt::Value(rt::Record::of({{"sectionNotes", rt::Value(notes)},
-                                                 {"mustHitSection", rt::Value(i % 2 == 0)},
-                                                 {"lengthInSteps", rt::Value(16)}})));
-    }
-    song.asRecord()->set("notes", rt::Value(sections));
+    BenchChart::Shape shape;
+    shape.sections = int(songMs / (16 * 60000 / bpm / 4));
+    shape.notesPerSection = empty ? 0 : heads / shape.sections;
+    shape.bpm = bpm;
+    shape.firstNoteMs = 3000;
+    song.asRecord()->set("notes", rt::Value(BenchChart::sections(shape)));
     return song;
 }
 

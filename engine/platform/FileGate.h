@@ -37,4 +37,7 @@ class FileGate {
     // Deletes the temporaries a killed write left beside the file; a folder that cannot be opened
     // holds none to delete.
     static void removeStaleTemporaries(const std::string& path);
+    // Creates the folder and every missing parent, each one inside the folder above it as opened
+    // beneath the root, so no link can carry the new folders outside.
+    static void makeFolders(const std::string& path);
 };

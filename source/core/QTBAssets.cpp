@@ -31,6 +31,10 @@ std::string QTBAssets::writeFailure(const std::string& path) {
     return "Couldn't save to " + path + ". Is it in use?";
 }
 
+std::string QTBAssets::folderFailure(const std::string& path) {
+    return "Couldn't create the folder " + path + ".";
+}
+
 std::string QTBAssets::deleteFailure(const std::string& path) {
     return "Couldn't delete " + path + ".";
 }
@@ -175,6 +179,16 @@ void QTBAssets::saveBytes(const std::string& path, const Bytes& bytes) {
     writeDisk(path, bytes.data);
 }
 
+void QTBAssets::createFolder(const std::string& path) {
+    auto disk = locate(path);
+    if (!disk) throw rt::Error(outOfScope);
+    try {
+        FileGate::makeFolders(*disk);
+    } catch (const FileGate::Refused& refused) {
+        throw rt::Error(refused.why == FileGate::Refusal::Outside ? outOfScope : folderFailure(path));
+    }
+}
+
 bool QTBAssets::deleteFile(const std::string& path) {
     auto disk = locate(path);
     if (!disk) throw rt::Error(outOfScope);
@@ -204,7 +218,9 @@ void QTBAssets::askToSave(const std::string& path, const rt::Value& data) {
         if (chosen.empty()) return onSaveCancel(rt::Value());
         try {
             AtomicFile::write(chosen.front(), offered->data); // the user's pick: no scope applies
-        } catch (const rt::Error&) {
+        } catch (const rt::Error& e) {
+            // The user chose this file and is waiting for it: a failure must not pass in silence.
+            RT_LOG("Couldn't save to " + chosen.front() + ". Is it in use? " + e.what());
             return onSaveError(rt::Value());
         }
         onSaveComplete(rt::Value());
@@ -258,6 +274,7 @@ RT_REFLECT(QTBAssets, "QTBAssets", "QTBAssets") {
         .staticMethod("getBitmapData", &QTBAssets::getBitmapData, {true})
         .staticMethod("getSound", &QTBAssets::getSound, {true})
         .staticMethod("saveContent", &QTBAssets::saveContent)
+        .staticMethod("createFolder", &QTBAssets::createFolder)
         .staticMethod("deleteFile", &QTBAssets::deleteFile)
         .staticMethodRaw("saveBytes",
                          [](const rt::Args& args) {

@@ -1,5 +1,6 @@
 #include "source/play/HealthIcon.h"
 
+#include "source/core/OptionalContent.h"
 #include "source/core/QTBAssets.h"
 #include "source/play/CharacterList.h"
 #include "source/play/IconFrames.h"
@@ -20,7 +21,8 @@ void HealthIcon::switchAnim(const rt::Value& character) {
     if (QTBAssets::exists(own))
         loadGraphic(rt::Value(QTBAssets::getBitmapData(own, false)), true, cellSize, cellSize);
     else
-        loadGraphic(rt::Value(gridPath), true, cellSize, cellSize);
+        // Without the grid (a folder without the pack) the icon is blank rather than fatal.
+        loadGraphic(rt::Value(OptionalContent::image(gridPath)), true, cellSize, cellSize);
     animation->add("icon", cells, 30, false, player, false);
     animation->play("icon", false, false, 0);
     animation->pause();

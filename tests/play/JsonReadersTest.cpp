@@ -103,7 +103,7 @@ TEST(ContentBounds, LongListsAreCutWithOneLine) {
          10000, nullptr},
         {"10,001 categories",
          [] { return size_t(FreeplayList::categories(rt::Value(namedEntries(10001)))->size()); }, 10000,
-         "assets/data/freeplaySongJson.json: 10001 categories, more than 10000; the rest are ignored"},
+         "assets/data/freeplaySongJson.jsonc: 10001 categories, more than 10000; the rest are ignored"},
         {"10,001 songs in one category",
          [] {
              auto category =
@@ -111,7 +111,7 @@ TEST(ContentBounds, LongListsAreCutWithOneLine) {
              return size_t(FreeplayList::categorySongs(rt::Value(category))->size());
          },
          10000,
-         "assets/data/freeplaySongJson.json: 10001 songs in category many, more than 10000; the rest are "
+         "assets/data/freeplaySongJson.jsonc: 10001 songs in category many, more than 10000; the rest are "
          "ignored"},
     };
     for (const auto& c : cases) {
