@@ -9,12 +9,13 @@
 #include "engine/ui/FlxUIButton.h"
 #include "runtime/Log.h"
 #include "source/core/StateByName.h"
-#include "source/play/NativeCallback.h"
+#include "source/core/NativeCallback.h"
 #include "source/rules/LoadingState.h"
 
 void ContentWizard::beginForm() {
     if (FlxG::mouse) FlxG::mouse->set_visible(true);
-    add(rt::make<FlxSprite>(0, 0, rt::Value(background)).get());
+    auto bg = rt::make<FlxSprite>(0, 0, rt::Value(background));
+    add(bg.get());
 }
 
 void ContentWizard::makeFinishAndCancel() {

@@ -7,7 +7,7 @@
 #include "source/editors/ContentBatch.h"
 #include "source/editors/ObjectListFile.h"
 #include "source/editors/PathComponent.h"
-#include "source/play/NativeCallback.h"
+#include "source/core/NativeCallback.h"
 
 void NewStageState::create() {
     beginForm();
