@@ -2,12 +2,11 @@
 #include "source/play/PlayState.h"
 
 #include "engine/core/FlxG.h"
-#include "source/core/CoolUtil.h"
-#include "source/core/QTBAssets.h"
+#include "source/core/OptionalContent.h"
 #include "source/play/RecordField.h"
 
 void PlayState::customIntro(FlxBasic* box) {
-    rt::Value list = CoolUtil::parseJson(QTBAssets::getText(cutsceneListPath));
+    rt::Value list = OptionalContent::json(cutsceneListPath);
     std::string type = recordField(SONG, "cutsceneType").toString();
     rt::Value entry = recordField(list, type);
     if (entry.isNull()) {
