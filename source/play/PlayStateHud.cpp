@@ -143,7 +143,7 @@ void PlayState::makeHealthBar() {
 
 void PlayState::makeTexts() {
     // Right under the bar, below the icons' faces and above the information line.
-    scoreTxt = hudText(healthBarBG->x, healthBarBG->y + 26, "", 20);
+    scoreTxt = hudText(healthBarBG->x, healthBarBG->y + 19, "", 20);
     healthTxt = hudText(healthBarBG->x + healthBarBG->width - 300, scoreTxt->y, "", 20);
     accuracyTxt = hudText(healthBarBG->x, scoreTxt->y, "", 20);
     healthTxt->visible = false;

@@ -56,7 +56,7 @@ TEST_F(PlaySetup, HudPositionsAndTexts) {
     struct Case {
         bool downscroll;
         double healthY, scoreY, strumY, songBarY;
-    } cases[] = {{false, 648, 674, 50, 10}, {true, 90, 116, 555, 678}};
+    } cases[] = {{false, 648, 667, 50, 10}, {true, 90, 109, 555, 678}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.downscroll ? "downscroll" : "upscroll");
         options().set("downscroll", rt::Value(c.downscroll));

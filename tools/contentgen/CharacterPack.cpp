@@ -181,10 +181,10 @@ void writeIcons(const PackWriter& out, const std::vector<IconSet>& sets) {
             if (k == 3) p.mouth = 1, p.brow = 1;
             Look look = s.look;
             if (k == 2) look.skin = look.skin.mix(palette::green, 0.55);
-            // The face keeps to the top two thirds of its cell: the play screen centres the icons
+            // The face keeps to the top 90 pixels of its cell: the play screen centres the icons
             // on the health bar and writes the score line under the bar.
-            Figure f(grid, look, 42.0 / look.headR);
-            f.head(p, (cell % columns) * size + 75, (cell / columns) * size + 58, k == 1 ? -0.15 : 0.0);
+            Figure f(grid, look, 36.0 / look.headR);
+            f.head(p, (cell % columns) * size + 75, (cell / columns) * size + 50, k == 1 ? -0.15 : 0.0);
         }
     grid.savePng(out.dir("assets/images") + "/iconGrid.png");
 
