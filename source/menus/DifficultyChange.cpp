@@ -1,7 +1,0 @@
-#include "source/menus/DifficultyChange.h"
-
-RT_REFLECT(DifficultyChange, "DifficultyChange", "DifficultyChange") {
-    b.ctor<int32_t, std::string>({0, std::string()})
-        .field("difficulty", &DifficultyChange::difficulty)
-        .field("text", &DifficultyChange::text);
-}

@@ -1,7 +1,0 @@
-#include "source/menus/DifficultyIcons.h"
-
-RT_REFLECT(DifficultyIcons, "DifficultyIcons", "DifficultyIcons") {
-    b.staticMethod("getEndingFP", &DifficultyIcons::getEndingFP)
-        .staticMethod("getDefaultDiffFP", &DifficultyIcons::getDefaultDiffFP)
-        .staticMethod("changeDifficultyFreeplay", &DifficultyIcons::changeDifficultyFreeplay, {0});
-}
