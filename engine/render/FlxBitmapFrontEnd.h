@@ -2,7 +2,8 @@
 
 #include "engine/render/FlxGraphic.h"
 
-#include <map>
+#include <string>
+#include <unordered_map>
 
 // FlxG.bitmap: the cache of graphics by key.
 class FlxBitmapFrontEnd : public rt::Object {
@@ -26,5 +27,11 @@ class FlxBitmapFrontEnd : public rt::Object {
     static rt::Ref<BitmapData> loadBitmap(const std::string& path);
 
   private:
-    std::map<std::string, rt::Ref<FlxGraphic>> cache_;
+    // Both lookups stay constant-time however many graphics a state piles up.
+    void put(const std::string& key, rt::Ref<FlxGraphic> graphic);
+    void erase(std::unordered_map<std::string, rt::Ref<FlxGraphic>>::iterator it);
+    std::unordered_map<std::string, rt::Ref<FlxGraphic>> cache_;
+    std::unordered_multimap<BitmapData*, std::string> keysByBitmap_;
+    // The numbered keys of a base already taken, so the next one is found without a scan.
+    mutable std::unordered_map<std::string, int> lastSuffix_;
 };

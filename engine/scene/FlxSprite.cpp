@@ -240,7 +240,9 @@ bool FlxSprite::computeQuad(FlxCamera& camera, QuadVertex (&q)[4]) const {
     double sx = pixelPerfectPosition ? std::floor(x) : x, sy = pixelPerfectPosition ? std::floor(y) : y;
     double px = sx - camera.scroll->x * scrollFactor->x - offset->x + graphicOffsetX_;
     double py = sy - camera.scroll->y * scrollFactor->y - offset->y + graphicOffsetY_;
-    double rad = angle * M_PI / 180.0, cs = std::cos(rad), sn = std::sin(rad);
+    // Most sprites stand upright: no trigonometry for them, and one call for both otherwise.
+    double cs = 1, sn = 0;
+    if (angle != 0) ::sincos(angle * M_PI / 180.0, &sn, &cs);
     double tw = graphic_->get_width(), th = graphic_->get_height();
     const double lx[4] = {x0, x1, x1, x0}, ly[4] = {y0, y0, y1, y1};
     for (int i = 0; i < 4; ++i) {
@@ -283,6 +285,10 @@ void FlxSprite::draw() {
     key.smooth = antialiasing;
     key.shader = shader.get();
     key.colorOffset = ct.redOffset != 0 || ct.greenOffset != 0 || ct.blueOffset != 0 || ct.alphaOffset != 0;
+    // One conversion per sprite, copied to each corner.
+    const uint8_t muls[4] = {mul(ct.redMultiplier), mul(ct.greenMultiplier), mul(ct.blueMultiplier),
+                             mul(ct.alphaMultiplier)};
+    const int16_t offs[4] = {off(ct.redOffset), off(ct.greenOffset), off(ct.blueOffset), off(ct.alphaOffset)};
     for (auto* camera : getCameras()) {
         if (!camera || !camera->visible || !camera->exists) continue;
         QuadVertex q[4];
@@ -291,16 +297,12 @@ void FlxSprite::draw() {
         for (auto& v : q) {
             minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
             minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
-            v.mul[0] = mul(ct.redMultiplier);
-            v.mul[1] = mul(ct.greenMultiplier);
-            v.mul[2] = mul(ct.blueMultiplier);
-            v.mul[3] = mul(ct.alphaMultiplier);
-            v.off[0] = off(ct.redOffset);
-            v.off[1] = off(ct.greenOffset);
-            v.off[2] = off(ct.blueOffset);
-            v.off[3] = off(ct.alphaOffset);
         }
         if (!camera->containsRect(minX, minY, maxX - minX, maxY - minY)) continue;
+        for (auto& v : q) {
+            std::copy_n(muls, 4, v.mul);
+            std::copy_n(offs, 4, v.off);
+        }
         camera->drawQuad(key, q);
     }
     dirty = false;
