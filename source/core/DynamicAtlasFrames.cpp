@@ -1,6 +1,7 @@
 #include "source/core/DynamicAtlasFrames.h"
 
 #include "engine/render/BitmapData.h"
+#include "engine/render/FlxGraphic.h"
 #include "source/core/QTBAssets.h"
 
 namespace {
@@ -8,7 +9,8 @@ namespace {
 // Files become their contents; what is left the engine opens only through the file gate.
 std::pair<rt::Value, std::string> throughFacade(rt::Value source, std::string description) {
     if (QTBAssets::exists(description)) description = QTBAssets::getText(description);
-    if (source.isString()) source = rt::Value(QTBAssets::getBitmapData(source.asString()));
+    // Shared within the state: the results screen, built during play, reuses the play's art.
+    if (source.isString()) source = rt::Value(QTBAssets::getGraphic(source.asString()));
     return {source, description};
 }
 
