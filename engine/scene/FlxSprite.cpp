@@ -259,6 +259,22 @@ bool FlxSprite::computeQuad(FlxCamera& camera, QuadVertex (&q)[4]) const {
     return true;
 }
 
+bool FlxSprite::surelyOffCamera(const FlxCamera& camera) const {
+    const FlxFrame& f = *frame_;
+    // Every corner lies within these reaches of the origin, however the frame is flipped or turned.
+    const double left = std::min({0.0, f.offset->x, double(frameWidth) - f.offset->x - f.uprightWidth()});
+    const double top = std::min({0.0, f.offset->y, double(frameHeight) - f.offset->y - f.uprightHeight()});
+    const double right = double(frameWidth) - left, bottom = double(frameHeight) - top;
+    const double reach =
+        std::max(std::fabs(origin->x - left), std::fabs(right - origin->x)) * std::fabs(scale->x) +
+        std::max(std::fabs(origin->y - top), std::fabs(bottom - origin->y)) * std::fabs(scale->y);
+    double sx = pixelPerfectPosition ? std::floor(x) : x, sy = pixelPerfectPosition ? std::floor(y) : y;
+    double cx = sx - camera.scroll->x * scrollFactor->x - offset->x + graphicOffsetX_ + origin->x;
+    double cy = sy - camera.scroll->y * scrollFactor->y - offset->y + graphicOffsetY_ + origin->y;
+    // NaN anywhere fails the comparison and leaves the sprite to the exact test.
+    return reach < 1e15 && !camera.containsRect(cx - reach, cy - reach, 2 * reach, 2 * reach);
+}
+
 bool FlxSprite::isOnScreen(FlxCamera* camera) {
     if (!camera) camera = FlxG::camera;
     if (!camera || !frame_) return false;
@@ -291,6 +307,7 @@ void FlxSprite::draw() {
     const int16_t offs[4] = {off(ct.redOffset), off(ct.greenOffset), off(ct.blueOffset), off(ct.alphaOffset)};
     for (auto* camera : getCameras()) {
         if (!camera || !camera->visible || !camera->exists) continue;
+        if (surelyOffCamera(*camera)) continue;
         QuadVertex q[4];
         if (!computeQuad(*camera, q)) continue;
         float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
