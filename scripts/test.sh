@@ -3,6 +3,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
+# The game's folders include downward only, in the order of source/LAYERS. The checker sits beside
+# the main checkout; a worktree finds it there through the common git folder.
+layers=../shared/tools/layers.sh
+[ -f "$layers" ] || layers="$(git rev-parse --path-format=absolute --git-common-dir)/../../shared/tools/layers.sh"
+bash "$layers" .
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DQUOVEL_SANITIZE=ON -DQUOVEL_FUZZ=ON -DQUOVEL_BENCH=ON -DQUOVEL_CONTENTGEN=ON

@@ -8,13 +8,13 @@
 #include "engine/save/FlxSave.h"
 #include "runtime/Array.h"
 #include "source/core/Main.h"
+#include "source/core/OptionsHandler.h"
 #include "source/input/PlayerSettings.h"
-#include "source/menus/DifficultyManager.h"
 #include "source/menus/FreeplayState.h"
 #include "source/menus/TitleState.h"
+#include "source/progress/DifficultyManager.h"
 #include "source/progress/Highscore.h"
 #include "source/progress/ModifierState.h"
-#include "source/progress/OptionsHandler.h"
 
 #include <algorithm>
 #include <array>

@@ -10,10 +10,10 @@
 #include "engine/core/FlxGame.h"
 #include "runtime/Record.h"
 #include "source/core/Main.h"
-#include "source/menus/DifficultyManager.h"
+#include "source/core/OptionsHandler.h"
 #include "source/play/PlayState.h"
+#include "source/progress/DifficultyManager.h"
 #include "source/progress/ModifierState.h"
-#include "source/progress/OptionsHandler.h"
 #include "source/rules/Song.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "runtime/Json.h"
 #include "runtime/NumberText.h"
+#include "runtime/Registry.h"
 #include "source/core/QTBAssets.h"
-#include "source/rules/HelperFunctions.h"
 
 int32_t CoolUtil::fps = 60;
 
@@ -81,6 +81,15 @@ std::string CoolUtil::stringifyJson(const rt::Value& value, bool fancy) {
     return rt::stringifyJson(value, fancy);
 }
 
+namespace {
+// The scoring helpers sit in the rules above core, so the forwards reach them by their class name.
+rt::Value scoringHelper(std::string_view method, const rt::Args& args) {
+    const rt::ClassInfo* helpers = rt::Registry::findClass("HelperFunctions");
+    if (!helpers) throw rt::Error("CoolUtil: no HelperFunctions class for " + std::string(method));
+    return rt::Registry::classValue(*helpers).asObject()->callMethod(method, args);
+}
+} // namespace
+
 RT_REFLECT(CoolUtil, "CoolUtil", "CoolUtil") {
     b.staticField("fps", &CoolUtil::fps)
         .staticProperty(
@@ -96,10 +105,22 @@ RT_REFLECT(CoolUtil, "CoolUtil", "CoolUtil") {
         .staticMethod("parseJson", &CoolUtil::parseJson)
         .staticMethod("stringifyJson", &CoolUtil::stringifyJson, {true})
         // Forwards kept for scripts that reach the scoring helpers through CoolUtil.
-        .staticMethod("truncateFloat", &HelperFunctions::truncateFloat)
-        .staticMethod("erf", &HelperFunctions::erf)
-        .staticMethod("getNotes", &HelperFunctions::getNotes)
-        .staticMethod("getHolds", &HelperFunctions::getHolds)
-        .staticMethod("getMapMaxScore", &HelperFunctions::getMapMaxScore)
-        .staticMethod("wife3", &HelperFunctions::wife3, {1.0});
+        .staticMethod(
+            "truncateFloat",
+            +[](double number, int32_t precision) {
+                return scoringHelper("truncateFloat", {number, precision}).asFloat();
+            })
+        .staticMethod(
+            "erf", +[](double x) { return scoringHelper("erf", {x}).asFloat(); })
+        .staticMethod(
+            "getNotes", +[] { return scoringHelper("getNotes", {}).asInt(); })
+        .staticMethod(
+            "getHolds", +[] { return scoringHelper("getHolds", {}).asInt(); })
+        .staticMethod(
+            "getMapMaxScore", +[] { return scoringHelper("getMapMaxScore", {}).asInt(); })
+        .staticMethod("wife3",
+                      +[](double maxms, double ts) {
+                          return scoringHelper("wife3", {maxms, ts}).asFloat();
+                      },
+                      {1.0});
 }

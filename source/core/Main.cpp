@@ -4,11 +4,12 @@
 #include "engine/core/FlxGame.h"
 #include "engine/platform/FileGate.h"
 #include "engine/scene/FlxTypedGroup.h"
+#include "runtime/Error.h"
 #include "source/core/GameFonts.h"
 #include "source/core/MemoryCounter.h"
+#include "source/core/OptionsHandler.h"
 #include "source/core/PathScope.h"
-#include "source/menus/TitleState.h"
-#include "source/progress/OptionsHandler.h"
+#include "source/core/StateByName.h"
 
 std::optional<std::string> Main::cwd;
 
@@ -28,7 +29,11 @@ int32_t Main::frameRate(const rt::Value& fpsCap) {
 }
 
 rt::Value Main::firstState() {
-    return rt::Registry::classValue(rt::classOf<TitleState>());
+    // Reached by its registered name, as the screens reach each other, so core needs no menu.
+    const rt::ClassInfo* info = rt::Registry::findClass(firstStateName);
+    if (!StateByName::isStateClass(info))
+        throw rt::Error(std::string("Main: no state class ") + firstStateName);
+    return rt::Registry::classValue(*info);
 }
 
 Main::Main() {

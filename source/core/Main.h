@@ -30,6 +30,7 @@ class Main final : public rt::Object {
     static int32_t frameRate(const rt::Value& fpsCap);
     static constexpr int32_t defaultFrameRate = 60;
     static constexpr int32_t maxFrameRate = 1000;
-    // The title screen.
+    // The class the game starts in: the title screen.
+    static constexpr const char* firstStateName = "TitleState";
     static rt::Value firstState();
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "source/input/BoundKeys.h"
 #include "source/input/Controls.h"
-#include "source/widgets/BoundKeys.h"
 
 // What the key caps read of a player's bindings, by the control names of
 // Controls.controlsFromStringMap ("accept", "left-menu").

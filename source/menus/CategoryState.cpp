@@ -8,12 +8,12 @@
 #include "source/core/DynamicSprite.h"
 #include "source/core/MenuSkin.h"
 #include "source/input/Controls.h"
-#include "source/menus/FreeplayList.h"
 #include "source/menus/FreeplayState.h"
-#include "source/menus/MenuRows.h"
-#include "source/menus/MenuSwitch.h"
 #include "source/play/ByName.h"
+#include "source/progress/FreeplayList.h"
+#include "source/rules/MenuSwitch.h"
 #include "source/widgets/Alphabet.h"
+#include "source/widgets/MenuRows.h"
 
 std::string CategoryState::choosingFor = "freeplay";
 int32_t CategoryState::chosenPosition = -1;

@@ -4,14 +4,14 @@
 #include "engine/core/FlxG.h"
 #include "runtime/Log.h"
 #include "source/core/DynamicSprite.h"
+#include "source/core/JsonFile.h"
 #include "source/core/MenuSkin.h"
 #include "source/input/Controls.h"
-#include "source/menus/JsonFile.h"
-#include "source/menus/MenuRows.h"
-#include "source/menus/MenuSwitch.h"
 #include "source/play/Character.h"
 #include "source/play/PlayState.h"
+#include "source/rules/MenuSwitch.h"
 #include "source/widgets/Alphabet.h"
+#include "source/widgets/MenuRows.h"
 
 rt::Ref<rt::Array> ChooseCharState::characters;
 

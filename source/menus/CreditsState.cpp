@@ -9,10 +9,10 @@
 #include "source/core/StateByName.h"
 #include "source/input/Controls.h"
 #include "source/input/PlayerSettings.h"
-#include "source/menus/MenuRows.h"
 #include "source/menus/TitleState.h"
 #include "source/rules/LoadingState.h"
 #include "source/widgets/Alphabet.h"
+#include "source/widgets/MenuRows.h"
 
 void CreditsState::create() {
     for (auto& line : CoolUtil::coolTextFile(creditsFile))

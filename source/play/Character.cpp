@@ -6,12 +6,12 @@
 #include "runtime/Record.h"
 #include "script/Parser.h"
 #include "source/core/CoolUtil.h"
+#include "source/core/OptionsHandler.h"
 #include "source/core/PluginManager.h"
 #include "source/core/QTBAssets.h"
 #include "source/play/CharacterList.h"
 #include "source/play/RecordField.h"
 #include "source/play/SingChoice.h"
-#include "source/progress/OptionsHandler.h"
 #include "source/rules/Conductor.h"
 #include "source/rules/Song.h"
 

@@ -1,6 +1,6 @@
 #include "source/play/PauseSubState.h"
 
-#include "source/menus/MenuRows.h"
+#include "source/widgets/MenuRows.h"
 
 #include "engine/audio/FlxSoundFrontEnd.h"
 #include "engine/core/FlxG.h"
@@ -13,7 +13,7 @@
 #include "source/core/TitleSoundExt.h"
 #include "source/input/Controls.h"
 #include "source/play/PlayState.h"
-#include "source/rules/LoadingState.h"
+#include "source/rules/MenuSwitch.h"
 #include "source/widgets/Alphabet.h"
 
 namespace {
@@ -22,7 +22,7 @@ constexpr const char* screenName = "pause menu";
 
 // A screen reached by class name through the loading state; a missing one keeps the menu open.
 void leaveFor(const std::string& className) {
-    if (auto next = StateByName::find(screenName, className)) LoadingState::loadAndSwitchState(next.get());
+    MenuSwitch::to(screenName, className);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "source/progress/OptionsHandler.h"
+#include "source/core/OptionsHandler.h"
 
 #include <string_view>
 

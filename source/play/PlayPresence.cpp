@@ -1,7 +1,7 @@
 #include "source/play/PlayPresence.h"
 
+#include "source/play/Ratings.h"
 #include "source/play/SetupRules.h"
-#include "source/rules/Ratings.h"
 
 namespace {
 

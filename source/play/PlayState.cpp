@@ -10,10 +10,11 @@
 #include "source/core/Signal.h"
 #include "source/play/Character.h"
 #include "source/play/HealthIcon.h"
+#include "source/rules/PlayedChart.h"
 
 FirstUseText PlayState::customPrecence(PlayState::presencePath, "Playing");
 std::string PlayState::curStage;
-rt::Value PlayState::SONG;
+rt::Value& PlayState::SONG = PlayedChart::song;
 bool PlayState::isStoryMode = false;
 int32_t PlayState::storyWeek = 0;
 TypedRef<rt::Array> PlayState::storyPlaylist = rt::make<rt::Array>();

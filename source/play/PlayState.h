@@ -46,7 +46,8 @@ class PlayState : public MusicBeatState {
 
     static FirstUseText customPrecence;
     static std::string curStage;
-    static rt::Value SONG;
+    // The played chart (PlayedChart::song), under the name scripts know.
+    static rt::Value& SONG;
     static bool isStoryMode;
     static int32_t storyWeek;
     static TypedRef<rt::Array> storyPlaylist;

@@ -11,11 +11,11 @@
 #include "engine/scene/FlxText.h"
 #include "engine/scene/FlxTypedGroup.h"
 #include "runtime/Record.h"
-#include "source/menus/DifficultyManager.h"
 #include "source/play/ByName.h"
 #include "source/play/Character.h"
 #include "source/play/HealthIcon.h"
 #include "source/play/RecordField.h"
+#include "source/progress/DifficultyManager.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "source/play/InputRules.h"
 #include "source/play/NoteView.h"
 #include "source/play/PlayState.h"
+#include "source/play/Ratings.h"
 #include "source/rules/Conductor.h"
-#include "source/rules/Ratings.h"
 
 #include <cmath>
 

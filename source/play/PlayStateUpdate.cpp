@@ -21,12 +21,12 @@
 #include "source/play/GameOverSubstate.h"
 #include "source/play/GitarooPause.h"
 #include "source/play/PauseSubState.h"
+#include "source/play/Ratings.h"
 #include "source/play/RecordField.h"
 #include "source/play/SectionCamera.h"
 #include "source/play/SetupRules.h"
 #include "source/rules/Conductor.h"
 #include "source/rules/LoadingState.h"
-#include "source/rules/Ratings.h"
 #include "source/rules/RuleFlags.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 
 #include "runtime/Log.h"
 #include "runtime/NumberText.h"
+#include "source/play/Ratings.h"
 #include "source/rules/HelperFunctions.h"
 #include "source/rules/LowerCase.h"
-#include "source/rules/Ratings.h"
 
 std::string SetupRules::songId(const std::string& song) {
     std::string id = song;

@@ -12,16 +12,16 @@
 #include "source/core/StateByName.h"
 #include "source/core/TitleSoundExt.h"
 #include "source/input/Controls.h"
-#include "source/menus/DifficultyIcons.h"
 #include "source/play/ByName.h"
 #include "source/play/NativeCallback.h"
 #include "source/play/PixelSound.h"
 #include "source/play/PlayState.h"
+#include "source/play/Ratings.h"
 #include "source/play/ResultsRules.h"
+#include "source/progress/DifficultyIcons.h"
 #include "source/rules/Conductor.h"
 #include "source/rules/LoadingState.h"
 #include "source/rules/LowerCase.h"
-#include "source/rules/Ratings.h"
 #include "source/rules/Song.h"
 
 namespace {

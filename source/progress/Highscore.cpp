@@ -3,10 +3,10 @@
 #include "engine/core/FlxG.h"
 #include "engine/save/FlxSave.h"
 #include "runtime/Log.h"
-#include "source/menus/DifficultyIcons.h"
+#include "source/core/OptionsHandler.h"
 #include "source/progress/DataCopy.h"
+#include "source/progress/DifficultyIcons.h"
 #include "source/progress/ModifierState.h"
-#include "source/progress/OptionsHandler.h"
 
 #include <functional>
 

@@ -12,10 +12,10 @@
 #include "source/core/StateByName.h"
 #include "source/input/Controls.h"
 #include "source/input/PlayerSettings.h"
-#include "source/play/PlayState.h"
 #include "source/progress/MenuLook.h"
 #include "source/progress/ModifierTable.h"
 #include "source/rules/LoadingState.h"
+#include "source/rules/PlayedChart.h"
 #include "source/widgets/Alphabet.h"
 #include "source/widgets/NumberDisplay.h"
 
@@ -256,7 +256,7 @@ void ModifierState::play() {
 
 void ModifierState::chooseCharacter() {
     // Without a chart the chooser starts from its own default character.
-    rt::Value player = PlayState::SONG.get("player1");
+    rt::Value player = PlayedChart::song.get("player1");
     std::vector<rt::Value> args;
     if (player.isString()) args.push_back(player);
     if (auto chooser = StateByName::find(screenName, "ChooseCharState", args))

@@ -1,7 +1,7 @@
 #include "source/rules/HelperFunctions.h"
 
 #include "runtime/Log.h"
-#include "source/play/PlayState.h"
+#include "source/rules/PlayedChart.h"
 #include "source/rules/SectionRecord.h"
 
 #include <cmath>
@@ -35,7 +35,7 @@ double noteData(const rt::Value& entry) {
 
 template <class Visit> void HelperFunctions::forEachEntry(Visit visit) {
     // No chart, or a section without a note list, simply has nothing to count.
-    rt::Array* sections = PlayState::SONG.get("notes").asArray();
+    rt::Array* sections = PlayedChart::song.get("notes").asArray();
     if (!sections) return;
     for (const rt::Value& section : sections->items()) {
         visit(section, nullptr);

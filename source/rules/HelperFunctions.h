@@ -16,7 +16,7 @@ class HelperFunctions {
     static double a1, a2, a3, a4, a5, p;
     static double erf(double x);
 
-    // Entries of PlayState.SONG whose note data is 0 or less, and those above 0.
+    // Entries of the played chart (PlayState.SONG) whose note data is 0 or less, and those above 0.
     static int32_t getNotes();
     static int32_t getHolds();
     static int32_t getMapMaxScore();

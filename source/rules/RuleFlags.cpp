@@ -2,7 +2,7 @@
 
 #include "engine/core/FlxG.h"
 #include "engine/save/FlxSave.h"
-#include "source/progress/OptionsHandler.h"
+#include "source/core/OptionsHandler.h"
 
 bool RuleFlags::option(std::string_view name) {
     rt::Ref<rt::Record> options = OptionsHandler::get_options();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "source/widgets/BoundKeys.h"
+#include "source/input/BoundKeys.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "source/progress/OptionsHandler.h"
+#include "source/core/OptionsHandler.h"
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "source/core/ApplicationMain.h"
 #include "source/core/Main.h"
 #include "source/core/MemoryCounter.h"
+#include "source/core/OptionsHandler.h"
 #include "source/menus/TitleState.h"
-#include "source/progress/OptionsHandler.h"
 #include "tests/core/TempFolder.h"
 
 #include <gtest/gtest.h>

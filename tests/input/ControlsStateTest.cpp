@@ -1,4 +1,4 @@
-#include "source/input/ControlsState.h"
+#include "source/menus/ControlsState.h"
 #include "engine/core/FlxGame.h"
 #include "engine/input/FlxMouse.h"
 #include "runtime/Json.h"

@@ -1,7 +1,7 @@
-#include "source/menus/DifficultyManager.h"
+#include "source/progress/DifficultyManager.h"
 #include "runtime/Record.h"
 #include "source/core/Main.h"
-#include "source/menus/DifficultyIcons.h"
+#include "source/progress/DifficultyIcons.h"
 
 #include <gtest/gtest.h>
 

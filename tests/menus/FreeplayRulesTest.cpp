@@ -5,7 +5,7 @@
 #include "source/menus/RecordArt.h"
 #include "source/menus/ScoreLine.h"
 #include "source/menus/SongInfoLines.h"
-#include "source/menus/UnlockFlags.h"
+#include "source/progress/UnlockFlags.h"
 
 #include <gtest/gtest.h>
 

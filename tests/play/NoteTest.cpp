@@ -4,9 +4,9 @@
 #include "runtime/Record.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/Main.h"
+#include "source/core/OptionsHandler.h"
 #include "source/play/PlayState.h"
 #include "source/play/UiPack.h"
-#include "source/progress/OptionsHandler.h"
 #include "source/rules/Conductor.h"
 #include "source/rules/Song.h"
 

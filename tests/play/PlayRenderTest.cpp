@@ -4,8 +4,8 @@
 #include "engine/render/BitmapData.h"
 #include "engine/render/Renderer.h"
 #include "source/core/Main.h"
-#include "source/menus/DifficultyManager.h"
 #include "source/play/PlayState.h"
+#include "source/progress/DifficultyManager.h"
 #include "source/progress/ModifierState.h"
 #include "source/rules/Song.h"
 

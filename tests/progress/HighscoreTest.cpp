@@ -2,9 +2,9 @@
 #include "SaveFolder.h"
 #include "runtime/Json.h"
 #include "runtime/Record.h"
-#include "source/menus/DifficultyManager.h"
+#include "source/core/OptionsHandler.h"
+#include "source/progress/DifficultyManager.h"
 #include "source/progress/ModifierState.h"
-#include "source/progress/OptionsHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "source/progress/OptionsHandler.h"
+#include "source/core/OptionsHandler.h"
 #include "runtime/Array.h"
 #include "runtime/Record.h"
 #include "tests/core/ScratchFolder.h"

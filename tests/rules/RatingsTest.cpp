@@ -1,12 +1,12 @@
-#include "source/rules/Ratings.h"
+#include "source/play/Ratings.h"
 #include "engine/core/FlxG.h"
 #include "engine/save/FlxSave.h"
 #include "runtime/Record.h"
+#include "source/core/OptionsHandler.h"
+#include "source/play/ConvertScore.h"
 #include "source/play/PlayState.h"
 #include "source/progress/ModifierState.h"
-#include "source/progress/OptionsHandler.h"
 #include "source/rules/Conductor.h"
-#include "source/rules/ConvertScore.h"
 #include "source/rules/Judge.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "source/rules/Song.h"
 #include "runtime/Error.h"
 #include "runtime/Record.h"
-#include "source/progress/OptionsHandler.h"
+#include "source/core/OptionsHandler.h"
 
 #include <gtest/gtest.h>
 

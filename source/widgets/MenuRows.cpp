@@ -1,4 +1,4 @@
-#include "source/menus/MenuRows.h"
+#include "source/widgets/MenuRows.h"
 
 #include "engine/scene/FlxTypedGroup.h"
 #include "source/widgets/Alphabet.h"

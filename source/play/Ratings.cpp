@@ -1,4 +1,4 @@
-#include "source/rules/Ratings.h"
+#include "source/play/Ratings.h"
 
 #include "runtime/NumberText.h"
 #include "source/play/PlayState.h"

@@ -1,4 +1,4 @@
-#include "source/menus/DifficultyChange.h"
+#include "source/progress/DifficultyChange.h"
 
 RT_REFLECT(DifficultyChange, "DifficultyChange", "DifficultyChange") {
     b.ctor<int32_t, std::string>({0, std::string()})

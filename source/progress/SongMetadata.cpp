@@ -1,4 +1,4 @@
-#include "source/menus/SongMetadata.h"
+#include "source/progress/SongMetadata.h"
 
 RT_REFLECT(SongMetadata, "SongMetadata", "SongMetadata") {
     b.ctor<std::string, int32_t, std::string>({std::string(), 0, std::string()})

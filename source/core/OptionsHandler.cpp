@@ -1,9 +1,9 @@
-#include "source/progress/OptionsHandler.h"
+#include "source/core/OptionsHandler.h"
 
 #include "runtime/Log.h"
 #include "source/core/CoolUtil.h"
+#include "source/core/JsonFile.h"
 #include "source/core/QTBAssets.h"
-#include "source/menus/JsonFile.h"
 
 bool OptionsHandler::needToRefresh = true;
 rt::Ref<rt::Record> OptionsHandler::lastOptions;

@@ -4,7 +4,7 @@
 #include "runtime/Binding.h"
 #include "runtime/IntMap.h"
 #include "runtime/StringMap.h"
-#include "source/menus/DifficultyChange.h"
+#include "source/progress/DifficultyChange.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "source/rules/ConvertScore.h"
+#include "source/play/ConvertScore.h"
 
-#include "source/rules/Ratings.h"
+#include "source/play/Ratings.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "source/progress/SaveDataState.h"
+#include "source/menus/SaveDataState.h"
 
 #include "engine/audio/FlxSound.h"
 #include "engine/audio/FlxSoundFrontEnd.h"
@@ -11,17 +11,17 @@
 #include "runtime/Registry.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/MenuSkin.h"
+#include "source/core/OptionsHandler.h"
 #include "source/core/QTBAssets.h"
 #include "source/core/StateByName.h"
 #include "source/input/Controls.h"
-#include "source/menus/MenuRows.h"
+#include "source/menus/SaveFile.h"
 #include "source/progress/MenuLook.h"
 #include "source/progress/OptionTable.h"
-#include "source/progress/OptionsHandler.h"
-#include "source/progress/SaveFile.h"
 #include "source/progress/SaveSlot.h"
 #include "source/rules/LoadingState.h"
 #include "source/widgets/Alphabet.h"
+#include "source/widgets/MenuRows.h"
 #include "source/widgets/NumberDisplay.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "source/menus/JsonFile.h"
+#include "source/core/JsonFile.h"
 
 #include "runtime/Error.h"
 #include "source/core/CoolUtil.h"

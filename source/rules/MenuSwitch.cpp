@@ -1,4 +1,4 @@
-#include "source/menus/MenuSwitch.h"
+#include "source/rules/MenuSwitch.h"
 
 #include "source/core/StateByName.h"
 #include "source/rules/LoadingState.h"

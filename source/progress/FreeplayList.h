@@ -2,7 +2,7 @@
 
 #include "runtime/Array.h"
 #include "runtime/Binding.h"
-#include "source/menus/SongMetadata.h"
+#include "source/progress/SongMetadata.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "source/input/ControlsState.h"
+#include "source/menus/ControlsState.h"
 
 #include "engine/core/FlxG.h"
 #include "engine/input/FlxKeyboard.h"

@@ -1,4 +1,4 @@
-#include "source/menus/DifficultyIcons.h"
+#include "source/progress/DifficultyIcons.h"
 
 RT_REFLECT(DifficultyIcons, "DifficultyIcons", "DifficultyIcons") {
     b.staticMethod("getEndingFP", &DifficultyIcons::getEndingFP)

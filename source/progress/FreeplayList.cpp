@@ -1,11 +1,11 @@
-#include "source/menus/FreeplayList.h"
+#include "source/progress/FreeplayList.h"
 
 #include "runtime/Record.h"
 #include "source/core/CoolUtil.h"
-#include "source/menus/DifficultyManager.h"
-#include "source/menus/JsonFile.h"
-#include "source/menus/UnlockFlags.h"
+#include "source/core/JsonFile.h"
+#include "source/progress/DifficultyManager.h"
 #include "source/progress/Highscore.h"
+#include "source/progress/UnlockFlags.h"
 
 namespace {
 int32_t difficultyCount() {

@@ -1,9 +1,9 @@
-#include "source/menus/DifficultyManager.h"
+#include "source/progress/DifficultyManager.h"
 
 #include "runtime/Record.h"
+#include "source/core/JsonFile.h"
 #include "source/core/QTBAssets.h"
-#include "source/menus/FreeplayList.h"
-#include "source/menus/JsonFile.h"
+#include "source/progress/FreeplayList.h"
 #include "source/rules/LowerCase.h"
 
 #include <algorithm>

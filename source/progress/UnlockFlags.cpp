@@ -1,4 +1,4 @@
-#include "source/menus/UnlockFlags.h"
+#include "source/progress/UnlockFlags.h"
 
 #include <charconv>
 #include <regex>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "source/menus/DifficultyManager.h"
+#include "source/progress/DifficultyManager.h"
 
 // The story menu's difficulty icons; their static forwarders to the difficulty table are what
 // score keys, the end of a song and free play use.

@@ -1,10 +1,9 @@
-#include "source/progress/SaveFile.h"
+#include "source/menus/SaveFile.h"
 
 #include "engine/atlas/FlxAtlasFrames.h"
 #include "runtime/Log.h"
 #include "source/core/CoolUtil.h"
 #include "source/play/HealthIcon.h"
-
 
 namespace {
 

@@ -1,0 +1,3 @@
+#include "source/rules/PlayedChart.h"
+
+rt::Value PlayedChart::song;
