@@ -118,6 +118,14 @@ std::string FlxBitmapFrontEnd::findKeyForBitmap(BitmapData* bitmap) const {
     return "";
 }
 
+std::vector<const FlxGraphic*> FlxBitmapFrontEnd::graphics() const {
+    std::vector<const FlxGraphic*> out;
+    out.reserve(cache_.size());
+    for (auto& [key, graphic] : cache_)
+        out.push_back(graphic.get());
+    return out;
+}
+
 rt::Ref<BitmapData> FlxBitmapFrontEnd::loadBitmap(const std::string& path) {
     if (auto image = EngineAssets::image(path)) return image;
     return BitmapData::fromFile(path);

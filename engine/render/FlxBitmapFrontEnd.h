@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 // FlxG.bitmap: the cache of graphics by key.
 class FlxBitmapFrontEnd : public rt::Object {
@@ -22,6 +23,8 @@ class FlxBitmapFrontEnd : public rt::Object {
     void clearCache();
     std::string getUniqueKey(const std::string& base = "pixels") const;
     std::string findKeyForBitmap(BitmapData* bitmap) const;
+    // Every cached graphic, in no order (for reports of what memory holds).
+    std::vector<const FlxGraphic*> graphics() const;
 
     // Reads an image by path: an embedded engine asset of that id first, then the file.
     static rt::Ref<BitmapData> loadBitmap(const std::string& path);
