@@ -39,6 +39,8 @@ PngDecodeJob::PngDecodeJob(std::string bytes, const std::string& name) : shared_
     ImageLimits::checkPngHeader(reinterpret_cast<const uint8_t*>(bytes.data()),
                                 std::min(bytes.size(), ImageLimits::kPngHeaderBytes), name);
     shared_->bytes = std::move(bytes);
+    // The loader's one-time set-up happens here, never on two threads at once.
+    IMG_Init(IMG_INIT_PNG);
     std::thread([shared = shared_] {
         SDL_Surface* surface = decode(shared->bytes);
         std::lock_guard<std::mutex> hold(shared->lock);
