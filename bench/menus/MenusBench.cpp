@@ -38,13 +38,13 @@ double msSince(std::chrono::steady_clock::time_point start) {
 struct Frames {
     double createMs = 0;                        // the frame that builds the state
     double meanMs = 0, worstMs = 0;             // the frames after it
-    double changeMeanMs = 0, changeWorstMs = 0; // the frames that change the selection
+    double changeMeanMs = 0, changeWorstMs = 0; // the selection changes themselves
 };
 
 // Runs the state for `frames` frames after the one that creates it, each started a 60th of a second
 // after the last as in play (work a screen hands to other threads gets the time it has there);
-// after the first second, every `every` frames (when given), `change` runs inside a timed frame of
-// its own.
+// after the first second, every `every` frames (when given), `change` runs before the frame and is
+// timed on its own.
 Frames run(rt::Ref<FlxState> made, int frames, int every = 0,
            const std::function<void(FlxState&)>& change = {}) {
     FlxState* state = made.get();
@@ -56,9 +56,16 @@ Frames run(rt::Ref<FlxState> made, int frames, int every = 0,
     for (int i = 0; i <= frames; ++i) {
         std::this_thread::sleep_until(due);
         due += std::chrono::microseconds(16667);
-        auto t = std::chrono::steady_clock::now();
         const bool changing = every > 0 && i >= 60 && i % every == 0;
-        if (changing) change(*state);
+        if (changing) {
+            auto c = std::chrono::steady_clock::now();
+            change(*state);
+            double ms = msSince(c);
+            f.changeMeanMs += ms;
+            f.changeWorstMs = std::max(f.changeWorstMs, ms);
+            ++changes;
+        }
+        auto t = std::chrono::steady_clock::now();
         game->step(frameS);
         double ms = msSince(t);
         if (i == 0) {
@@ -67,11 +74,6 @@ Frames run(rt::Ref<FlxState> made, int frames, int every = 0,
         }
         f.meanMs += ms;
         f.worstMs = std::max(f.worstMs, ms);
-        if (changing) {
-            f.changeMeanMs += ms;
-            f.changeWorstMs = std::max(f.changeWorstMs, ms);
-            ++changes;
-        }
     }
     f.meanMs /= frames;
     f.changeMeanMs /= std::max(1, changes);
@@ -124,8 +126,8 @@ int main() {
     line("title, its first 3 s", title, false);
     for (size_t i = 0; i < sizes.size(); ++i)
         line("free play, " + std::to_string(sizes[i]) + " songs, 10 s", freeplay[i], true);
-    std::printf("create: the frame that builds the state; mean and worst: the frames after it; a change\n"
-                "frame is a whole frame with a selection change in it\n");
+    std::printf("create: the frame that builds the state; mean and worst: the frames after it; change:\n"
+                "the selection change alone, before its frame\n");
     FlxG::save = nullptr;
     std::filesystem::remove_all(data);
     return 0;
