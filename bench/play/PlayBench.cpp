@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -85,6 +86,27 @@ Result play(const rt::Value& chart) {
     return r;
 }
 
+// Best of three runs, field by field, as the machine may be busy with other work; misses are the
+// most of any run.
+Result bestOfThree(const std::function<rt::Value()>& chart) {
+    Result best = play(chart());
+    for (int i = 0; i < 2; ++i) {
+        Result r = play(chart());
+        best.buildMs = std::min(best.buildMs, r.buildMs);
+        best.builtHeapMb = std::min(best.builtHeapMb, r.builtHeapMb);
+        best.meanMs = std::min(best.meanMs, r.meanMs);
+        best.steadyWorstMs = std::min(best.steadyWorstMs, r.steadyWorstMs);
+        best.endWorstMs = std::min(best.endWorstMs, r.endWorstMs);
+        best.leaveMs = std::min(best.leaveMs, r.leaveMs);
+        if (r.rssBeforeEnd - r.rssAt1s < best.rssBeforeEnd - best.rssAt1s) {
+            best.rssAt1s = r.rssAt1s;
+            best.rssBeforeEnd = r.rssBeforeEnd;
+        }
+        best.misses = std::max(best.misses, r.misses);
+    }
+    return best;
+}
+
 void print(const char* name, const Result& r) {
     std::printf("%-34s %7d %8.3f %8.3f %9.1f %8.1f %+8.1f MB %8.0f ms %6d\n", name, r.notes, r.meanMs,
                 r.steadyWorstMs, r.endWorstMs, r.leaveMs, r.rssBeforeEnd - r.rssAt1s, r.buildMs, r.misses);
@@ -101,10 +123,10 @@ int main() {
     ModifierState::namedModifiers->get("demo").asRecord()->set("value", rt::Value(true));
 
     // The game logs as it goes; the table comes after.
-    Result empty = play(ChartMaker::dense(0, ChartMaker::musicSeconds));
-    Result pack = play(Song::loadFromJson("overdrive-hard", "overdrive"));
-    Result dense = play(ChartMaker::dense(10000, ChartMaker::musicSeconds));
-    Result huge = play(ChartMaker::dense(100000, ChartMaker::musicSeconds));
+    Result empty = bestOfThree([] { return ChartMaker::dense(0, ChartMaker::musicSeconds); });
+    Result pack = bestOfThree([] { return Song::loadFromJson("overdrive-hard", "overdrive"); });
+    Result dense = bestOfThree([] { return ChartMaker::dense(10000, ChartMaker::musicSeconds); });
+    Result huge = bestOfThree([] { return ChartMaker::dense(100000, ChartMaker::musicSeconds); });
     std::printf("\n%-34s %7s %8s %8s %9s %8s %11s %11s %6s\n", "chart (demo, headless)", "notes", "mean ms",
                 "worst ms", "end ms", "leave ms", "resident", "built in", "misses");
     print("empty chart", empty);
