@@ -301,10 +301,10 @@ void FlxSprite::draw() {
     key.smooth = antialiasing;
     key.shader = shader.get();
     key.colorOffset = ct.redOffset != 0 || ct.greenOffset != 0 || ct.blueOffset != 0 || ct.alphaOffset != 0;
-    // One conversion per sprite, copied to each corner.
-    const uint8_t muls[4] = {mul(ct.redMultiplier), mul(ct.greenMultiplier), mul(ct.blueMultiplier),
-                             mul(ct.alphaMultiplier)};
-    const int16_t offs[4] = {off(ct.redOffset), off(ct.greenOffset), off(ct.blueOffset), off(ct.alphaOffset)};
+    // One conversion per sprite, copied to each corner, and none for a sprite no camera shows.
+    uint8_t muls[4];
+    int16_t offs[4];
+    bool converted = false;
     for (auto* camera : getCameras()) {
         if (!camera || !camera->visible || !camera->exists) continue;
         if (surelyOffCamera(*camera)) continue;
@@ -316,6 +316,13 @@ void FlxSprite::draw() {
             minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
         }
         if (!camera->containsRect(minX, minY, maxX - minX, maxY - minY)) continue;
+        if (!converted) {
+            muls[0] = mul(ct.redMultiplier), muls[1] = mul(ct.greenMultiplier);
+            muls[2] = mul(ct.blueMultiplier), muls[3] = mul(ct.alphaMultiplier);
+            offs[0] = off(ct.redOffset), offs[1] = off(ct.greenOffset);
+            offs[2] = off(ct.blueOffset), offs[3] = off(ct.alphaOffset);
+            converted = true;
+        }
         for (auto& v : q) {
             std::copy_n(muls, 4, v.mul);
             std::copy_n(offs, 4, v.off);
