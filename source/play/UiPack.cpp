@@ -3,6 +3,7 @@
 #include "runtime/Log.h"
 #include "runtime/Record.h"
 #include "source/core/CoolUtil.h"
+#include "source/core/JsonFile.h"
 #include "source/core/QTBAssets.h"
 #include "source/play/RecordField.h"
 
@@ -11,7 +12,7 @@
 rt::Value UiPack::uiJson;
 
 void UiPack::load() {
-    uiJson = CoolUtil::parseJson(QTBAssets::getText(tablePath));
+    uiJson = JsonFile::read(tablePath);
 }
 
 rt::Value UiPack::entryFor(const rt::Value& uiType) {
