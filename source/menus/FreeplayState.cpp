@@ -11,10 +11,12 @@
 #include "source/core/DynamicSprite.h"
 #include "source/core/JsonFile.h"
 #include "source/core/MenuSkin.h"
+#include "source/core/OptionalContent.h"
 #include "source/core/OptionsHandler.h"
 #include "source/core/QTBAssets.h"
 #include "source/input/Controls.h"
 #include "source/menus/FreeplayLayout.h"
+#include "source/menus/RecordArt.h"
 #include "source/menus/ScoreLine.h"
 #include "source/menus/TitleState.h"
 #include "source/play/HealthIcon.h"
@@ -33,6 +35,7 @@
 #include "source/widgets/Tooltip.h"
 
 #include <array>
+#include <set>
 
 rt::Ref<rt::Array> FreeplayState::currentSongList = rt::make<rt::Array>();
 bool FreeplayState::soundTest = false;
@@ -96,8 +99,12 @@ void FreeplayState::create() {
     addBackground();
     addSongLines(layout);
     addScoreLines(layout);
-    if (layout.record) addRecord();
-    addKeyHints();
+    if (layout.record) {
+        addRecord();
+        preloadRecordArt();
+    }
+    // Q and E page the info panel; without it they do nothing.
+    if (layout.infoPanel) addKeyHints();
     SongMetadata* first = selected();
     infoPanel =
         rt::make<SongInfoPanel>(FlxG::width - 500, 100, first ? first->songName : "tutorial", curDifficulty);
@@ -159,6 +166,20 @@ void FreeplayState::addRecord() {
     record->set_x(record->x - record->get_width() / 1.5);
     record->set_y(record->y - record->get_height() / 1.5);
     add(record.get());
+}
+
+void FreeplayState::preloadRecordArt() {
+    std::set<int32_t> weeks;
+    for (const rt::Value& entry : songs->items())
+        if (auto* song = entry.as<SongMetadata>()) weeks.insert(song->week);
+    std::vector<std::string> paths;
+    for (int32_t week : weeks)
+        for (bool gold : {false, true}) {
+            RecordArt::Files files =
+                RecordArt::files(week, gold, [](const std::string& path) { return QTBAssets::exists(path); });
+            paths.insert(paths.end(), {files.disc, files.center, files.shineImage, files.sticker});
+        }
+    recordArt_.start(paths);
 }
 
 void FreeplayState::addKeyHints() {
@@ -223,6 +244,7 @@ void FreeplayState::changeDiff(int32_t change) {
 }
 
 void FreeplayState::update(double elapsed) {
+    recordArt_.collect();
     MusicBeatState::update(elapsed);
     FlxSound* music = FlxG::sound->get_music();
     if (music && music->get_volume() < musicTarget && !(soundTest && curDifficulty == vocalsOnly))
@@ -293,7 +315,7 @@ void FreeplayState::playSoundTest() {
     bool needsVoices = soundTestSong.get("needsVoices").truthy();
     if (needsVoices) {
         vocals = rt::make<FlxSound>();
-        vocals->loadEmbedded(rt::Value(QTBAssets::getSound(trackPath(chartSong, "_Voices"))), false, false,
+        vocals->loadEmbedded(rt::Value(OptionalContent::sound(trackPath(chartSong, "_Voices"))), false, false,
                              rt::Value());
         vocals->set_volume(curDifficulty == instOnly ? 0 : 1);
         FlxG::sound->list->add(vocals.get());
@@ -301,7 +323,7 @@ void FreeplayState::playSoundTest() {
         vocals->pause();
         vocals->set_looped(true);
     }
-    FlxG::sound->playMusic(rt::Value(QTBAssets::getSound(trackPath(chartSong, "_Inst"))),
+    FlxG::sound->playMusic(rt::Value(OptionalContent::sound(trackPath(chartSong, "_Inst"))),
                            curDifficulty == vocalsOnly ? 0 : 1, true, nullptr);
     Conductor::mapBPMChanges(soundTestSong);
     Conductor::changeBPM(soundTestSong.get("bpm").asFloat());

@@ -1,5 +1,7 @@
 #include "source/play/HealthIcon.h"
 
+#include "engine/render/FlxGraphic.h"
+#include "engine/scene/FlxTypedSpriteGroup.h"
 #include "source/core/OptionalContent.h"
 #include "source/core/QTBAssets.h"
 #include "source/play/CharacterList.h"
@@ -19,7 +21,7 @@ void HealthIcon::switchAnim(const rt::Value& character) {
         IconFrames::framesFor(*CharacterList::characters(), *CharacterList::iconOnly(), id);
     std::string own = std::string(CharacterList::folder) + id + "/icons.png";
     if (QTBAssets::exists(own))
-        loadGraphic(rt::Value(QTBAssets::getBitmapData(own, false)), true, cellSize, cellSize);
+        loadGraphic(rt::Value(QTBAssets::getGraphic(own)), true, cellSize, cellSize);
     else
         // Without the grid (a folder without the pack) the icon is blank rather than fatal.
         loadGraphic(rt::Value(OptionalContent::image(gridPath)), true, cellSize, cellSize);
@@ -38,7 +40,11 @@ int32_t HealthIcon::set_iconState(int32_t state) {
 
 void HealthIcon::update(double elapsed) {
     FlxSprite::update(elapsed);
-    if (FlxSprite* tracker = sprTracker.get()) setPosition(tracker->x + tracker->width + 10, tracker->y - 30);
+    FlxSprite* tracker = sprTracker.get();
+    if (!tracker) return;
+    // A line of text is a group whose width is only known once measured.
+    auto* group = dynamic_cast<FlxTypedSpriteGroup*>(tracker);
+    setPosition(tracker->x + (group ? group->get_width() : tracker->width) + 10, tracker->y - 30);
 }
 
 RT_REFLECT(HealthIcon, "HealthIcon", "HealthIcon") {
