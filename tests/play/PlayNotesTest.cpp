@@ -229,9 +229,13 @@ TEST_F(PlayNotes, AMissingNameIsLoggedOncePerScreenVisit) {
 
 TEST_F(PlayNotes, ANoteRemovedTwiceGoesOnce) {
     PlayState& s = play(chart("tutorial"));
-    runTo(waiting(s)[1]->strumTime - 1400); // the first two notes are in the group by then
+    // Notes are built as they come near: step until the first two are in the group.
     std::vector<Note*> live;
-    s.notes->each<Note>([&](Note& n) { live.push_back(&n); });
+    for (int frame = 0; frame < 60 * 30 && live.size() < 2; ++frame) {
+        game->step();
+        live.clear();
+        s.notes->each<Note>([&](Note& n) { live.push_back(&n); });
+    }
     ASSERT_GE(live.size(), 2u) << "notes spawn 1.5 s ahead";
     rt::Ref<Note> first(live[0]);
     const size_t before = s.notes->members.size();
