@@ -120,6 +120,8 @@ int main() {
     auto save = rt::make<FlxSave>();
     FlxG::save = save.get();
     save->bind("journey-bench", "");
+    // The process's first window pays the video and GL drivers' set-up: a warm-up run, unprinted.
+    firstFrame(rt::make<FlxState>(), false);
     FirstFrames empty = firstFrame(rt::make<FlxState>(), false);
     FirstFrames title = firstFrame(rt::make<TitleState>(), true);
     FlxG::save = nullptr;
