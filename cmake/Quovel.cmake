@@ -64,7 +64,7 @@ function(quovel_fuzzer)
 endfunction()
 
 # quovel_script_test(<script> [WORKDIR dir] [SCRATCH] [WINDOW] [PACK] [OVER fixture]
-#                    [AFTER_COPY shell-command] [THEN script])
+#                    [AFTER_COPY shell-command] [THEN script] [NAME name])
 # One scripted run of the game binary as the ctest entry "game.<script name>": quovel --script
 # <script>, headless unless WINDOW (then labelled render, for xvfb-run), with a save folder of its
 # own emptied before each run. It runs in WORKDIR (default: the repository root, over the default
@@ -72,10 +72,14 @@ endfunction()
 # With PACK it runs in a fresh copy of the default pack made in the build tree before each run,
 # for runs that rewrite the pack's files; OVER lays a fixture's files over the copy, AFTER_COPY
 # runs a shell command in the copy (to take away or break files); either implies PACK. THEN runs
-# a second script after the first over the same save folder, as a restart.
+# a second script after the first over the same save folder, as a restart. NAME registers the
+# run as "game.<name>", for one script run over several fixtures.
 function(quovel_script_test script)
-  cmake_parse_arguments(S "SCRATCH;WINDOW;PACK" "WORKDIR;OVER;AFTER_COPY;THEN" "" ${ARGN})
+  cmake_parse_arguments(S "SCRATCH;WINDOW;PACK" "WORKDIR;OVER;AFTER_COPY;THEN;NAME" "" ${ARGN})
   get_filename_component(stem ${script} NAME_WE)
+  if(S_NAME)
+    set(stem ${S_NAME})
+  endif()
   get_filename_component(file ${script} ABSOLUTE)
   set(workdir ${CMAKE_SOURCE_DIR})
   if(S_WORKDIR)

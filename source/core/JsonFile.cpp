@@ -15,6 +15,10 @@ rt::Value JsonFile::readOptional(const std::string& base) {
     return text ? parse(*text, base) : rt::Value();
 }
 
+std::string JsonFile::fileOf(const std::string& base) {
+    return QTBAssets::exists(base + ".json") ? base + ".json" : base + ".jsonc";
+}
+
 rt::Value JsonFile::read(const std::string& path) {
     return parse(QTBAssets::getText(path), path);
 }

@@ -11,6 +11,8 @@ class JsonFile {
     static rt::Value readByBase(const std::string& base);
     // The same, but null when neither file exists: for content that may be left out.
     static rt::Value readOptional(const std::string& base);
+    // The file a base name stands for: base + ".json" when it exists, else base + ".jsonc".
+    static std::string fileOf(const std::string& base);
     // The file at exactly that path.
     static rt::Value read(const std::string& path);
     static rt::Value parse(const std::string& text, const std::string& path);

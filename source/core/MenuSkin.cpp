@@ -1,5 +1,6 @@
 #include "source/core/MenuSkin.h"
 
+#include "engine/audio/FlxSound.h"
 #include "engine/audio/FlxSoundFrontEnd.h"
 #include "engine/core/FlxG.h"
 #include "runtime/Error.h"
@@ -57,4 +58,9 @@ void MenuSkin::playMusic(const std::string& path, double volume) {
     if (path.empty() || !FlxG::sound) return;
     if (auto music = OptionalContent::sound(path))
         FlxG::sound->playMusic(rt::Value(music), volume, true, nullptr);
+}
+
+void MenuSkin::fadeMusicUp(double level, double elapsed) {
+    FlxSound* music = FlxG::sound ? FlxG::sound->get_music() : nullptr;
+    if (music && music->get_volume() < level) music->set_volume(music->get_volume() + 0.5 * elapsed);
 }

@@ -18,6 +18,8 @@ class MenuSkin {
     static constexpr const char* musicSkin = "assets/music/custom_menu_music/custom_menu_music.json";
     static constexpr Entry scroll{soundSkin, "customMenuScroll", "scrollMenu", "assets/sounds/"};
     static constexpr Entry confirm{soundSkin, "customMenuConfirm", "confirmMenu", "assets/sounds/"};
+    // The skins name no cancel sound: only its plain path is used.
+    static constexpr Entry cancel{soundSkin, "", "cancelMenu", "assets/sounds/"};
     static constexpr Entry menuMusic{musicSkin, "Menu", "freakyMenu", "assets/music/"};
     static constexpr Entry optionsMusic{musicSkin, "Options", "options", "assets/music/"};
 
@@ -30,4 +32,6 @@ class MenuSkin {
     static void play(const std::string& path, double volume);
     // The background music, looping; nothing for an empty path or an unreadable file.
     static void playMusic(const std::string& path, double volume);
+    // The music's volume rises by half a unit a second while it is below the menu's level.
+    static void fadeMusicUp(double level, double elapsed);
 };

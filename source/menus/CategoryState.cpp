@@ -1,7 +1,5 @@
 #include "source/menus/CategoryState.h"
 
-#include "engine/audio/FlxSound.h"
-#include "engine/audio/FlxSoundFrontEnd.h"
 #include "engine/core/FlxG.h"
 #include "runtime/Log.h"
 #include "source/core/DiscordClient.h"
@@ -66,8 +64,7 @@ void CategoryState::changeSelection(int32_t step) {
 
 void CategoryState::update(double elapsed) {
     MusicBeatState::update(elapsed);
-    if (FlxSound* music = FlxG::sound->get_music(); music && music->get_volume() < musicTarget)
-        music->set_volume(music->get_volume() + 0.5 * FlxG::elapsed);
+    MenuSkin::fadeMusicUp(musicTarget, FlxG::elapsed);
     Controls* controls = get_controls();
     if (!controls) return;
     bool up = controls->UP_MENU(), down = controls->DOWN_MENU(), accepted = controls->ACCEPT();

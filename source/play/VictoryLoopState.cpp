@@ -174,7 +174,8 @@ void VictoryLoopState::endBullshit() {
 
 void VictoryLoopState::loadStoryReplay() {
     rt::Value weekList = ByName::getStatic("StoryMenuState", "storySongPlaylist");
-    if (rt::Array* list = weekList.asArray()) PlayState::storyPlaylist = list;
+    // A copy: the play state takes songs off its list, and the week must stay whole for the next retry.
+    if (rt::Array* list = weekList.asArray()) PlayState::storyPlaylist = rt::make<rt::Array>(list->items());
     rt::Array& playlist = *PlayState::storyPlaylist;
     RT_LOG(rt::Value(&playlist).toString());
     if (playlist.size() == 0) {

@@ -4,6 +4,7 @@
 #include "source/core/JsonFile.h"
 #include "source/core/QTBAssets.h"
 #include "source/progress/FreeplayList.h"
+#include "source/progress/WeekList.h"
 #include "source/rules/LowerCase.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@ rt::Ref<rt::IntMap> DifficultyManager::weeksSupported = rt::make<rt::IntMap>();
 namespace {
 
 constexpr const char* songListPath = FreeplayList::basePath;
-constexpr const char* weekListPath = "assets/data/storySonglist.json";
 
 rt::Array& listField(const rt::Value& holder, const char* key, const std::string& path) {
     auto* list = holder.get(key).asArray();
@@ -161,34 +161,23 @@ void DifficultyManager::readSongs() {
 }
 
 void DifficultyManager::readWeeks() {
-    rt::Value weekList = JsonFile::read(weekListPath);
-    rt::Value version = weekList.get("version");
-    bool firstLayout = version.isNull() || (version.isNumber() && version.asFloat() == 1);
-    bool secondLayout = version.isNumber() && version.asFloat() == 2;
-    if (!firstLayout && !secondLayout) return;
-    auto& weeks = listField(weekList, firstLayout ? "songs" : "weeks", weekListPath);
     size_t count = entries().size();
-    for (size_t w = 0; w < weeks.size(); ++w) {
-        const rt::Value& week = weeks.items()[w];
-        auto* songs = firstLayout ? week.asArray() : week.get("songs").asArray();
-        if (!songs)
-            throw rt::Error(std::string(weekListPath) + ": week " + std::to_string(w) + " lists no songs");
-        // In the first layout a week's first text names its title animation, not a song.
-        size_t firstSong = firstLayout ? 1 : 0;
+    for (const WeekList::Week& week : WeekList::weeks(WeekList::readOrLog())) {
         std::vector<int32_t> pool;
-        size_t songCount = songs->size() > firstSong ? songs->size() - firstSong : 0;
-        for (size_t s = firstSong; s < songs->size(); ++s) {
-            auto has = songDifficulties(songs->items()[s].toString());
+        for (const std::string& song : week.songs) {
+            auto has = songDifficulties(song);
             for (const rt::Value& d : has->items())
                 pool.push_back(d.asInt());
         }
         auto offered = rt::make<rt::Array>();
-        for (size_t i = 0; i < count; ++i) {
+        int64_t songCount = int64_t(week.songs.size());
+        // A week without songs has no charts, so it offers nothing.
+        for (size_t i = 0; songCount > 0 && i < count; ++i) {
             // All songs but one suffice: the bound is one below the song count.
             auto times = std::count(pool.begin(), pool.end(), int32_t(i));
-            if (int64_t(times) >= int64_t(songCount) - 1) offered->push(int32_t(i));
+            if (int64_t(times) >= songCount - 1) offered->push(int32_t(i));
         }
-        weeksSupported->set(int32_t(w), offered);
+        weeksSupported->set(week.position, offered);
     }
 }
 

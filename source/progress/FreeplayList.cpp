@@ -3,42 +3,30 @@
 #include "runtime/Record.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/JsonFile.h"
-#include "source/progress/DifficultyManager.h"
-#include "source/progress/Highscore.h"
+#include "source/core/QTBAssets.h"
 #include "source/progress/UnlockFlags.h"
+#include "source/progress/WeekScores.h"
 
 namespace {
-int32_t difficultyCount() {
-    rt::Value table = JsonFile::readOptional(DifficultyManager::tablePath);
-    rt::Array* list = table.get("difficulties").asArray();
-    return list ? list->length() : 0;
-}
-
 std::vector<std::string> flagsOf(const rt::Value& entry) {
     return CoolUtil::texts(rt::Ref<rt::Array>(entry.get("flags").asArray()));
 }
 
-bool anyDifficulty(int32_t count, const std::function<bool(int32_t)>& scored) {
-    for (int32_t d = 0; d < count; ++d)
-        if (scored(d)) return true;
-    return false;
-}
-
 bool flagsPass(const rt::Value& entry, int32_t difficulties) {
     return UnlockFlags::allPass(
-        flagsOf(entry),
-        [&](int32_t week) {
-            return anyDifficulty(difficulties,
-                                 [&](int32_t d) { return Highscore::getWeekScore(week, d) != 0; });
-        },
-        [&](const std::string& song) {
-            return anyDifficulty(difficulties, [&](int32_t d) { return Highscore::getScore(song, d) != 0; });
-        });
+        flagsOf(entry), [&](int32_t week) { return WeekScores::weekScored(week, difficulties); },
+        [&](const std::string& song) { return WeekScores::songScored(song, difficulties); });
 }
 } // namespace
 
 rt::Value FreeplayList::read() {
-    return JsonFile::readOptional(basePath);
+    // By the file's own name, so a parse error names the file that holds it.
+    std::string path = JsonFile::fileOf(basePath);
+    return QTBAssets::exists(path) ? JsonFile::read(path) : rt::Value();
+}
+
+void FreeplayList::write(const rt::Value& list) {
+    QTBAssets::saveContent(JsonFile::fileOf(basePath), CoolUtil::stringifyJson(list));
 }
 
 rt::Ref<rt::Array> FreeplayList::categories(const rt::Value& list) {
@@ -76,14 +64,14 @@ rt::Ref<SongMetadata> FreeplayList::metadata(const rt::Value& entry) {
 }
 
 bool FreeplayList::isListed(const rt::Value& entry) {
-    return flagsPass(entry, difficultyCount());
+    return flagsPass(entry, WeekScores::difficultyCount());
 }
 
 rt::Ref<rt::Array> FreeplayList::listedSongs(const rt::Value& songs) {
     auto out = rt::make<rt::Array>();
     rt::Array* list = songs.asArray();
     if (!list) return out;
-    int32_t difficulties = difficultyCount();
+    int32_t difficulties = WeekScores::difficultyCount();
     for (const auto& entry : list->items()) {
         rt::Value record = toSongRecord(entry);
         if (flagsPass(record, difficulties)) out->push(rt::Value(metadata(record)));
@@ -93,6 +81,7 @@ rt::Ref<rt::Array> FreeplayList::listedSongs(const rt::Value& songs) {
 
 RT_REFLECT(FreeplayList, "FreeplayList", "FreeplayList") {
     b.staticMethod("read", &FreeplayList::read)
+        .staticMethod("write", &FreeplayList::write)
         .staticMethod("categories", &FreeplayList::categories)
         .staticMethod("categoryName", &FreeplayList::categoryName)
         .staticMethod("categorySongs", &FreeplayList::categorySongs)

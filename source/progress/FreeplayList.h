@@ -18,6 +18,9 @@ class FreeplayList {
 
     // The parsed file; null when neither file exists. A read failure raises the facade's error.
     static rt::Value read();
+    // The list written back whole, as indented JSON, to the file read() reads: ".json" when it
+    // exists, else ".jsonc". A failed write raises the facade's error naming the file.
+    static void write(const rt::Value& list);
     // The categories of a parsed list; empty for anything but an array.
     static rt::Ref<rt::Array> categories(const rt::Value& list);
     // A category's name as text and its songs as listed (an empty array when it has none).

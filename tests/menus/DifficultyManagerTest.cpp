@@ -1,7 +1,11 @@
 #include "source/progress/DifficultyManager.h"
+#include "engine/anim/FlxAnimationController.h"
+#include "engine/render/FlxGraphic.h"
+#include "engine/scene/FlxSprite.h"
 #include "runtime/Record.h"
 #include "source/core/Main.h"
 #include "source/progress/DifficultyIcons.h"
+#include "tests/core/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +138,64 @@ TEST_F(DifficultyTable, SteppingSkipsWhatASongOrWeekLacks) {
     } valid[] = {{"trio-a", 2, 2}, {"trio-b", 2, 0}, {"Solo", 2, 1}, {"nochart", 2, 0}};
     for (const auto& c : valid)
         EXPECT_EQ(DifficultyManager::getValidDiff(c.asked, c.song), c.valid) << c.song;
+}
+
+TEST_F(DifficultyTable, SelectorTakesEachFallbackOnItsOwn) {
+    readFrom("tests/fixtures/menus-difficulty-icons");
+    rt::ListOf<std::string> names;
+    for (const char* name : {"own", "xmlonly", "pngonly", "extra"})
+        names.push_back(name);
+    auto icons = rt::make<DifficultyIcons>(names, 1, 10, 20);
+    struct Case {
+        int32_t imageWidth; // own images are 8 wide, the fallback sheet 16
+        const char* frame;  // own descriptions name OWN frames, the fallback FALL
+        double offset;
+    } cases[] = {{8, "OWN0000", 0}, {16, "OWN0000", 5}, {8, "FALL0000", 0}};
+    ASSERT_EQ(icons->group->get_length(), 3) << "a name beyond the table gets no image";
+    for (int32_t i = 0; i < 3; ++i) {
+        auto* sprite = icons->group->memberAt<FlxSprite>(size_t(i));
+        EXPECT_EQ(sprite->get_graphic()->get_width(), cases[i].imageWidth) << i;
+        EXPECT_EQ(sprite->animation->get_frameName(), cases[i].frame) << i;
+        EXPECT_EQ(sprite->offset->x, cases[i].offset) << i;
+        EXPECT_EQ(sprite->visible, i == 1) << i;
+    }
+    EXPECT_EQ(icons->get_activeDiff(), icons->group->memberAt<FlxSprite>(1));
+    EXPECT_EQ(icons->getDiffEnding(), "") << "the default has no ending";
+    icons->difficulty = 2;
+    EXPECT_EQ(icons->getDiffEnding(), "-pngonly");
+}
+
+// The title screen runs init: a week list that is missing or odd must not stop the game.
+TEST(DifficultyWeeks, TheWeekListNeverStopsTheStart) {
+    ScratchFolder folder;
+    folder.put("game/assets/images/custom_difficulties/difficulties.json",
+               R"({"difficulties": [{"name": "easy"}, {"name": "normal"}], "defaultDiff": 1})");
+    folder.put("game/assets/data/freeplaySongJson.json", R"([{"name": "c", "songs": ["one"]}])");
+    folder.put("game/assets/data/one/one.json", "{}");
+    struct Case {
+        const char* list; // null: no week list at all
+        std::vector<std::vector<int32_t>> weeks;
+    } cases[] = {
+        {nullptr, {}},
+        {R"({"version": 1.5, "songs": [["w0", "one", "one"], ["w1"]]})", {{1}, {}}},
+        {R"({"version": true, "songs": [["w0", "one"]]})", {{0, 1}}},
+        {R"({"version": 2, "weeks": [{"name": "no songs"}, {"songs": ["one", "one"]}]})", {{}, {1}}},
+        {R"({"version": 3, "weeks": [{"songs": ["one"]}]})", {}},
+        {"{", {}},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(folder.at("game/assets/data/storySonglist.json"));
+        if (c.list) folder.put("game/assets/data/storySonglist.json", c.list);
+        DifficultyManager::weeksSupported = rt::make<rt::IntMap>();
+        ASSERT_NO_THROW(DifficultyManager::init()) << (c.list ? c.list : "no list");
+        std::vector<std::vector<int32_t>> got;
+        for (int32_t w = 0; DifficultyManager::weeksSupported->exists(w); ++w) {
+            got.emplace_back();
+            for (const rt::Value& d : DifficultyManager::weeksSupported->get(w).asArray()->items())
+                got.back().push_back(d.asInt());
+        }
+        EXPECT_EQ(got, c.weeks) << (c.list ? c.list : "no list");
+    }
 }
 
 TEST_F(DifficultyTable, EmptyTableIsAnErrorNamingItsFile) {
