@@ -12,4 +12,7 @@ void appendUtf8(std::string& out, uint32_t codePoint);
 inline size_t utf8SequenceLength(unsigned char lead) {
     return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
 }
+// The text with every byte that does not begin a well-formed sequence (stray continuation bytes,
+// cut, overlong or surrogate sequences, values past U+10FFFF) replaced by U+FFFD.
+std::string validUtf8(const std::string& text);
 } // namespace rt

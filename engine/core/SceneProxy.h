@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/core/FlxSubState.h"
+#include "engine/ui/FlxUIState.h"
 #include "runtime/ScriptProxy.h"
+
+#include <type_traits>
 
 // The object that stands for an instance of a script class extending a scene class: the engine's
 // per-frame hooks reach the script's overrides, and the compiled ones run when it has none.
@@ -26,10 +29,25 @@ template <class Base> class SceneProxy : public rt::ScriptProxy<Base> {
     }
 };
 
-// States add the hooks the game calls on screens.
-template <class Base> class StateProxy : public SceneProxy<Base> {
+// UI states add the widgets' event hook.
+template <class Base, bool = std::is_base_of_v<FlxUIState, Base>>
+class UIStateHooks : public SceneProxy<Base> {
   public:
     using SceneProxy<Base>::SceneProxy;
+};
+template <class Base> class UIStateHooks<Base, true> : public SceneProxy<Base> {
+  public:
+    using SceneProxy<Base>::SceneProxy;
+    void getEvent(const std::string& id, rt::Object* sender, rt::Value data, rt::Value params) override {
+        if (!this->scriptHook("getEvent", {rt::Value(id), rt::Value(sender), data, params}))
+            Base::getEvent(id, sender, data, params);
+    }
+};
+
+// States add the hooks the game calls on screens.
+template <class Base> class StateProxy : public UIStateHooks<Base> {
+  public:
+    using UIStateHooks<Base>::UIStateHooks;
 
     void create() override {
         if (!this->scriptHook("create", {})) Base::create();

@@ -13,11 +13,14 @@
 #include "engine/input/FlxGamepad.h"
 #include "engine/input/FlxGamepadInputID.h"
 #include "engine/input/FlxKey.h"
+#include "engine/platform/ScriptedFileDialog.h"
 #include "engine/render/BitmapData.h"
 #include "engine/render/Renderer.h"
 #include "engine/save/FlxSave.h"
 #include "engine/scene/FlxCamera.h"
+#include "runtime/Array.h"
 #include "runtime/Error.h"
+#include "runtime/Record.h"
 #include "script/CallDeadline.h"
 
 #include <SDL2/SDL.h>
@@ -291,6 +294,60 @@ void ScriptedRun::scroll(int32_t steps) {
     sendFromWindow(e, e.wheel.windowID);
 }
 
+void ScriptedRun::type(const std::string& text) {
+    game("type");
+    // An event holds a little text: longer text goes in pieces, never cutting a letter's bytes.
+    constexpr size_t room = SDL_TEXTINPUTEVENT_TEXT_SIZE - 1;
+    for (size_t at = 0; at < text.size();) {
+        size_t n = std::min(room, text.size() - at);
+        while (n < text.size() - at && n > 1 && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80)
+            --n;
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        text.copy(e.text.text, n, at);
+        sendFromWindow(e, e.text.windowID);
+        at += n;
+    }
+    step(1);
+}
+
+namespace {
+ScriptedFileDialog& scriptedDialog(const char* call) {
+    game(call);
+    auto* dialog = dynamic_cast<ScriptedFileDialog*>(&FileDialog::instance());
+    if (!dialog)
+        throw rt::Error(std::string("Run.") + call + ": the run's file dialog is not the scripted one");
+    return *dialog;
+}
+} // namespace
+
+void ScriptedRun::answerFileDialog(rt::Value paths) {
+    ScriptedFileDialog& dialog = scriptedDialog("answerFileDialog");
+    std::vector<std::string> answer;
+    if (!paths.isNull()) {
+        auto* list = paths.asArray();
+        if (!list)
+            throw rt::Error(std::string("Run.answerFileDialog: expected a list of paths, got ") +
+                            paths.typeName());
+        for (const rt::Value& p : list->items())
+            answer.push_back(p.toString());
+    }
+    dialog.script(std::move(answer));
+}
+
+rt::Value ScriptedRun::get_fileDialogRequests() {
+    ScriptedFileDialog& dialog = scriptedDialog("fileDialogRequests");
+    auto out = rt::make<rt::Array>();
+    for (const auto& r : dialog.requests()) {
+        const char* kind = r.kind == ScriptedFileDialog::Request::Open       ? "open"
+                           : r.kind == ScriptedFileDialog::Request::OpenMany ? "openMany"
+                                                                             : "save";
+        out->items().push_back(rt::Value(rt::Record::of(
+            {{"kind", std::string(kind)}, {"title", r.title}, {"suggestedName", r.suggestedName}})));
+    }
+    return rt::Value(out);
+}
+
 void ScriptedRun::screenshot(const std::string& path) {
     FlxGame& g = game("screenshot");
     if (Renderer::get().isHeadless()) throw rt::Error("Run.screenshot: a headless run has no screen to save");
@@ -304,6 +361,8 @@ void ScriptedRun::screenshot(const std::string& path) {
 void ScriptedRun::begin() {
     active = true;
     GameFonts::registerFamilies();
+    // Dialogs answer from the script, in a window as well as headless.
+    FileDialog::setInstance(std::make_unique<ScriptedFileDialog>());
     // A blank state under a stepped game, so FlxG.game and FlxG.state are there for the script.
     blank_ = rt::make<FlxGame>(0, 0, rt::Value(rt::make<FlxState>()));
     blank_->step(0);
@@ -315,6 +374,7 @@ void ScriptedRun::finish() {
     blank_ = nullptr;
     padConnected = false;
     frame_ = 0;
+    FileDialog::setInstance(nullptr);
 }
 
 RT_REFLECT(ScriptedRun, "Run", "Run") {
@@ -337,5 +397,8 @@ RT_REFLECT(ScriptedRun, "Run", "Run") {
         .staticMethod("mouseUp", &ScriptedRun::mouseUp, {std::string("left")})
         .staticMethod("click", &ScriptedRun::click, {std::string("left")})
         .staticMethod("scroll", &ScriptedRun::scroll)
+        .staticMethod("type", &ScriptedRun::type)
+        .staticMethod("answerFileDialog", &ScriptedRun::answerFileDialog)
+        .staticProperty("fileDialogRequests", &ScriptedRun::get_fileDialogRequests)
         .staticMethod("screenshot", &ScriptedRun::screenshot);
 }

@@ -53,6 +53,15 @@ class ScriptedRun {
     static void click(double x, double y, const std::string& button);
     // Wheel steps, positive away from the user.
     static void scroll(int32_t steps);
+    // Text typed on the keyboard, as the platform's text events; steps the frame it reaches, where
+    // a focused input field takes it.
+    static void type(const std::string& text);
+
+    // The file dialogs of a run are scripted, with a window too: each request takes the next
+    // queued answer (an empty list cancels; with none queued it is cancelled).
+    static void answerFileDialog(rt::Value paths);
+    // What was asked so far: {kind: "open", "openMany" or "save", title, suggestedName}.
+    static rt::Value get_fileDialogRequests();
 
     // Draws the current frame and saves it as a PNG at a path inside the working directory.
     static void screenshot(const std::string& path);

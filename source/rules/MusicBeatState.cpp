@@ -12,7 +12,7 @@
 void MusicBeatState::create() {
     if (transIn) RT_LOG("reg " + rt::Value(transIn->region).toString());
     TitleSoundExt::soundExt = TitleSoundExt::ogg;
-    FlxTransitionableState::create();
+    FlxUIState::create();
 }
 
 void MusicBeatState::update(double elapsed) {
@@ -21,7 +21,7 @@ void MusicBeatState::update(double elapsed) {
     updateBeat();
     // Nothing is raised for step 0 or the negative steps of a countdown.
     if (curStep != oldStep && curStep > 0) stepHit();
-    FlxTransitionableState::update(elapsed);
+    FlxUIState::update(elapsed);
 }
 
 void MusicBeatState::stepHit() {
@@ -45,7 +45,7 @@ Controls* MusicBeatState::get_controlsPlayerTwo() const {
 }
 
 RT_REFLECT(MusicBeatState, "MusicBeatState", "MusicBeatState") {
-    b.parent<FlxTransitionableState>()
+    b.parent<FlxUIState>()
         .ctor<TransitionData*, TransitionData*>({rt::Value(), rt::Value()})
         .field("lastBeat", &MusicBeatState::lastBeat)
         .field("lastStep", &MusicBeatState::lastStep)

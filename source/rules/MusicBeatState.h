@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/FlxTransitionableState.h"
+#include "engine/ui/FlxUIState.h"
 
 #include <cstdint>
 
@@ -8,11 +8,12 @@ class Controls;
 
 // The base of the game's full-screen states: follows the Conductor into curStep and curBeat each
 // frame, before the members update, and raises stepHit (and through it beatHit) when the step moves.
-class MusicBeatState : public FlxTransitionableState {
+// Built on the UI state, so the editors' widgets report to it.
+class MusicBeatState : public FlxUIState {
     RT_CLASS(MusicBeatState)
   public:
     explicit MusicBeatState(TransitionData* transIn = nullptr, TransitionData* transOut = nullptr)
-        : FlxTransitionableState(transIn, transOut) {}
+        : FlxUIState(transIn, transOut) {}
 
     double lastBeat = 0;
     double lastStep = 0;

@@ -3,6 +3,10 @@
 #include "source/core/HscriptHeadless.h"
 #include "source/core/ScriptedRun.h"
 
+#include "engine/core/FlxG.h"
+#include "engine/platform/FileDialog.h"
+#include "runtime/Array.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,4 +52,43 @@ TEST(HeadlessScript, TheDriverRefusesToRunOutsideAScriptedRun) {
     } catch (const rt::Error& e) {
         EXPECT_STREQ(e.what(), "Run.step: only a --script run drives the game");
     }
+}
+
+TEST(HeadlessScript, FileDialogsTakeTheAnswersTheScriptQueued) {
+    InFolder here(kFixture);
+    FlxG::headless = true; // no window, no sound device, as a --headless run
+    ScriptedRun::begin();
+    auto paths = [](std::vector<std::string> list) {
+        auto a = rt::make<rt::Array>();
+        for (auto& p : list)
+            a->items().push_back(rt::Value(p));
+        return rt::Value(a);
+    };
+    ScriptedRun::answerFileDialog(paths({"/home/me/chart.json"}));
+    ScriptedRun::answerFileDialog(paths({}));
+    ScriptedRun::answerFileDialog(paths({"/a.png", "/b.png"}));
+    std::vector<std::string> got;
+    auto keep = [&](const std::vector<std::string>& chosen) {
+        std::string joined;
+        for (auto& p : chosen)
+            joined += (joined.empty() ? "" : "+") + p;
+        got.push_back(chosen.empty() ? "cancelled" : joined);
+    };
+    FileDialog& dialog = FileDialog::instance();
+    dialog.openFile("Pick one", keep);
+    dialog.openFile("Pick again", keep);
+    dialog.openFiles("Pick many", keep);
+    dialog.saveFile("Save", "song.json", keep); // nothing queued: cancelled
+    EXPECT_TRUE(got.empty()) << "answers arrive in the frame loop";
+    ScriptedRun::step(1);
+    EXPECT_EQ(got,
+              (std::vector<std::string>{"/home/me/chart.json", "cancelled", "/a.png+/b.png", "cancelled"}));
+    std::vector<std::string> asked;
+    rt::Value requests = ScriptedRun::get_fileDialogRequests();
+    for (const rt::Value& r : requests.asArray()->items())
+        asked.push_back(r.get("kind").toString() + " " + r.get("title").toString() + " " +
+                        r.get("suggestedName").toString());
+    EXPECT_EQ(asked, (std::vector<std::string>{"open Pick one ", "open Pick again ", "openMany Pick many ",
+                                               "save Save song.json"}));
+    ScriptedRun::finish();
 }
