@@ -153,3 +153,17 @@ void FileGate::write(const std::string& path, std::string_view bytes) {
     }
     throw refusal(path, ELOOP);
 }
+
+void FileGate::makeFolders(const std::string& path) {
+    if (path.find('\0') != std::string::npos) throw refusal(path, ENOENT);
+    if (UniqueFd(openBeneath(path, O_PATH | O_DIRECTORY)).valid()) return;
+    auto [parent, name] = AtomicFile::folderAndName(path);
+    if (name.empty() || name == "." || name == "..") throw refusal(path, ENOENT);
+    if (parent != path) makeFolders(parent);
+    UniqueFd folder = openFolder(parent);
+    if (mkdirat(folder.get(), name.c_str(), 0777) != 0 && errno != EEXIST) throw refusal(path, errno);
+    // What stands there now (made by us or by someone else) must be a folder beneath the root.
+    int made = openBeneath(path, O_PATH | O_DIRECTORY);
+    if (made < 0) throw refusal(path, -made);
+    UniqueFd closed(made);
+}

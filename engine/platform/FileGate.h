@@ -34,4 +34,7 @@ class FileGate {
     // Replaces the file's contents atomically, keeping its mode; a link to a file inside is
     // written through. The folder must exist.
     static void write(const std::string& path, std::string_view bytes);
+    // Creates the folder and every missing parent, each one inside the folder above it as opened
+    // beneath the root, so no link can carry the new folders outside.
+    static void makeFolders(const std::string& path);
 };

@@ -1,11 +1,16 @@
 #include "engine/platform/FileSystem.h"
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/UniqueFd.h"
 #include "runtime/Error.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -38,12 +43,25 @@ std::string FileSystem::readText(const std::string& path) {
 }
 
 std::vector<uint8_t> FileSystem::readBytes(const std::string& path) {
-    if (isDirectory(path)) throw rt::Error(path + ": is a folder, not a file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw rt::Error(path + ": cannot open the file");
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw rt::Error(path + ": cannot read the file");
-    return bytes;
+    // Non-blocking so that a FIFO or a device is refused before anything waits on it.
+    UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.valid()) throw rt::Error(path + ": cannot open the file: " + std::strerror(errno));
+    struct stat st;
+    if (fstat(file.get(), &st) != 0)
+        throw rt::Error(path + ": cannot read the file: " + std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) throw rt::Error(path + ": is a folder, not a file");
+    if (!S_ISREG(st.st_mode)) throw rt::Error(path + ": is not a regular file");
+    fcntl(file.get(), F_SETFL, fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+    std::vector<uint8_t> bytes;
+    bytes.reserve(size_t(st.st_size));
+    uint8_t buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw rt::Error(path + ": cannot read the file: " + std::strerror(errno));
+        if (n == 0) return bytes;
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
 }
 
 void FileSystem::writeText(const std::string& path, const std::string& text) {

@@ -15,6 +15,7 @@ class FileSystem {
     // Overwrites the destination.
     static void copy(const std::string& from, const std::string& to);
     static std::string readText(const std::string& path);
+    // Regular files only: a folder, FIFO or device is refused before it is read.
     static std::vector<uint8_t> readBytes(const std::string& path);
     // Whole-file writes, atomic: readers see the old contents or the new, never a part.
     static void writeText(const std::string& path, const std::string& text);

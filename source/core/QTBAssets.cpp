@@ -31,6 +31,10 @@ std::string QTBAssets::writeFailure(const std::string& path) {
     return "Couldn't save to " + path + ". Is it in use?";
 }
 
+std::string QTBAssets::folderFailure(const std::string& path) {
+    return "Couldn't create the folder " + path + ".";
+}
+
 std::string QTBAssets::deleteFailure(const std::string& path) {
     return "Couldn't delete " + path + ".";
 }
@@ -175,6 +179,16 @@ void QTBAssets::saveBytes(const std::string& path, const Bytes& bytes) {
     writeDisk(path, bytes.data);
 }
 
+void QTBAssets::createFolder(const std::string& path) {
+    auto disk = locate(path);
+    if (!disk) throw rt::Error(outOfScope);
+    try {
+        FileGate::makeFolders(*disk);
+    } catch (const FileGate::Refused& refused) {
+        throw rt::Error(refused.why == FileGate::Refusal::Outside ? outOfScope : folderFailure(path));
+    }
+}
+
 bool QTBAssets::deleteFile(const std::string& path) {
     auto disk = locate(path);
     if (!disk) throw rt::Error(outOfScope);
@@ -254,6 +268,7 @@ RT_REFLECT(QTBAssets, "QTBAssets", "QTBAssets") {
         .staticMethod("getBitmapData", &QTBAssets::getBitmapData, {true})
         .staticMethod("getSound", &QTBAssets::getSound, {true})
         .staticMethod("saveContent", &QTBAssets::saveContent)
+        .staticMethod("createFolder", &QTBAssets::createFolder)
         .staticMethod("deleteFile", &QTBAssets::deleteFile)
         .staticMethodRaw("saveBytes",
                          [](const rt::Args& args) {

@@ -46,6 +46,8 @@ class QTBAssets {
 
     static void saveContent(const std::string& path, const std::string& text);
     static void saveBytes(const std::string& path, const Bytes& bytes);
+    // The folder and its missing parents, beneath the working directory like the writes above.
+    static void createFolder(const std::string& path);
     // Removes the file at the path: false when none is there; raises outOfScope outside the
     // working directory and deleteFailure for a folder or a file that cannot be removed.
     static bool deleteFile(const std::string& path);
@@ -63,6 +65,7 @@ class QTBAssets {
     static constexpr const char* outOfScope = "Tried to access a file that is out of scope.";
     static std::string readFailure(const std::string& path);
     static std::string writeFailure(const std::string& path);
+    static std::string folderFailure(const std::string& path);
     static std::string deleteFailure(const std::string& path);
 
   private:

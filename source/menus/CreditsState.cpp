@@ -2,8 +2,6 @@
 
 #include "source/core/TitleSoundExt.h"
 
-#include "engine/audio/FlxSoundFrontEnd.h"
-#include "engine/core/FlxG.h"
 #include "engine/scene/FlxSprite.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/StateByName.h"
@@ -11,7 +9,6 @@
 #include "source/input/PlayerSettings.h"
 #include "source/menus/TitleState.h"
 #include "source/rules/LoadingState.h"
-#include "source/widgets/Alphabet.h"
 #include "source/widgets/MenuRows.h"
 
 void CreditsState::create() {
@@ -21,21 +18,14 @@ void CreditsState::create() {
     add(bg.get());
     grpSongs = rt::make<FlxTypedGroup>();
     add(grpSongs.get());
-    for (int32_t i = 0; i < songs->length(); ++i) {
-        auto line = rt::make<Alphabet>(0, 30 + 70 * i, songs->at(i).toString(), true, false);
-        line->isMenuItem = true;
-        line->targetY = i;
-        grpSongs->add(line.get());
-    }
+    MenuRows::fill(*grpSongs, *songs);
     changeSelection(0);
     MusicBeatState::create();
 }
 
 void CreditsState::changeSelection(int32_t change) {
-    FlxG::sound->play(rt::Value(std::string(scrollSound) + TitleSoundExt::soundExt), 0.4, false, nullptr,
-                      true, rt::Value());
-    curSelected = MenuRows::move(curSelected, change, grpSongs->get_length());
-    MenuRows::highlight(*grpSongs, curSelected);
+    curSelected =
+        MenuRows::scroll(*grpSongs, curSelected, change, std::string(scrollSound) + TitleSoundExt::soundExt);
 }
 
 void CreditsState::update(double elapsed) {

@@ -1,5 +1,7 @@
 #include "source/widgets/MenuRows.h"
 
+#include "engine/audio/FlxSoundFrontEnd.h"
+#include "engine/core/FlxG.h"
 #include "engine/scene/FlxTypedGroup.h"
 #include "source/widgets/Alphabet.h"
 
@@ -17,4 +19,20 @@ void MenuRows::highlight(FlxTypedGroup& rows, int32_t selected) {
         row->targetY = int32_t(i) - selected;
         row->set_alpha(row->targetY == 0 ? 1 : dimmed);
     }
+}
+
+void MenuRows::fill(FlxTypedGroup& rows, const rt::Array& texts) {
+    for (int32_t i = 0; i < texts.length(); ++i) {
+        auto row = rt::make<Alphabet>(0, 30 + 70 * i, texts.at(i).toString(), true, false);
+        row->isMenuItem = true;
+        row->targetY = i;
+        rows.add(row.get());
+    }
+}
+
+int32_t MenuRows::scroll(FlxTypedGroup& rows, int32_t selected, int32_t step, const std::string& sound) {
+    FlxG::sound->play(rt::Value(sound), 0.4, false, nullptr, true, rt::Value());
+    selected = move(selected, step, rows.get_length());
+    highlight(rows, selected);
+    return selected;
 }

@@ -1,0 +1,94 @@
+#include "source/editors/SelectSongsState.h"
+
+#include "engine/scene/FlxSprite.h"
+#include "engine/scene/FlxText.h"
+#include "engine/scene/FlxTypedGroup.h"
+#include "runtime/Log.h"
+#include "runtime/Record.h"
+#include "source/core/MenuSkin.h"
+#include "source/core/TitleSoundExt.h"
+#include "source/input/Controls.h"
+#include "source/input/PlayerSettings.h"
+#include "source/progress/FreeplayList.h"
+#include "source/widgets/Alphabet.h"
+#include "source/widgets/MenuRows.h"
+
+#include <cstdlib>
+
+rt::Ref<rt::Array> SelectSongsState::selectedSongs = rt::make<rt::Array>();
+
+void SelectSongsState::readSongs() {
+    rt::Value list;
+    try {
+        list = FreeplayList::read();
+    } catch (const rt::Error& e) {
+        RT_LOG(std::string("Song picker: ") + e.what() + "; no songs to pick");
+        return;
+    }
+    for (const rt::Value& category : FreeplayList::categories(list)->items())
+        for (const rt::Value& entry : FreeplayList::categorySongs(category)->items()) {
+            const rt::Record* record = entry.asRecord();
+            songs->push(rt::Value(record ? record->get("name").toString() : entry.toString()));
+        }
+}
+
+void SelectSongsState::create() {
+    readSongs();
+    auto bg = rt::make<FlxSprite>(0, 0, rt::Value(background));
+    add(bg.get());
+    grpSongs = rt::make<FlxTypedGroup>();
+    add(grpSongs.get());
+    MenuRows::fill(*grpSongs, *songs);
+    changeSelection();
+    MusicBeatSubstate::create();
+}
+
+void SelectSongsState::changeSelection(int32_t change) {
+    curSelected =
+        MenuRows::scroll(*grpSongs, curSelected, change, std::string(scrollSound) + TitleSoundExt::soundExt);
+    // Rows far outside the window stand still until they come near: a list of hundreds of songs
+    // would otherwise move every letter of every row each frame.
+    for (int32_t i = 0; i < grpSongs->get_length(); ++i)
+        if (FlxBasic* row = grpSongs->members[size_t(i)])
+            row->active = row->visible = std::abs(i - curSelected) <= nearRows;
+}
+
+void SelectSongsState::mark() {
+    rt::Value song = songs->at(curSelected);
+    for (const rt::Value& chosen : selectedSongs->items())
+        if (chosen.toString() == song.toString()) return;
+    auto* item = grpSongs->memberAt<Alphabet>(size_t(curSelected));
+    if (!item) return;
+    auto number = rt::make<FlxText>(item->x + item->get_width(), 0, 0,
+                                    rt::Value(selectedSongs->length() + 1).toString(), 32);
+    number->setFormat(markFont, 32, int32_t(0xFFFFFFFF), rt::Value("right"), rt::Value(), 0, true);
+    item->add(number.get());
+    selectedSongs->push(song);
+}
+
+void SelectSongsState::update(double elapsed) {
+    MusicBeatSubstate::update(elapsed);
+    MenuSkin::fadeMusicUp(musicTarget, elapsed);
+    if (!PlayerSettings::player1) return;
+    Controls& controls = *PlayerSettings::player1->controls;
+    if (controls.UP_MENU()) changeSelection(-1);
+    if (controls.DOWN_MENU()) changeSelection(1);
+    if (controls.BACK()) {
+        close();
+        return;
+    }
+    if (controls.ACCEPT() && songs->length() > 0) mark();
+}
+
+RT_REFLECT(SelectSongsState, "SelectSongsState", "SelectSongsState") {
+    using T = SelectSongsState;
+    b.parent<MusicBeatSubstate>()
+        .ctor<>()
+        .staticField("selectedSongs", &T::selectedSongs)
+        .field("songs", &T::songs)
+        .field("curSelected", &T::curSelected)
+        .field("grpSongs", &T::grpSongs)
+        .method("create", &T::create)
+        .method("update", &T::update)
+        .method("changeSelection", &T::changeSelection, {0});
+}
