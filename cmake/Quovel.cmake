@@ -46,7 +46,8 @@ function(quovel_test)
 endfunction()
 
 # quovel_fuzzer(NAME <name> SOURCES ... LIBS ... CORPUS dir)
-# Built only with QUOVEL_FUZZ; the smoke test runs it for a few seconds over its seed corpus.
+# Built only with QUOVEL_FUZZ; the smoke test runs it for a few seconds over its seed corpus, without the
+# log lines the game's readers print.
 function(quovel_fuzzer)
   cmake_parse_arguments(F "" "NAME;CORPUS" "SOURCES;LIBS" ${ARGN})
   if(NOT QUOVEL_FUZZ)
@@ -59,7 +60,7 @@ function(quovel_fuzzer)
   set(work ${CMAKE_CURRENT_BINARY_DIR}/${F_NAME}-corpus)
   add_test(NAME ${F_NAME}-smoke
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
-            sh -c "mkdir -p '${work}' && '$<TARGET_FILE:${F_NAME}>' -max_total_time=5 -timeout=5 -rss_limit_mb=2048 '${work}' '${F_CORPUS}'")
+            sh -c "mkdir -p '${work}' && '$<TARGET_FILE:${F_NAME}>' -max_total_time=5 -timeout=5 -rss_limit_mb=2048 -close_fd_mask=1 '${work}' '${F_CORPUS}'")
   set_tests_properties(${F_NAME}-smoke PROPERTIES LABELS fuzz TIMEOUT 120)
 endfunction()
 

@@ -13,7 +13,8 @@ constexpr int kJsonMaxDepth = 512;
 
 // Reads the tolerant dialect: comments, single quotes, bare keys and words, optional commas.
 // Objects become Records (key order kept), arrays Arrays, integers in range Int, other numbers Float.
-// Throws rt::Error("<source> on line N: <description>") on a syntax error.
+// Throws rt::Error("<source>:<line>:<column>: <description>") on a syntax error; the column counts
+// bytes from 1.
 Value parseJson(std::string_view text, const std::string& source = "JSON Data");
 
 // Writes a record or array; "fancy" is the comma-first indented layout, otherwise compact.

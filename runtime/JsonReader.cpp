@@ -333,7 +333,11 @@ void JsonReader::unexpected(const char* expected) const {
 
 void JsonReader::fail(const char* at, const std::string& description) const {
     auto line = 1 + std::count(begin_, at, '\n');
-    throw Error(source_ + " on line " + std::to_string(line) + ": " + description);
+    const char* lineStart = at;
+    while (lineStart != begin_ && lineStart[-1] != '\n')
+        --lineStart;
+    throw Error(source_ + ":" + std::to_string(line) + ":" + std::to_string(at - lineStart + 1) + ": " +
+                description);
 }
 
 std::string JsonReader::symbolAt(const char* at) const {

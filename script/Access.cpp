@@ -1,6 +1,7 @@
 #include "script/Access.h"
 #include "script/ExactType.h"
 
+#include "script/MemoryBudget.h"
 #include "script/Methods.h"
 
 #include "runtime/Array.h"
@@ -89,6 +90,7 @@ rt::Value callMember(const rt::Value& obj, std::string_view name, const rt::Args
         throw rt::Error("Map has no method " + std::string(name));
     }
     rt::Ref<rt::Object> keep(o);
+    MemoryBudget::Native host;
     return o->callMethod(name, args);
 }
 

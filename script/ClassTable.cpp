@@ -29,6 +29,15 @@ ScriptClass* ClassTable::find(std::string_view name) {
     return it == t.byName.end() ? nullptr : it->second.get();
 }
 
+void ClassTable::remove(const ScriptClass& cls) {
+    Table& t = table();
+    // Copies: the last erase may free the class and its declaration.
+    const std::string name = cls.decl().name, fullName = cls.decl().fullName;
+    std::erase(t.order, name);
+    t.byName.erase(fullName);
+    t.byName.erase(name);
+}
+
 std::vector<std::string> ClassTable::names() {
     return table().order;
 }

@@ -2,6 +2,7 @@
 #include "script/ClassTable.h"
 #include "script/ExactType.h"
 #include "script/Interp.h"
+#include "script/MemoryBudget.h"
 #include "script/NodeErrors.h"
 #include "script/Nodes.h"
 #include "script/ScriptFunction.h"
@@ -64,7 +65,10 @@ Value callWith(Frame& f, const Node& at, const Value& fn, const ArgList& args) {
         return invoke(home ? *home : *f.interp, t, args.data(), args.size());
     }
     if (!fn.isFunction()) fail(f, at, std::string("Cannot call a value of type ") + fn.typeName());
-    return located(f, at, [&] { return rt::callValue(fn, args.args()); });
+    return located(f, at, [&] {
+        MemoryBudget::Native host;
+        return rt::callValue(fn, args.args());
+    });
 }
 
 // A script function gets its arguments evaluated straight into its frame; anything else through a list.
@@ -119,11 +123,17 @@ Value MemberCallNode::eval(Frame& f) const {
         if (!f.self) fail(f, *this, "Cannot call " + member.name + " before super() has run");
         ArgList list(f, args);
         rt::Ref<rt::Object> keep(f.self);
-        return located(f, *this, [&] { return f.self->callMethod(member.name, list.args()); });
+        return located(f, *this, [&] {
+            MemoryBudget::Native host;
+            return f.self->callMethod(member.name, list.args());
+        });
     }
     case MemberNode::Kind::Static: {
         ArgList list(f, args);
-        return located(f, *this, [&] { return member.staticOwner->callMethod(member.name, list.args()); });
+        return located(f, *this, [&] {
+            MemoryBudget::Native host;
+            return member.staticOwner->callMethod(member.name, list.args());
+        });
     }
     default:
         break;
@@ -151,7 +161,10 @@ Value SuperMethodNode::eval(Frame& f) const {
     auto* proxy = dynamic_cast<rt::ScriptProxyBase*>(f.self);
     if (!proxy) fail(f, *this, f.owner->name() + " has no super method " + name);
     rt::Ref<rt::Object> keep(f.self);
-    return located(f, *this, [&] { return proxy->callBase(*f.self, name, list.args()); });
+    return located(f, *this, [&] {
+        MemoryBudget::Native host;
+        return proxy->callBase(*f.self, name, list.args());
+    });
 }
 
 Value NewNode::eval(Frame& f) const {
@@ -161,7 +174,10 @@ Value NewNode::eval(Frame& f) const {
         Value out;
         if (constructBuiltin(cls, type, typeParams, list.args(), out)) return out;
         if (auto* sc = cls.as<ScriptClass>()) return Value(sc->instantiate(*f.interp, list.args()));
-        if (auto* cv = cls.asClass()) return Value(cv->info.createInstance(list.args()));
+        if (auto* cv = cls.asClass()) {
+            MemoryBudget::Native host;
+            return Value(cv->info.createInstance(list.args()));
+        }
         if (cls.isNull()) throw rt::Error("Unknown class " + type);
         throw rt::Error(type + " is not a class");
     });

@@ -177,7 +177,7 @@ Value ReturnNode::eval(Frame& f) const {
 }
 
 Value ThrowNode::eval(Frame& f) const {
-    throw ScriptError::thrown(value->eval(f));
+    throw ScriptError::thrown(value->eval(f), f.program->origin, line);
 }
 
 Value SwitchNode::eval(Frame& f) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/Ast.h"
+#include "script/MemoryBudget.h"
 #include "script/Variables.h"
 
 #include "runtime/Args.h"
@@ -22,6 +23,9 @@ class Interp : public rt::Object, public rt::Collectable {
     Variables variables;
     // Deeper script calls fail with a clear error instead of overflowing the native stack.
     int maxCallDepth = 1000;
+    // The heap its scripts may hold, and what they hold as their calls have counted it.
+    size_t memoryLimit = MemoryBudget::defaultLimit();
+    int64_t memoryHeld = 0;
     using TraceSink = std::function<void(const std::string& origin, int line, const std::string& text)>;
     TraceSink traceSink; // default: standard output
 

@@ -1,4 +1,5 @@
 #include "script/Operators.h"
+#include "script/MemoryBudget.h"
 
 #include "runtime/Error.h"
 #include "runtime/NumberText.h"
@@ -90,7 +91,12 @@ Value binop(BinOp op, const Value& a, const Value& b) {
     }
     switch (op) {
     case BinOp::Add:
-        if (a.isString() || b.isString()) return Value(a.toString() + b.toString());
+        if (a.isString() || b.isString()) {
+            std::string joined = a.toString();
+            std::string tail = b.toString();
+            MemoryBudget::reserve(joined.size() + tail.size());
+            return Value(joined += tail);
+        }
         if (a.isNumber() && b.isNumber()) return Value(a.asFloat() + b.asFloat());
         badOperands(op, a, b);
     case BinOp::Sub:

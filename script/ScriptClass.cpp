@@ -26,7 +26,9 @@ void ScriptClass::link() {
         ~Done() { flag = false; }
     } done{linking_};
     if (!decl_.superName.empty()) {
-        if (ScriptClass* s = ClassTable::find(decl_.superName); s && s != this) {
+        ScriptClass* s = ClassTable::find(decl_.superName);
+        if (s == this) throw rt::Error("Class " + name() + " extends itself");
+        if (s) {
             s->link();
             superScript_ = s;
             compiledBase_ = s->compiledBase_;

@@ -13,7 +13,13 @@ namespace script {
 // raised with.
 class ScriptError : public rt::Error {
   public:
-    static ScriptError thrown(rt::Value value) { return ScriptError(std::move(value), true); }
+    // The report names the place of the throw; a script's catch still gets the value alone.
+    static ScriptError thrown(rt::Value value, std::string_view origin, int line) {
+        std::string text = std::string(origin) + ":" + std::to_string(line) + ": " + value.toString();
+        ScriptError e(std::move(value), std::move(text));
+        e.thrown_ = true;
+        return e;
+    }
     static ScriptError at(std::string_view origin, int line, const std::string& message) {
         return ScriptError(rt::Value(std::string(origin) + ":" + std::to_string(line) + ": " + message),
                            false);

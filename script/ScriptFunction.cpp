@@ -60,15 +60,14 @@ rt::Value invoke(Interp& in, const CallTarget& t, const rt::Value* args, size_t 
 }
 
 rt::Value invoke(Interp& in, const CallTarget& t, const CallArgs& args) {
+    // First, so that what the call's locals hold is freed before its memory is counted.
+    CallDeadline::Call bounded(in);
     const FunctionProto& p = *t.proto;
     size_t params = p.params.size();
     Slots slots(alloca(sizeof(rt::Value) * size_t(p.slotCount ? p.slotCount : 1)), p.slotCount);
     slots.fill(args, params);
     const char* here = static_cast<const char*>(__builtin_frame_address(0));
-    if (callDepth == 0) {
-        stackBase = here;
-        CallDeadline::start();
-    }
+    if (callDepth == 0) stackBase = here;
     CallDeadline::tick(t.program->origin, p.line);
     if (callDepth >= in.maxCallDepth || size_t(stackBase - here) > kMaxStackBytes)
         throw ScriptError::at(t.program->origin, p.line,

@@ -18,14 +18,24 @@ std::string FlxAtlasFrames::readDescription(const std::string& description) {
     }
 }
 
-rt::Ref<FlxAtlasFrames> FlxAtlasFrames::fromSparrow(rt::Value source, const std::string& description) {
+namespace {
+
+std::string originOf(const std::string& origin, const std::string& description, const FlxGraphic& graphic) {
+    if (!origin.empty()) return origin;
+    return description.find('\n') == std::string::npos ? description : graphic.key;
+}
+
+} // namespace
+
+rt::Ref<FlxAtlasFrames> FlxAtlasFrames::fromSparrow(rt::Value source, const std::string& description,
+                                                    const std::string& origin) {
     FlxGraphic* graphic = FlxG::bitmap->add(source, false, "");
     std::string xml = readDescription(description);
     pugi::xml_document doc;
     auto parsed = doc.load_string(xml.c_str());
     if (!parsed)
-        throw rt::Error("Sprite-sheet XML for " + graphic->key + " does not parse: " + parsed.description() +
-                        " at offset " + std::to_string(parsed.offset));
+        throw rt::Error(originOf(origin, description, *graphic) + ": the sprite-sheet XML does not parse: " +
+                        parsed.description() + " at offset " + std::to_string(parsed.offset));
     auto out = rt::make<FlxAtlasFrames>(graphic);
     for (auto tex : doc.child("TextureAtlas").children("SubTexture")) {
         FlxRect region(tex.attribute("x").as_double(), tex.attribute("y").as_double(),
@@ -47,7 +57,8 @@ rt::Ref<FlxAtlasFrames> FlxAtlasFrames::fromSparrow(rt::Value source, const std:
 }
 
 rt::Ref<FlxAtlasFrames> FlxAtlasFrames::fromSpriteSheetPacker(rt::Value source,
-                                                              const std::string& description) {
+                                                              const std::string& description,
+                                                              const std::string& origin) {
     FlxGraphic* graphic = FlxG::bitmap->add(source, false, "");
     std::istringstream lines(readDescription(description));
     auto out = rt::make<FlxAtlasFrames>(graphic);
@@ -65,7 +76,8 @@ rt::Ref<FlxAtlasFrames> FlxAtlasFrames::fromSpriteSheetPacker(rt::Value source,
         std::istringstream nums(line.substr(eq + 1));
         double x, y, w, h;
         if (!(nums >> x >> y >> w >> h))
-            throw rt::Error("Packer atlas line " + std::to_string(lineNo) + " needs four numbers: " + line);
+            throw rt::Error(originOf(origin, description, *graphic) + ":" + std::to_string(lineNo) +
+                            ": a packer atlas line needs a name and four numbers: " + line);
         out->addAtlasFrame(FlxRect(x, y, w, h), w, h, 0, 0, name, 0);
     }
     return out;
@@ -73,6 +85,6 @@ rt::Ref<FlxAtlasFrames> FlxAtlasFrames::fromSpriteSheetPacker(rt::Value source,
 
 RT_REFLECT(FlxAtlasFrames, "FlxAtlasFrames", "flixel.graphics.frames.FlxAtlasFrames") {
     b.parent<FlxFramesCollection>()
-        .staticMethod("fromSparrow", &FlxAtlasFrames::fromSparrow)
-        .staticMethod("fromSpriteSheetPacker", &FlxAtlasFrames::fromSpriteSheetPacker);
+        .staticMethod("fromSparrow", &FlxAtlasFrames::fromSparrow, {""})
+        .staticMethod("fromSpriteSheetPacker", &FlxAtlasFrames::fromSpriteSheetPacker, {""});
 }

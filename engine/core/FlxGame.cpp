@@ -11,6 +11,7 @@
 #include "engine/scene/FlxText.h"
 #include "runtime/CycleCollector.h"
 #include "runtime/Error.h"
+#include "runtime/GameFrame.h"
 
 #include <SDL2/SDL.h>
 
@@ -144,6 +145,7 @@ void FlxGame::pollEvents() {
 }
 
 void FlxGame::step(double realElapsed) {
+    rt::GameFrame::Step frame;
     bool fixed = FlxG::headless || FlxG::fixedTimestep;
     double step = fixed ? 1.0 / updateFramerate : std::min(realElapsed, FlxG::maxElapsed);
     FlxG::elapsed = step * FlxG::timeScale;

@@ -34,6 +34,9 @@ class FileGate {
     // Replaces the file's contents atomically, keeping its mode; a link to a file inside is
     // written through. The folder must exist.
     static void write(const std::string& path, std::string_view bytes);
+    // Deletes the temporaries a killed write left beside the file; a folder that cannot be opened
+    // holds none to delete.
+    static void removeStaleTemporaries(const std::string& path);
     // Creates the folder and every missing parent, each one inside the folder above it as opened
     // beneath the root, so no link can carry the new folders outside.
     static void makeFolders(const std::string& path);

@@ -31,12 +31,14 @@ uint32_t blendOver(uint32_t dst, uint32_t src) {
 BitmapData::BitmapData(int32_t width, int32_t height, bool transparent, int32_t fillColor)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), transparent_(transparent) {
     ImageLimits::check(width_, height_, "A new image");
+    ImageLimits::hold(width_, height_, "A new image");
     uint32_t fill = uint32_t(fillColor);
     if (!transparent) fill |= 0xFF000000u;
     pixels_.assign(size_t(width_) * size_t(height_), fill);
 }
 
 BitmapData::~BitmapData() {
+    ImageLimits::release(width_, height_);
     if (gpu) Renderer::get().releaseTexture(*this);
 }
 
@@ -207,7 +209,8 @@ rt::Ref<BitmapData> BitmapData::clone() const {
 }
 
 void BitmapData::dispose() {
-    pixels_.clear();
+    std::vector<uint32_t>().swap(pixels_);
+    ImageLimits::release(width_, height_);
     width_ = height_ = 0;
     touch();
 }

@@ -34,4 +34,24 @@ void ImageLimits::checkPngHeader(const uint8_t* bytes, size_t size, const std::s
         throw rt::Error(failure + "no IHDR chunk after the signature");
     int64_t width = bigEndian32(bytes + 16), height = bigEndian32(bytes + 20);
     if (!fits(width, height)) throw rt::Error(failure + "it declares " + overLimit(width, height));
+    if (overBudget(width, height)) throw rt::Error(failure + "it declares " + budgetText(width, height));
+}
+
+bool ImageLimits::overBudget(int64_t width, int64_t height) {
+    return held_ + width * height * 4 > budget_;
+}
+
+std::string ImageLimits::budgetText(int64_t width, int64_t height) {
+    return std::to_string(width) + " x " + std::to_string(height) + " pixels, and with the " +
+           std::to_string(held_ >> 20) + " MB of images already held that is more than the " +
+           std::to_string(budget_ >> 20) + " MB budget";
+}
+
+void ImageLimits::hold(int64_t width, int64_t height, const std::string& name) {
+    if (overBudget(width, height)) throw rt::Error(name + " is " + budgetText(width, height));
+    held_ += width * height * 4;
+}
+
+void ImageLimits::release(int64_t width, int64_t height) {
+    held_ -= width * height * 4;
 }

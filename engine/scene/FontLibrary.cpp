@@ -8,6 +8,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <memory>
+#include <set>
 
 std::map<std::string, std::string>& FontLibrary::names() {
     static auto* n = new std::map<std::string, std::string>();
@@ -27,6 +28,16 @@ void FontLibrary::registerFont(const std::string& name, const std::string& path)
 TTF_Font* FontLibrary::open(const std::string& nameOrPath, int size) {
     if (!TTF_WasInit() && TTF_Init() != 0)
         throw rt::Error(std::string("Cannot start the font engine: ") + TTF_GetError());
+    // Far past any text on screen; the font engine cannot open sizes much larger.
+    constexpr int mostSize = 1000;
+    if (size > mostSize) {
+        static std::set<std::pair<std::string, int>> logged;
+        if (logged.emplace(nameOrPath, size).second)
+            RT_LOG("Font " + (nameOrPath.empty() ? std::string(EngineAssets::DEFAULT_FONT) : nameOrPath) +
+                   ": size " + std::to_string(size) + " is above " + std::to_string(mostSize) + "; " +
+                   std::to_string(mostSize) + " used");
+        size = mostSize;
+    }
     size = std::max(1, size);
     std::string source = nameOrPath;
     if (auto it = names().find(source); it != names().end()) source = it->second;

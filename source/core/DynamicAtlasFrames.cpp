@@ -5,24 +5,34 @@
 
 namespace {
 
-// Files become their contents; what is left the engine opens only through the file gate.
-std::pair<rt::Value, std::string> throughFacade(rt::Value source, std::string description) {
-    if (QTBAssets::exists(description)) description = QTBAssets::getText(description);
-    if (source.isString()) source = rt::Value(QTBAssets::getBitmapData(source.asString()));
-    return {source, description};
+struct Described {
+    rt::Value image;
+    std::string text, origin;
+};
+
+// Files become their contents, and their names what errors name; what is left the engine opens
+// only through the file gate.
+Described throughFacade(rt::Value source, const std::string& description) {
+    Described out{source, description, ""};
+    if (QTBAssets::exists(description)) {
+        out.text = QTBAssets::getText(description);
+        out.origin = description;
+    }
+    if (source.isString()) out.image = rt::Value(QTBAssets::getBitmapData(source.asString()));
+    return out;
 }
 
 } // namespace
 
 rt::Ref<FlxAtlasFrames> DynamicAtlasFrames::fromSparrow(rt::Value source, const std::string& description) {
-    auto [image, text] = throughFacade(source, description);
-    return FlxAtlasFrames::fromSparrow(image, text);
+    Described d = throughFacade(source, description);
+    return FlxAtlasFrames::fromSparrow(d.image, d.text, d.origin);
 }
 
 rt::Ref<FlxAtlasFrames> DynamicAtlasFrames::fromSpriteSheetPacker(rt::Value source,
                                                                   const std::string& description) {
-    auto [image, text] = throughFacade(source, description);
-    return FlxAtlasFrames::fromSpriteSheetPacker(image, text);
+    Described d = throughFacade(source, description);
+    return FlxAtlasFrames::fromSpriteSheetPacker(d.image, d.text, d.origin);
 }
 
 RT_REFLECT(DynamicAtlasFrames, "DynamicAtlasFrames", "DynamicAtlasFrames") {

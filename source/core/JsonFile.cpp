@@ -1,18 +1,18 @@
 #include "source/core/JsonFile.h"
 
 #include "runtime/Error.h"
-#include "source/core/CoolUtil.h"
+#include "runtime/Json.h"
 #include "source/core/QTBAssets.h"
 
 rt::Value JsonFile::readByBase(const std::string& base) {
     auto text = QTBAssets::getJson(base);
     if (!text) throw rt::Error(QTBAssets::readFailure(base + ".json"));
-    return parse(*text, base);
+    return parse(*text, fileOf(base));
 }
 
 rt::Value JsonFile::readOptional(const std::string& base) {
     auto text = QTBAssets::getJson(base);
-    return text ? parse(*text, base) : rt::Value();
+    return text ? parse(*text, fileOf(base)) : rt::Value();
 }
 
 std::string JsonFile::fileOf(const std::string& base) {
@@ -24,9 +24,5 @@ rt::Value JsonFile::read(const std::string& path) {
 }
 
 rt::Value JsonFile::parse(const std::string& text, const std::string& path) {
-    try {
-        return CoolUtil::parseJson(text);
-    } catch (const rt::Error& e) {
-        throw rt::Error(path + ": " + e.what());
-    }
+    return rt::parseJson(text, path);
 }

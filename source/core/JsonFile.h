@@ -4,7 +4,8 @@
 
 #include <string>
 
-// The menus' content files read as JSON through the file facade; a parse error names the file.
+// The menus' content files read as JSON through the file facade; a parse error names the file,
+// the line and the column ("<file>:<line>:<col>: ...").
 class JsonFile {
   public:
     // base + ".json", else base + ".jsonc"; raises the facade's read error when neither exists.

@@ -6,6 +6,7 @@
 #include "runtime/Error.h"
 #include "runtime/Log.h"
 #include "source/core/CoolUtil.h"
+#include "source/core/JsonFile.h"
 #include "source/core/OptionalContent.h"
 #include "source/core/QTBAssets.h"
 #include "source/core/TitleSoundExt.h"
@@ -15,7 +16,7 @@ namespace {
 // The skin's path for the entry, or the reason there is none.
 std::string skinPath(const MenuSkin::Entry& entry, std::string& why) {
     try {
-        rt::Value folder = CoolUtil::parseJson(QTBAssets::getText(entry.skinFile)).get(entry.key);
+        rt::Value folder = JsonFile::read(entry.skinFile).get(entry.key);
         if (!folder.isString()) {
             why = std::string("no ") + entry.key + " folder";
             return "";

@@ -31,8 +31,11 @@ void applyDancePreset(rt::Record& options) {
 
 rt::Ref<rt::Record> OptionsHandler::get_options() {
     if (needToRefresh || !lastOptions) {
+        QTBAssets::removeStaleTemporaries(filePath);
         auto text = QTBAssets::getJson("assets/data/options");
-        rt::Value parsed = text ? JsonFile::parse(*text, "assets/data/options") : rt::Value();
+        if (!text) RT_LOG(std::string(filePath) + ": no options file; every option takes its default");
+        rt::Value parsed =
+            text ? JsonFile::parse(*text, JsonFile::fileOf("assets/data/options")) : rt::Value();
         auto* record = parsed.asRecord();
         if (text && !record) throw rt::Error("assets/data/options: the options are not a JSON object");
         lastOptions = record ? rt::Ref<rt::Record>(record) : rt::make<rt::Record>();

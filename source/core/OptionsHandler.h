@@ -7,8 +7,9 @@
 class OptionsHandler {
     RT_STATIC_CLASS(OptionsHandler)
   public:
-    // Read on first use and again after needToRefresh is set. A missing file reads as an empty
-    // record, so every option falls back to its default. While danceMode is on, its preset is
+    // Read on first use and again after needToRefresh is set; temporaries of the file that a
+    // killed write left are deleted first. A missing file is logged and reads as an empty record,
+    // so every option falls back to its default. While danceMode is on, its preset is
     // forced onto the shared record on every read.
     static rt::Ref<rt::Record> get_options();
     // Writes the record to assets/data/options.json; the next read parses the file again. Only a

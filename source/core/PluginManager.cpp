@@ -98,6 +98,29 @@ std::map<std::string, const script::ScriptClass*> classesByName() {
     return out;
 }
 
+script::ScriptClass* superOf(const script::ScriptClass& cls) {
+    const std::string& super = cls.decl().superName;
+    return super.empty() ? nullptr : script::ClassTable::find(super);
+}
+
+// A class whose chain of script superclasses comes back to itself can never be made; each is
+// logged with its module and taken out of the table, so the rest of the modules still serve.
+void leaveOutCycles(const std::map<std::string, std::string>& definedBy) {
+    for (const auto& [name, module] : definedBy) {
+        script::ScriptClass* cls = script::ClassTable::find(name);
+        if (!cls) continue;
+        std::set<const script::ScriptClass*> seen;
+        script::ScriptClass* c = superOf(*cls);
+        while (c && c != cls && seen.insert(c).second)
+            c = superOf(*c);
+        if (c != cls) continue;
+        const std::string& super = cls->decl().superName;
+        RT_LOG("Plugin module " + module + ": class " + name + " extends itself" +
+               (super == name ? std::string() : " through " + super) + "; left out");
+        script::ClassTable::remove(*cls);
+    }
+}
+
 // Loads the listed modules in order. A later module that defines a class again replaces it, as
 // the class table does; the log names both modules, since one of them is usually a mistake.
 void addModules(script::InterpEx& in, const std::vector<std::string>& names) {
@@ -120,6 +143,7 @@ void addModules(script::InterpEx& in, const std::vector<std::string>& names) {
             definedBy[cls] = name;
         }
     }
+    leaveOutCycles(definedBy);
 }
 
 } // namespace

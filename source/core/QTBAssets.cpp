@@ -202,6 +202,10 @@ bool QTBAssets::deleteFile(const std::string& path) {
     return true;
 }
 
+void QTBAssets::removeStaleTemporaries(const std::string& path) {
+    if (auto disk = locate(path)) FileGate::removeStaleTemporaries(*disk);
+}
+
 rt::Ref<Bytes> QTBAssets::_file;
 
 void QTBAssets::askToSave(const std::string& path, const rt::Value& data) {

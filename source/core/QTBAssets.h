@@ -51,6 +51,8 @@ class QTBAssets {
     // Removes the file at the path: false when none is there; raises outOfScope outside the
     // working directory and deleteFailure for a folder or a file that cannot be removed.
     static bool deleteFile(const std::string& path);
+    // Deletes the temporaries that writes of the file killed part-way left beside it.
+    static void removeStaleTemporaries(const std::string& path);
 
     // The data offered in the save dialog while it is open; null otherwise.
     static rt::Ref<Bytes> _file;

@@ -10,6 +10,7 @@
 #include "runtime/Log.h"
 #include "runtime/Registry.h"
 #include "source/core/CoolUtil.h"
+#include "source/core/JsonFile.h"
 #include "source/core/MenuSkin.h"
 #include "source/core/OptionsHandler.h"
 #include "source/core/QTBAssets.h"
@@ -77,7 +78,7 @@ void SaveDataState::readMask() {
         return;
     }
     try {
-        optionMask = CoolUtil::parseJson(*text);
+        optionMask = JsonFile::parse(*text, JsonFile::fileOf(maskFile));
     } catch (const rt::Error& e) {
         RT_LOG(std::string(maskFile) + ": " + e.what() + "; every option is shown");
     }

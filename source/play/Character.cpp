@@ -6,6 +6,7 @@
 #include "runtime/Record.h"
 #include "script/Parser.h"
 #include "source/core/CoolUtil.h"
+#include "source/core/JsonFile.h"
 #include "source/core/OptionsHandler.h"
 #include "source/core/PluginManager.h"
 #include "source/core/QTBAssets.h"
@@ -79,7 +80,7 @@ rt::Ref<script::Interp> Character::prepareInterp(const std::string& listed, cons
         text = QTBAssets::getText(jsonBasedScript);
         auto json = QTBAssets::getJson(base);
         if (!json) throw rt::Error(QTBAssets::readFailure(base + ".json"));
-        charJson = CoolUtil::parseJson(*json);
+        charJson = JsonFile::parse(*json, JsonFile::fileOf(base));
     }
     auto program = script::Parser().parseString(text, origin);
     script::Variables& vars = interp->variables;

@@ -3,6 +3,7 @@
 #include "runtime/Error.h"
 #include "runtime/Log.h"
 #include "source/core/CoolUtil.h"
+#include "source/core/JsonFile.h"
 #include "source/core/QTBAssets.h"
 
 rt::Ref<rt::Record> CharacterList::readList(const std::string& base) {
@@ -12,11 +13,11 @@ rt::Ref<rt::Record> CharacterList::readList(const std::string& base) {
         return rt::make<rt::Record>();
     }
     try {
-        rt::Value parsed = CoolUtil::parseJson(*text);
+        rt::Value parsed = JsonFile::parse(*text, JsonFile::fileOf(base));
         if (rt::Record* list = parsed.asRecord()) return rt::Ref<rt::Record>(list);
         RT_LOG(base + ".json(c): expected an object of entries by name; it counts as an empty list");
     } catch (const rt::Error& e) {
-        RT_LOG(base + ".json(c): " + std::string(e.what()) + "; it counts as an empty list");
+        RT_LOG(std::string(e.what()) + "; it counts as an empty list");
     }
     return rt::make<rt::Record>();
 }

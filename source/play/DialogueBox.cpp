@@ -11,6 +11,7 @@
 #include "runtime/Log.h"
 #include "runtime/LogOnce.h"
 #include "source/core/CoolUtil.h"
+#include "source/core/JsonFile.h"
 #include "source/core/NativeCallback.h"
 #include "source/core/OptionalContent.h"
 #include "source/core/QTBAssets.h"
@@ -45,6 +46,14 @@ int32_t wholeOr0(const rt::Value& v) {
 double decimalOr(const rt::Value& v, double fallback) {
     double d = v.isNumber() ? v.asFloat() : NAN;
     return std::isfinite(d) ? d : fallback;
+}
+
+// A step count of a fade: one that is absent, unreadable or negative takes the old layout's count,
+// and a huge one is held at 10,000, so the fade and the box's closing always come to an end.
+int32_t fadeSteps(const rt::Value& v, int32_t fallback) {
+    constexpr int32_t most = 10000;
+    if (!v.isNumber() || !std::isfinite(v.asFloat()) || v.asFloat() < 0) return fallback;
+    return v.asFloat() > most ? most : v.asInt();
 }
 
 std::string name(const rt::Value& v) {
@@ -165,11 +174,11 @@ void DialogueBox::setUp() {
     charScale = decimalOr(field("characterScale"), 1.0);
     curBox = name(field("dialogueBox"));
     fadeInTime = decimalOr(field("fadeInTime"), 0.83);
-    fadeInLoop = wholeOr0(field("fadeInLoop"));
+    fadeInLoop = fadeSteps(field("fadeInLoop"), 5);
     fadeOutTime = decimalOr(field("fadeOutTime"), 0.2);
-    fadeOutLoop = wholeOr0(field("fadeOutLoop"));
+    fadeOutLoop = fadeSteps(field("fadeOutLoop"), 5);
     bgFIT = decimalOr(field("bgFIT"), 0.08);
-    bgFIL = wholeOr0(field("bfFIL"));
+    bgFIL = fadeSteps(field("bfFIL"), 4);
     handSprite = name(field("textboxSprite"));
     clickSound = name(field("acceptSound"));
     rt::Array* all = lines();
@@ -324,7 +333,7 @@ void DialogueBox::readSkinSettings(const std::string& skin) {
     }
     // The tolerant reader both when the box is built and when a line switches skins, so a settings
     // file with comments reads the same either way.
-    rt::Value parsed = CoolUtil::parseJson(*settings);
+    rt::Value parsed = JsonFile::parse(*settings, JsonFile::fileOf(base));
     if (auto* record = parsed.asRecord())
         _dialogue = rt::Ref<rt::Record>(record);
     else

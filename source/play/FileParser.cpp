@@ -1,5 +1,6 @@
 #include "source/play/FileParser.h"
 
+#include "source/core/ListBound.h"
 #include "source/play/DialogueFileValues.h"
 #include "source/play/PlayState.h"
 #include "source/play/RecordField.h"
@@ -103,6 +104,7 @@ rt::Ref<rt::Record> parsed(rt::Ref<rt::Record> defines, rt::Ref<rt::Array> info)
 rt::Ref<rt::Record> FileParser::parseAdvancedDialog(const std::string& whole) {
     std::vector<std::string> all = lines(whole);
     if (all.front().find('[') == std::string::npos) return parseOldDialogAsAdvanced(whole);
+    ListBound::cut(all, ListBound::kMostEntries + 1, "dialogue", "lines");
     auto info = rt::make<rt::Array>();
     for (size_t i = 1; i < all.size(); ++i)
         info->push(rt::Value(readLine(all[i])));
@@ -124,7 +126,9 @@ rt::Ref<rt::Record> FileParser::readLine(const std::string& line) {
 
 rt::Ref<rt::Record> FileParser::parseOldDialogAsAdvanced(const std::string& whole) {
     auto info = rt::make<rt::Array>();
-    for (const std::string& line : lines(whole))
+    std::vector<std::string> all = lines(whole);
+    ListBound::cut(all, ListBound::kMostEntries, "dialogue", "lines");
+    for (const std::string& line : all)
         info->push(rt::Value(oldLine(line)));
     return parsed(oldDefines(), info);
 }

@@ -351,6 +351,9 @@ class PlayState : public MusicBeatState {
     void bindScriptInterface(script::Interp& in, const std::string& path);
     void fadeCover(FlxTimer& timer, FlxSprite& cover, FlxBasic* box, bool start);
     std::set<std::string> unknownScripts_;
+    // Played without an instrumental: the song ends on the musical clock after its last note.
+    bool silent_ = false;
+    double silentLength_ = 0;
 
     // Notes, countdown and song start.
     rt::Ref<Note> buildNote(const NoteSchedule::Entry& entry, Note* prev);

@@ -36,7 +36,7 @@ void PlayState::stepHit() {
     setScriptVar("curStep", rt::Value(curStep));
     callScripts("stepHit", {rt::Value(curStep)});
     FlxSound* music = FlxG::sound->get_music();
-    songLength = music ? music->get_length() : 0;
+    songLength = music ? music->get_length() : silentLength_;
     if (useSongBar && songPosBar && songPosBar->get_max() == songBarMax(lengthlessSong))
         buildSongPositionBar();
     presenceWhilePlaying(true);

@@ -2,6 +2,7 @@
 #include "source/play/PlayState.h"
 
 #include "engine/audio/FlxSoundFrontEnd.h"
+#include "engine/audio/Sound.h"
 #include "engine/core/FlxAxes.h"
 #include "engine/core/FlxG.h"
 #include "engine/core/FlxGame.h"
@@ -11,6 +12,7 @@
 #include "runtime/Log.h"
 #include "runtime/NumberText.h"
 #include "runtime/Record.h"
+#include "source/core/Bytes.h"
 #include "source/core/DiscordClient.h"
 #include "source/core/NativeCallback.h"
 #include "source/core/QTBAssets.h"
@@ -18,6 +20,7 @@
 #include "source/input/PlayerSettings.h"
 #include "source/play/BeatRules.h"
 #include "source/play/ByName.h"
+#include "source/play/ChartEntry.h"
 #include "source/play/Countdown.h"
 #include "source/play/RecordField.h"
 #include "source/play/SetupRules.h"
@@ -26,6 +29,7 @@
 #include "source/rules/LowerCase.h"
 #include "source/rules/RuleFlags.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -33,6 +37,39 @@ namespace {
 
 bool fileExists(const std::string& path) {
     return QTBAssets::exists(path);
+}
+
+// The instrumental, or null (logged once, with the decoder's reason) when it is missing, cannot be
+// decoded or holds no sound: one rule for all three, the chart plays without music.
+rt::Ref<Sound> instrumental(const std::string& path) {
+    const std::string silent = "; playing the chart without music";
+    if (!QTBAssets::exists(path)) {
+        RT_LOG(path + " doesn't exist" + silent);
+        return nullptr;
+    }
+    try {
+        rt::Ref<Bytes> bytes = QTBAssets::getBytes(path);
+        auto sound = Sound::fromBytes(std::vector<uint8_t>(bytes->data.begin(), bytes->data.end()), path);
+        if (sound->get_length() > 0) return sound;
+        RT_LOG(path + ": no sound can be decoded from it" + silent);
+    } catch (const rt::Error& e) {
+        RT_LOG(e.what() + silent);
+    }
+    return nullptr;
+}
+
+// Where the chart's last note, its hold included, ends.
+double lastNoteEnd(const rt::Value& chart) {
+    double end = 0;
+    rt::Array* sections = recordField(chart, "notes").asArray();
+    for (size_t i = 0; sections && i < sections->size(); ++i)
+        if (rt::Array* notes = recordField(sections->at(i), "sectionNotes").asArray())
+            for (const rt::Value& note : notes->items())
+                if (rt::Array* entry = note.asArray()) {
+                    ChartEntry read(*entry);
+                    end = std::max(end, read.number(0, 0) + std::max(0.0, read.number(2, 0)));
+                }
+    return end;
 }
 
 } // namespace
@@ -155,13 +192,13 @@ void PlayState::startSong() {
     std::string stressInst = "assets/music/" + curSong + "/Shit_Inst.ogg";
     if (RuleFlags::option("stressTankmen") && QTBAssets::exists(stressInst)) inst = stressInst;
     if (!paused) {
-        if (QTBAssets::exists(inst))
-            FlxG::sound->playMusic(rt::Value(QTBAssets::getSound(inst)), 1, false, nullptr);
-        else
-            RT_LOG(inst + " doesn't exist; playing the chart without music");
+        if (rt::Ref<Sound> track = instrumental(inst))
+            FlxG::sound->playMusic(rt::Value(track), 1, false, nullptr);
     }
     FlxSound* music = FlxG::sound->get_music();
-    songLength = music ? music->get_length() : 0;
+    silent_ = !music;
+    silentLength_ = lastNoteEnd(SONG);
+    songLength = music ? music->get_length() : silentLength_;
     if (useSongBar) buildSongPositionBar();
     // The music outlives the state: its end reaches the state only while the state is there. By name,
     // so a script's own endSong runs.

@@ -2,20 +2,29 @@
 #include "source/play/PlayState.h"
 
 #include "engine/core/FlxG.h"
-#include "source/core/CoolUtil.h"
+#include "runtime/Log.h"
+#include "source/core/JsonFile.h"
 #include "source/core/QTBAssets.h"
 #include "source/play/RecordField.h"
 
 void PlayState::customIntro(FlxBasic* box) {
-    rt::Value list = CoolUtil::parseJson(QTBAssets::getText(cutsceneListPath));
+    rt::Value list = JsonFile::read(cutsceneListPath);
     std::string type = recordField(SONG, "cutsceneType").toString();
     rt::Value entry = recordField(list, type);
     if (entry.isNull()) {
         schoolIntro(box);
         return;
     }
+    // A cutscene that cannot run plays as none: without it nothing would start the countdown.
+    if (!entry.isString()) {
+        RT_LOG(std::string(cutsceneListPath) + ": the cutscene " + type + " names " + entry.typeName() +
+               ", not a script; no cutscene");
+        startCountdown();
+        return;
+    }
     // The script starts the countdown itself (or shows the box, which does).
-    makeHaxeState("cutscene", std::string(cutsceneFolder) + type + "/", "../" + entry.toString());
+    makeHaxeState("cutscene", std::string(cutsceneFolder) + type + "/", "../" + entry.asString());
+    if (!hscriptStates->exists("cutscene")) startCountdown();
 }
 
 void PlayState::schoolIntro(FlxBasic* box, bool start) {

@@ -7,6 +7,8 @@
 #include "runtime/Record.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/DiscordClient.h"
+#include "source/core/JsonFile.h"
+#include "source/core/ListBound.h"
 #include "source/core/QTBAssets.h"
 #include "source/core/Signal.h"
 #include "source/input/Controls.h"
@@ -95,7 +97,7 @@ void PlayState::readSpecialNotes() {
     Note::getFrames = true;
     Note::specialNoteJson = rt::Value();
     std::string table = "assets/data/" + lowerCase(chartText("song")) + "/noteInfo.json";
-    if (QTBAssets::exists(table)) Note::specialNoteJson = CoolUtil::parseJson(QTBAssets::getText(table));
+    if (QTBAssets::exists(table)) Note::specialNoteJson = JsonFile::read(table);
 }
 
 void PlayState::readUiPack() {
@@ -227,6 +229,7 @@ void PlayState::buildCharacters() {
     std::string preload = "assets/data/" + SetupRules::songId(chartText("song")) + "/preload.txt";
     if (QTBAssets::exists(preload)) {
         std::vector<std::string> lines = CoolUtil::coolTextFile(preload);
+        ListBound::cut(lines, 512, preload, "preload entries");
         auto firstWord = [](const std::string& line) { return line.substr(0, line.find(' ')); };
         for (const std::string& line : lines)
             dad = Character::create(0, 0, rt::Value(firstWord(line)));
@@ -283,7 +286,7 @@ void PlayState::buildDialogueBox(const std::string& dialogue) {
 }
 
 void PlayState::runStageScript() {
-    rt::Value stages = CoolUtil::parseJson(QTBAssets::getText(stageListPath));
+    rt::Value stages = JsonFile::read(stageListPath);
     std::string stage = chartText("stage");
     rt::Value entry = recordField(stages, stage);
     if (entry.isNull()) {

@@ -273,6 +273,10 @@ void PlayState::advanceSongPosition(double elapsed) {
     Conductor::songPosition += elapsed * 1000;
     songPositionBar = Conductor::songPosition;
     if (paused) return;
+    if (silent_ && !endingSong && Conductor::songPosition >= songLength) {
+        endSong();
+        return;
+    }
     int32_t ticks = FlxG::game ? FlxG::game->ticks : 0;
     songTime += ticks - previousFrameTime;
     previousFrameTime = ticks;

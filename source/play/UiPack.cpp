@@ -4,13 +4,14 @@
 #include "runtime/LogOnce.h"
 #include "runtime/Record.h"
 #include "source/core/CoolUtil.h"
+#include "source/core/JsonFile.h"
 #include "source/core/QTBAssets.h"
 #include "source/play/RecordField.h"
 
 rt::Value UiPack::uiJson;
 
 void UiPack::load() {
-    uiJson = CoolUtil::parseJson(QTBAssets::getText(tablePath));
+    uiJson = JsonFile::read(tablePath);
 }
 
 rt::Value UiPack::entryFor(const rt::Value& uiType) {

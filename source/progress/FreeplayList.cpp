@@ -3,6 +3,7 @@
 #include "runtime/Record.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/JsonFile.h"
+#include "source/core/ListBound.h"
 #include "source/core/QTBAssets.h"
 #include "source/progress/UnlockFlags.h"
 #include "source/progress/WeekScores.h"
@@ -30,8 +31,10 @@ void FreeplayList::write(const rt::Value& list) {
 }
 
 rt::Ref<rt::Array> FreeplayList::categories(const rt::Value& list) {
-    if (rt::Array* array = list.asArray()) return rt::Ref<rt::Array>(array);
-    return rt::make<rt::Array>();
+    rt::Array* array = list.asArray();
+    if (!array) return rt::make<rt::Array>();
+    ListBound::cut(*array, ListBound::kMostEntries, JsonFile::fileOf(basePath), "categories");
+    return rt::Ref<rt::Array>(array);
 }
 
 std::string FreeplayList::categoryName(const rt::Value& category) {
@@ -39,8 +42,11 @@ std::string FreeplayList::categoryName(const rt::Value& category) {
 }
 
 rt::Ref<rt::Array> FreeplayList::categorySongs(const rt::Value& category) {
-    if (rt::Array* songs = category.get("songs").asArray()) return rt::Ref<rt::Array>(songs);
-    return rt::make<rt::Array>();
+    rt::Array* songs = category.get("songs").asArray();
+    if (!songs) return rt::make<rt::Array>();
+    ListBound::cut(*songs, ListBound::kMostEntries, JsonFile::fileOf(basePath),
+                   ("songs in category " + categoryName(category)).c_str());
+    return rt::Ref<rt::Array>(songs);
 }
 
 rt::Value FreeplayList::toSongRecord(const rt::Value& entry) {

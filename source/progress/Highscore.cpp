@@ -7,6 +7,7 @@
 #include "source/progress/DataCopy.h"
 #include "source/progress/DifficultyIcons.h"
 #include "source/progress/ModifierState.h"
+#include "source/progress/SaveBatch.h"
 
 #include <functional>
 
@@ -60,7 +61,7 @@ void Highscore::store(rt::Ref<rt::StringMap>& map, const char* saveKey, const st
     mapOf(map).set(key, std::move(value));
     if (!FlxG::save || !FlxG::save->data) return; // before the services start there is nothing to mirror
     FlxG::save->data->set(saveKey, map);
-    FlxG::save->flush();
+    SaveBatch::flush();
 }
 
 void Highscore::setScore(const std::string& key, int32_t score) {
@@ -132,6 +133,7 @@ void Highscore::saveRecord(const std::string& key, int32_t score, double accurac
 
 void Highscore::saveScore(const std::string& song, int32_t score, int32_t diff, double accuracy,
                           int32_t fcLevel, int32_t judge) {
+    SaveBatch batch;
     rt::Value options = OptionsHandler::get_options();
     rt::Value modifiers = ModifierState::namedModifiers;
     std::string bestScore = formatSong(song, diff, "best-score");
@@ -157,6 +159,7 @@ void Highscore::saveScore(const std::string& song, int32_t score, int32_t diff, 
 
 void Highscore::saveWeekScore(int32_t week, int32_t score, int32_t diff, double accuracy,
                               const std::string& rank) {
+    SaveBatch batch;
     std::string key = formatSong(weekSong(week), diff, rank);
     if (!below(songScores, key, score)) return;
     setScore(key, score);

@@ -6,7 +6,8 @@
 #include <string>
 
 // The player's score records per song, difficulty and record kind, and per story week. Each map
-// is also the value of the bound save object's data key of the same name; every write flushes.
+// is also the value of the bound save object's data key of the same name; every write flushes,
+// once per operation for those that set many.
 class Highscore {
     RT_STATIC_CLASS(Highscore)
   public:

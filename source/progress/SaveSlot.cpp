@@ -5,6 +5,7 @@
 #include "runtime/StringMap.h"
 #include "source/input/PlayerSettings.h"
 #include "source/progress/Highscore.h"
+#include "source/progress/SaveBatch.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void seedScores(FlxSave& save) {
 
 int32_t SaveSlot::bindPreferredSlot() {
     FlxSave& save = gameSave("bindPreferredSlot");
+    SaveBatch batch;
     if (save.get_isBound()) save.close();
     bindOrRaise(save, "preferredSave", "bindPreferredSlot");
     int32_t slot = 0;
@@ -53,6 +55,7 @@ int32_t SaveSlot::bindPreferredSlot() {
 
 void SaveSlot::loadSlot(int32_t slot) {
     FlxSave& save = gameSave("loadSlot");
+    SaveBatch batch;
     if (save.get_isBound()) save.close();
     bindOrRaise(save, slotName(slot), "loadSlot");
     if (save.data->get("songScores").isNull()) seedScores(save);

@@ -1,9 +1,8 @@
 #include "source/rules/Song.h"
 
-#include "runtime/Json.h"
-
 #include "runtime/Record.h"
 #include "source/core/CoolUtil.h"
+#include "source/core/JsonFile.h"
 #include "source/core/QTBAssets.h"
 #include "source/rules/ChartCheck.h"
 #include "source/rules/ChartDefaults.h"
@@ -47,13 +46,13 @@ rt::Value Song::loadFromJson(const std::string& chartName, const std::string& fo
     if (close == std::string::npos) throw rt::Error(path + " is not a chart: it has no closing \"}\".");
     text.resize(close + 1);
     // Parsed under the file's own name, so a syntax error says which chart is broken.
-    rt::Ref<rt::Record> chart = chartOf(rt::parseJson(text, path).get("song"), path);
+    rt::Ref<rt::Record> chart = chartOf(JsonFile::parse(text, path).get("song"), path);
     ChartCheck::clean(*chart, path);
     ChartDefaults::fill(*chart);
 
     if (fromMetadata) {
         rt::Value difficulty =
-            rt::parseJson(std::string(CoolUtil::trim(QTBAssets::getText(difficultyPath))), difficultyPath)
+            JsonFile::parse(std::string(CoolUtil::trim(QTBAssets::getText(difficultyPath))), difficultyPath)
                 .get("song");
         rt::Ref<rt::Record> source = chartOf(difficulty, difficultyPath);
         ChartCheck::clean(*source, difficultyPath);
@@ -61,6 +60,7 @@ rt::Value Song::loadFromJson(const std::string& chartName, const std::string& fo
         for (const char* key : difficultyKeys)
             if (!source->get(key).isNull()) chart->set(key, source->get(key));
     }
+    ChartCheck::emptyWithoutNotes(*chart, fromMetadata ? difficultyPath : path);
     return rt::Value(chart);
 }
 

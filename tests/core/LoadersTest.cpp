@@ -98,6 +98,36 @@ TEST(Loaders, AtlasDescriptionsAreFilesOrText) {
         rt::Error);
 }
 
+TEST(Loaders, AtlasErrorsNameTheDescriptionsFile) {
+    struct Case {
+        const char* breakage;
+        std::function<void()> load;
+        const char* error;
+    } cases[] = {
+        {"XML cut off inside a tag",
+         [] { DynamicAtlasFrames::fromSparrow("assets/images/pair.png", "assets/images/broken.xml"); },
+         "assets/images/broken.xml: the sprite-sheet XML does not parse: "},
+        {"the same through the content's paths", [] { Paths::getSparrowAtlas("broken", rt::Value()); },
+         "assets/images/broken.xml: the sprite-sheet XML does not parse: "},
+        {"a packer line of three numbers",
+         [] {
+             DynamicAtlasFrames::fromSpriteSheetPacker("assets/images/pair.png", "assets/images/broken.txt");
+         },
+         "assets/images/broken.txt:2: a packer atlas line needs a name and four numbers: dance0002 = 8 0 "
+         "eight"},
+    };
+    Paths::currentLevel.reset();
+    for (const auto& c : cases) {
+        std::string error = "no error";
+        try {
+            c.load();
+        } catch (const rt::Error& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.breakage << ": " << error;
+    }
+}
+
 TEST(Loaders, SoundsReadPathsThroughTheFacade) {
     auto sound = rt::make<DynamicSound>();
     sound->loadEmbedded("assets/sounds/beep.ogg");

@@ -169,7 +169,7 @@ TEST(PluginManager, ScriptsReachTheHost) {
 TEST(PluginManager, ModuleProblemsAreLoggedByName) {
     ScratchFolder scratch;
     const std::string folder = "game/assets/scripts/plugin_classes/";
-    scratch.put(folder + "classes.txt", "Gone\nFirst\nSecond\nDeep\nLoop\nAfter\n");
+    scratch.put(folder + "classes.txt", "Gone\nFirst\nSecond\nDeep\nLoop\nSelf\nCycle\nAfter\n");
     scratch.put(folder + "First.hx",
                 "class Twice { public function new() {} public function who() return 1; }");
     scratch.put(folder + "Second.hx",
@@ -182,6 +182,9 @@ TEST(PluginManager, ModuleProblemsAreLoggedByName) {
     scratch.put(folder + "Loop.hx",
                 "class Loop {\n    static var v = spin();\n"
                 "    static function spin() {\n        while (true) {}\n        return 0;\n    }\n}");
+    scratch.put(folder + "Self.hx", "class Mirror extends Mirror { public function new() { super(); } }");
+    scratch.put(folder + "Cycle.hx", "class Ping extends Pong { public function new() { super(); } }\n"
+                                     "class Pong extends Ping { public function new() { super(); } }");
     scratch.put(folder + "After.hx", "class After { public function new() {} }");
     script::CallDeadline::setLimit(std::chrono::milliseconds(200));
     testing::internal::CaptureStdout();
@@ -194,9 +197,13 @@ TEST(PluginManager, ModuleProblemsAreLoggedByName) {
              "Plugin module Gone has no file " + path + "Gone.hx",
              "Plugin module Second defines class Twice again; module First defined it first",
              "Skipped plugin module: " + path + "Deep.hx:2: Expression nested too deeply",
-             "Skipped plugin module: " + path + "Loop.hx:4: Script call ran longer than 0.2 s"})
+             "Skipped plugin module: " + path + "Loop.hx:4: Script call ran longer than 0.2 s",
+             "Plugin module Self: class Mirror extends itself; left out",
+             "Plugin module Cycle: class Ping extends itself through Pong; left out"})
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     // The later definition wins, as in the class table; the modules after the broken ones load.
     EXPECT_EQ(run(*PluginManager::interp, "new Twice().who();"), rt::Value(2));
     EXPECT_NE(script::ClassTable::find("After"), nullptr);
+    EXPECT_EQ(script::ClassTable::find("Mirror"), nullptr);
+    EXPECT_EQ(script::ClassTable::find("Ping"), nullptr);
 }

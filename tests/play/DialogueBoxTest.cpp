@@ -164,6 +164,30 @@ TEST_F(DialogueBoxTest, UnreadableTimesTakeTheOldLayoutsValues) {
     ASSERT_TRUE(stepUntil([&] { return finished > 0; }, 2)) << "the closing timers fire";
 }
 
+TEST_F(DialogueBoxTest, FadeStepCountsOutsideTheirRangeStillLetTheBoxClose) {
+    struct Case {
+        const char *breakage, *in, *out, *background;
+        int32_t fadeInLoop, fadeOutLoop, bgFIL;
+    } cases[] = {
+        {"counts as written", "3", "2", "6", 3, 2, 6},
+        {"not a number", "NaN", "nan", "x", 5, 5, 4},
+        {"left out", "", "", "", 5, 5, 4},
+        {"negative", "-1", "-500", "-2147483648", 5, 5, 4},
+        {"huge", "1000000000", "99999", "10001", 10000, 10000, 10000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.breakage);
+        finished = 0;
+        auto box = show(std::string("[178[[40[[30[[80[|breeze|*70*=1=#classic#<0.08<>") + c.in +
+                        ">(0.0001()" + c.out + "){0.08{}" + c.background + "}`hand_textbox`~clickText~\n");
+        EXPECT_EQ(box->fadeInLoop, c.fadeInLoop);
+        EXPECT_EQ(box->fadeOutLoop, c.fadeOutLoop);
+        EXPECT_EQ(box->bgFIL, c.bgFIL);
+        EXPECT_TRUE(stepUntil([&] { return finished > 0; }, 4)) << "the closing timers fire";
+        state->remove(box.get());
+    }
+}
+
 TEST_F(DialogueBoxTest, TheMissingFileMessageGivesAnEmptyBoxThatLetsThePlayGoOn) {
     auto box = rt::make<DialogueBox>(false, SetupRules::missingDialogue);
     EXPECT_TRUE(box->get_empty());

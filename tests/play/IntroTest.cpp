@@ -122,3 +122,32 @@ TEST_F(Intro, AListedCutsceneRunsItsScriptAndNothingElse) {
     game->step(int(2.5 * 60));
     EXPECT_FALSE(boxShown()) << "the script decides when the dialogue or the countdown comes";
 }
+
+TEST_F(Intro, ACutsceneThatCannotRunPlaysAsNone) {
+    struct Case {
+        const char* type;
+        const char* breakage;
+        const char* line;
+    } cases[] = {
+        {"missing", "no script file",
+         "no script assets/images/custom_cutscenes/missing/../no-such-intro.hscript or .hxs; nothing loaded"},
+        {"numbered", "a number for the script's name",
+         "assets/images/custom_cutscenes/cutscenes.json: the cutscene numbered names Int, not a script; no "
+         "cutscene"},
+        {"listed", "a list for the script's name",
+         "assets/images/custom_cutscenes/cutscenes.json: the cutscene listed names Array, not a script; no "
+         "cutscene"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.breakage);
+        useCutsceneFixture();
+        PlayState::isStoryMode = true;
+        testing::internal::CaptureStdout();
+        PlayState& s = play(chartWithCutscene(rt::Value(c.type)));
+        std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_NE(log.find(c.line), std::string::npos) << log;
+        EXPECT_TRUE(s.startedCountdown) << "the countdown starts as with no cutscene";
+        EXPECT_EQ(cover(), nullptr);
+        TearDown();
+    }
+}

@@ -6,7 +6,11 @@
 #include "source/progress/DifficultyManager.h"
 #include "source/progress/ModifierState.h"
 
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +96,50 @@ TEST_F(HighscoreTest, SaveScoreKeepsEachBestByItsOwnRule) {
     EXPECT_EQ(disk->get("songScores").asStringMap()->get("bopeebo-hard").asInt(), 200);
     EXPECT_EQ(disk->get("songJudge").asStringMap()->get("bopeebo-hard-best-fullcombo").asInt(), 2);
     EXPECT_EQ(disk->get("songModifiersUsed").asStringMap()->size(), 4u);
+}
+
+// Each finished write of a save file renames a new copy into its folder.
+class SaveWrites {
+  public:
+    explicit SaveWrites(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK)) {
+        std::filesystem::create_directories(folder);
+        inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO);
+    }
+    ~SaveWrites() { close(fd_); }
+    int count() {
+        int n = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = read(fd_, buffer, sizeof buffer)) > 0;)
+            for (char* p = buffer; p < buffer + got;
+                 p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+                ++n;
+        return n;
+    }
+
+  private:
+    int fd_;
+};
+
+TEST_F(HighscoreTest, EachSaveOperationWritesTheSaveOnce) {
+    struct Case {
+        const char* operation;
+        std::function<void()> run;
+        int writes;
+    } cases[] = {
+        {"a first score, a best of every kind", [] { Highscore::saveScore("bopeebo", 100, 2, 0.5, 2, 1); },
+         1},
+        {"a worse score, only the recent record", [] { Highscore::saveScore("bopeebo", 10, 2, 0.1, 4, 2); },
+         1},
+        {"a better week score", [] { Highscore::saveWeekScore(1, 500, 2, 0.7); }, 1},
+        {"a worse week score", [] { Highscore::saveWeekScore(1, 5, 2, 0.7); }, 0},
+        {"one field set by a script", [] { Highscore::setScore("bopeebo-easy", 3); }, 1},
+    };
+    SaveWrites writes(FlxSave::folder() + "/Pendrix");
+    for (const auto& c : cases) {
+        c.run();
+        EXPECT_EQ(writes.count(), c.writes) << c.operation;
+    }
+    EXPECT_EQ(folder.onDisk("save0")->get("songJudge").asStringMap()->get("bopeebo-hard-recent").asInt(), 2);
 }
 
 TEST_F(HighscoreTest, StoredRecordsAreCopies) {

@@ -62,6 +62,33 @@ TEST_F(OptionsFile, FailedWriteIsLoggedAndTheValuesServeThisRun) {
     EXPECT_FALSE(std::filesystem::exists(folder.at("game/assets/data/options.json")));
 }
 
+TEST_F(OptionsFile, AMissingFileIsLoggedAndReadsAsDefaults) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(OptionsHandler::get_options()->keys().size(), 0u);
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("assets/data/options.json: no options file; every option takes its default"),
+              std::string::npos)
+        << log;
+}
+
+TEST_F(OptionsFile, ReadingRemovesTemporariesAKilledWriteLeft) {
+    struct Entry {
+        const char* name;
+        bool stays;
+    } entries[] = {
+        {"options.json.Ab3xY9", false},                              // a killed write's temporary
+        {"options.json.000000", false}, {"options.json.bak", true},  // not six letters or digits
+        {"options.json.Ab3-Y9", true},  {"other.json.Ab3xY9", true}, // another file's
+    };
+    folder.put("game/assets/data/options.json", R"({"judge": 6})");
+    for (const auto& e : entries)
+        folder.put(std::string("game/assets/data/") + e.name, "{");
+    EXPECT_EQ(OptionsHandler::get_options()->get("judge").asInt(), 6);
+    for (const auto& e : entries)
+        EXPECT_EQ(std::filesystem::exists(folder.at(std::string("game/assets/data/") + e.name)), e.stays)
+            << e.name;
+}
+
 TEST_F(OptionsFile, DanceModeForcesItsPresetOnEveryRead) {
     folder.put("game/assets/data/options.json", R"({"danceMode": true, "fpsCap": 144, "downscroll": true})");
     auto options = OptionsHandler::get_options();

@@ -1,7 +1,9 @@
 #include "source/rules/Song.h"
+#include "runtime/Array.h"
 #include "runtime/Error.h"
 #include "runtime/Record.h"
 #include "source/core/OptionsHandler.h"
+#include "source/rules/ChartCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -147,7 +149,7 @@ TEST(SongLoader, FailuresNameTheFile) {
         {"notrecord", "broken",
          "assets/data/broken/notrecord.json is not a chart: it has no \"song\" record."},
         {"bad-hard", "bad", "assets/data/bad/bad-hard.json is not a chart: it has no \"song\" record."},
-        {"syntax", "broken", "assets/data/broken/syntax.json on line 2: Expected ']' but got '}' instead."},
+        {"syntax", "broken", "assets/data/broken/syntax.json:2:28: Expected ']' but got '}' instead."},
         {"escape", "../../..", "Tried to access a file that is out of scope."},
     };
     for (const Case& c : cases)
@@ -188,18 +190,19 @@ TEST(SongLoader, IllTypedPartsAreNamedAndSkipped) {
     testing::internal::CaptureStdout();
     rt::Value chart = Song::loadFromJson("illtyped", "illtyped");
     std::string log = testing::internal::GetCapturedStdout();
-    for (const char* part :
-         {"bpm is not a finite number", "section 0, note 3: expected an array of numbers",
-          "section 0, note 4: expected an array of numbers", "section 1: not a record",
-          "section 2: sectionNotes is not a list", "section 3, note 0: expected an array of numbers",
-          "section 4: bpm is not a finite number"})
+    for (const char* part : {"section 0, note 3: expected an array of a time and a lane from 0",
+                             "section 0, note 4: expected an array of a time and a lane from 0",
+                             "section 1: not a record", "section 2: sectionNotes is not a list",
+                             "section 3, note 0: expected an array of a time and a lane from 0",
+                             "section 4: bpm is not a finite number"})
         EXPECT_NE(log.find(file + part + "; skipped\n"), std::string::npos) << part << "\n" << log;
     size_t lines = 0;
     for (size_t at = log.find("; skipped"); at != std::string::npos; at = log.find("; skipped", at + 1))
         ++lines;
-    EXPECT_EQ(lines, 7u) << "one line per part\n" << log;
+    EXPECT_EQ(lines, 6u) << "one line per part\n" << log;
+    EXPECT_NE(log.find(file + "bpm is not a finite number; 100 used\n"), std::string::npos) << log;
 
-    EXPECT_FALSE(recordOf(chart).has("bpm"));
+    EXPECT_EQ(recordOf(chart).get("bpm"), rt::Value(100)) << "the clock needs a tempo";
     rt::Array* sections = chart.get("notes").asArray();
     ASSERT_NE(sections, nullptr);
     ASSERT_EQ(sections->size(), 4u);
@@ -216,5 +219,78 @@ TEST(SongLoader, IllTypedPartsAreNamedAndSkipped) {
     log = testing::internal::GetCapturedStdout();
     EXPECT_NE(log.find("assets/data/notlist/notlist.json: notes is not a list; skipped"), std::string::npos)
         << log;
-    EXPECT_FALSE(recordOf(notList).has("notes"));
+    EXPECT_EQ(notList.get("notes").toString(), "[]") << "it plays as an empty chart";
+}
+
+// Each file under invalid/ breaks one value; the line names the file and the part, and the
+// value read afterwards is the default, the value kept, or the entry gone.
+TEST(SongLoader, MeaninglessValuesAreLoggedAndGiveWayToTheDefault) {
+    struct Case {
+        const char* chart;
+        const char* breakage;
+        const char* line;
+        const char* key; // of the chart, or of its first section with "section."
+        const char* after;
+    } cases[] = {
+        {"tempo-zero", "a tempo of 0", "bpm 0 is not above 0; 100 used", "bpm", "100"},
+        {"tempo-negative", "a tempo below 0", "bpm -120 is not above 0; 100 used", "bpm", "100"},
+        {"tempo-huge", "a tempo above 10,000", "bpm 50000 is above 10000; kept", "bpm", "50000"},
+        {"speed-zero", "a scroll speed of 0", "speed 0 is not a scroll speed above 0; 1 used", "speed", "1"},
+        {"speed-negative", "a scroll speed below 0", "speed -2 is not a scroll speed above 0; 1 used",
+         "speed", "1"},
+        {"speed-text", "a scroll speed of text", "speed \"fast\" is not a scroll speed above 0; 1 used",
+         "speed", "1"},
+        {"speed-nan", "a scroll speed of NaN", "speed \"NaN\" is not a scroll speed above 0; 1 used", "speed",
+         "1"},
+        {"length-zero", "a section of 0 steps",
+         "section 0: lengthInSteps 0 is not a length in steps; 16 used", "section.lengthInSteps", "16"},
+        {"length-negative", "a section of -4 steps",
+         "section 0: lengthInSteps -4 is not a length in steps; 16 used", "section.lengthInSteps", "16"},
+        {"length-huge", "a section of 4,096 steps", "section 0: lengthInSteps 4096 is above 1024; kept",
+         "section.lengthInSteps", "4096"},
+        {"section-tempo-zero", "a section's tempo change to 0", "section 0: bpm 0 is not above 0; skipped",
+         "section.changeBPM", "false"},
+        {"data-negative", "a note in lane -1",
+         "section 0, note 1: expected an array of a time and a lane from 0; skipped", "section.sectionNotes",
+         "[[0,1]]"},
+        {"data-fraction", "a note in lane 1.5",
+         "section 0, note 1: expected an array of a time and a lane from 0; skipped", "section.sectionNotes",
+         "[[0,1]]"},
+        {"no-notes", "no notes at all", "no notes; an empty chart", "notes", "[]"},
+        {"lanes-huge", "a billion lanes",
+         "preferredNoteAmount 1000000000 is not a lane count from 1 to 18; filled from mania",
+         "preferredNoteAmount", "4"},
+        {"lanes-zero", "no lanes",
+         "preferredNoteAmount 0 is not a lane count from 1 to 18; filled from mania", "preferredNoteAmount",
+         "4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.breakage);
+        testing::internal::CaptureStdout();
+        rt::Value chart = Song::loadFromJson(c.chart, "invalid");
+        std::string log = testing::internal::GetCapturedStdout();
+        std::string expected = "assets/data/invalid/" + std::string(c.chart) + ".json: " + c.line + "\n";
+        EXPECT_NE(log.find(expected), std::string::npos) << log;
+        std::string key = c.key;
+        rt::Value after = key.starts_with("section.") ? chart.get("notes").asArray()->at(0).get(key.substr(8))
+                                                      : chart.get(key);
+        EXPECT_EQ(after.toString(), c.after);
+    }
+}
+
+TEST(SongLoader, AChartOfMoreThan200000EntriesIsRefused) {
+    auto notes = rt::make<rt::Array>();
+    for (int i = 0; i < 199999; ++i)
+        notes->push(rt::Value(rt::Array::of({i, 1})));
+    auto sections = rt::Array::of({rt::Value(rt::Record::of({{"sectionNotes", rt::Value(notes)}}))});
+    auto chart = rt::Record::of({{"notes", rt::Value(sections)}});
+    EXPECT_NO_THROW(ChartCheck::clean(*chart, "full.json")) << "200,000 entries";
+    notes->push(rt::Value(rt::Array::of({0, 2})));
+    try {
+        ChartCheck::clean(*chart, "full.json");
+        ADD_FAILURE() << "no error";
+    } catch (const rt::Error& e) {
+        EXPECT_STREQ(e.what(),
+                     "full.json: 200001 sections and notes, more than 200000; the chart is not loaded");
+    }
 }

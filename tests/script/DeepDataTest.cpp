@@ -1,6 +1,7 @@
 // Deep or endless script work ends with an error naming the place, never with a crash or a hang.
 #include "ScriptRun.h"
 
+#include "runtime/GameFrame.h"
 #include "script/CallDeadline.h"
 #include "script/Interp.h"
 
@@ -72,6 +73,60 @@ TEST(DeepData, EndsWithAnErrorOrNormally) {
     }
 }
 
+class Memory : public testing::Test {
+  protected:
+    void SetUp() override { script::MemoryBudget::setDefaultLimit(size_t(16) << 20); }
+    void TearDown() override { script::MemoryBudget::setDefaultLimit(script::MemoryBudget::kDefaultLimit); }
+};
+
+TEST_F(Memory, AllocatingLoopsFailWhereTheyCrossTheLimit) {
+    const std::string overLimit = "Script memory limit reached (16 MB)";
+    struct Case {
+        const char* breakage;
+        const char* source;
+        const char* place;
+    } cases[] = {
+        {"an array grown for ever", "var a = [];\nwhile (true) a.push([a.length, a.length]);", "test.hx:2: "},
+        {"a string doubled", "var s = 'x';\nwhile (true)\n    s += s;", "test.hx:3: "},
+        {"a map filled", "var m = new Map<String, Int>();\nvar i = 0;\nwhile (true) m.set('k' + i, i++);",
+         "test.hx:3: "},
+        {"records chained", "var r = null;\nwhile (true) r = {next: r, text: 'abcdefgh'};", "test.hx:2: "},
+        {"instances kept",
+         "class A { public var n = [1, 2, 3]; public function new() {} }\nvar l = [];\n"
+         "while (true) l.push(new A());",
+         "test.hx:"},
+        // Catching the error does not let the script go on taking more.
+        {"caught and retried",
+         "var a = [];\nwhile (true) try { while (true) a.push('abcdefgh' + a.length); } "
+         "catch (e:Dynamic) {}",
+         "test.hx:2: "},
+    };
+    for (const auto& c : cases) {
+        std::string error = errorOf(c.source);
+        EXPECT_EQ(error.rfind(c.place, 0), 0u) << c.breakage << ": " << error;
+        EXPECT_NE(error.find(overLimit), std::string::npos) << c.breakage << ": " << error;
+    }
+    // What a call frees is given back: many calls that each make and drop data stay under it.
+    rt::Ref<script::InterpEx> in;
+    runTraced("function churn() { var a = []; for (i in 0...20000) a.push('item' + i); return a.length; }",
+              &in);
+    for (int call = 0; call < 50; ++call)
+        ASSERT_EQ(in->callFunction("churn", {}).asInt(), 20000) << "call " << call;
+}
+
+TEST_F(Memory, WhatTheHostAllocatesForAScriptIsNotCounted) {
+    // A host function that holds 8 MB for the script each time, as an image load would.
+    std::vector<std::string> held;
+    auto in = rt::make<script::InterpEx>();
+    script::bindStd(*in);
+    in->variables.set("loadImage", rt::Value(rt::makeFunction("loadImage", [&held](const rt::Args&) {
+                          held.emplace_back(size_t(8) << 20, 'p');
+                          return rt::Value(int32_t(held.size()));
+                      })));
+    in->execute(script::ParserEx().parseString("var n = 0;\nfor (i in 0...4) n = loadImage();", "test.hx"));
+    EXPECT_EQ(held.size(), 4u) << "32 MB held by the host, past the script's 16";
+}
+
 class WallTime : public testing::Test {
   protected:
     void SetUp() override { script::CallDeadline::setLimit(std::chrono::milliseconds(200)); }
@@ -111,6 +166,36 @@ TEST_F(WallTime, EachCallFromTheHostHasItsOwnBudget) {
     EXPECT_GT(calls, 1);
     EXPECT_THROW(runTraced("while (true) {}"), std::exception);
     EXPECT_EQ(in->callFunction("tick", {}).asInt(), calls + 1); // an expired call leaves no trace
+}
+
+TEST_F(WallTime, TheCallsOfOneFrameShareABound) {
+    rt::Ref<script::InterpEx> in;
+    runTraced("var calls = 0;\nfunction tick() { var i = 0; while (i < 1000) i++; return ++calls; }", &in);
+    script::CallDeadline::setFrameLimit(std::chrono::milliseconds(100));
+    // Short calls until the frame's scripts have run past its bound; the error names the place.
+    auto callsUntilTheFrameIsOver = [&] {
+        rt::GameFrame::Step frame;
+        auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) {
+            try {
+                in->callFunction("tick", {});
+            } catch (const std::exception& e) {
+                return std::string(e.what());
+            }
+        }
+        return std::string("no error");
+    };
+    std::string first = callsUntilTheFrameIsOver();
+    EXPECT_EQ(first.rfind("test.hx:2: Scripts ran longer than 0.1 s in one frame", 0), 0u) << first;
+    EXPECT_EQ(callsUntilTheFrameIsOver().rfind("test.hx:2: Scripts ran longer than 0.1 s in one frame", 0),
+              0u)
+        << "the next frame has a bound of its own";
+    int before = in->callFunction("tick", {}).asInt();
+    auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(150))
+        in->callFunction("tick", {});
+    EXPECT_GT(in->callFunction("tick", {}).asInt(), before) << "between frames only each call is bounded";
+    script::CallDeadline::setFrameLimit(script::CallDeadline::kDefaultFrameLimit);
 }
 
 TEST_F(WallTime, ADriverIsUnboundedWhileEachFrameItStepsIsBounded) {

@@ -19,7 +19,7 @@ const Case kCases[] = {
     {"unknown_variable", "trace(nope);", "test.hx:1: Unknown variable nope"},
     {"bad_operands", "var x = [1] - 2;", "test.hx:1: Cannot apply - to Array and Int"},
     {"unknown_class", "new Nowhere();", "test.hx:1: Unknown class Nowhere"},
-    {"uncaught_throw", "throw 'custom';", "custom"},
+    {"uncaught_throw", "throw 'custom';", "test.hx:1: custom"},
     {"parse_error", "var x = ;", "test.hx:1: Unexpected token, found ';'"},
     {"missing_semicolon", "var x = 1\nvar y = 2;", "test.hx:2: Expected ;, found 'var'"},
     {"unterminated_string", "var s = 'abc", "test.hx:1: Unterminated string"},

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -100,4 +101,36 @@ TEST(ImageLimits, NewImagesKeepToTheLimitsToo) {
     EXPECT_THROW(rt::make<BitmapData>(16385, 1), rt::Error);
     EXPECT_THROW(rt::make<BitmapData>(10000, 10000), rt::Error);
     EXPECT_TRUE(ImageLimits::fits(0, 0));
+}
+
+namespace {
+
+std::string errorOf(const std::function<void()>& make) {
+    try {
+        make();
+    } catch (const rt::Error& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+} // namespace
+
+TEST(ImageLimits, TheImagesHeldAtOnceShareABudget) {
+    ImageLimits::setHeldBudget(int64_t(8) << 20);
+    // 1024 x 1024 takes 4 MB: one beside whatever is held already fits, a third does not.
+    auto first = rt::make<BitmapData>(1024, 1024);
+    auto second = rt::make<BitmapData>(1024, 1000);
+    std::string refused = errorOf([] { rt::make<BitmapData>(1024, 1024); });
+    EXPECT_EQ(refused.rfind("A new image is 1024 x 1024 pixels, and with the ", 0), 0u) << refused;
+    EXPECT_NE(refused.find("more than the 8 MB budget"), std::string::npos) << refused;
+    std::string decoded = decodeError(pngHeader(1024, 1024));
+    EXPECT_EQ(
+        decoded.rfind("big.png does not decode as PNG: it declares 1024 x 1024 pixels, and with the ", 0), 0u)
+        << "refused before decoding: " << decoded;
+    first = nullptr; // freed images give their memory back
+    EXPECT_EQ(rt::make<BitmapData>(1024, 1024)->get_width(), 1024);
+    second->dispose(); // so do disposed ones
+    EXPECT_EQ(rt::make<BitmapData>(1024, 1024)->get_width(), 1024);
+    ImageLimits::setHeldBudget(ImageLimits::kDefaultHeldBytes);
 }

@@ -76,6 +76,14 @@ TEST(TextTest, OutlineAddsBorderColouredInk) {
     EXPECT_TRUE(black && white);
 }
 
+TEST(TextTest, AHugeSizeIsHeldAtTheMostAFontOpensAt) {
+    testing::internal::CaptureStdout();
+    auto t = rt::make<FlxText>(0, 0, 0, "Hi", 100000);
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_GT(t->width, 100) << "drawn in the default font at the size it is held at";
+    EXPECT_NE(log.find(": size 100000 is above 1000; 1000 used"), std::string::npos) << log;
+}
+
 TEST(TextTest, UnknownFontsFallBackToTheDefault) {
     auto t = rt::make<FlxText>(0, 0, 0, "x", 12);
     t->set_font("no/such/font.ttf");

@@ -1,0 +1,20 @@
+#include "source/core/ListBound.h"
+
+#include "runtime/Log.h"
+
+void ListBound::report(size_t count, size_t most, const std::string& file, const char* what) {
+    RT_LOG(file + ": " + std::to_string(count) + " " + what + ", more than " + std::to_string(most) +
+           "; the rest are ignored");
+}
+
+void ListBound::cut(std::vector<std::string>& list, size_t most, const std::string& file, const char* what) {
+    if (list.size() <= most) return;
+    report(list.size(), most, file, what);
+    list.resize(most);
+}
+
+void ListBound::cut(rt::Array& list, size_t most, const std::string& file, const char* what) {
+    if (list.size() <= most) return;
+    report(list.size(), most, file, what);
+    list.items().resize(most);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "runtime/Array.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// Lists read from content are cut at a bound no real content comes near, so a huge file cannot
+// make the game build, lay out or hold more than it can: what is past the bound is ignored, with
+// one log line naming the file and the count.
+class ListBound {
+  public:
+    static constexpr size_t kMostEntries = 10000;
+
+    static void cut(std::vector<std::string>& list, size_t most, const std::string& file, const char* what);
+    static void cut(rt::Array& list, size_t most, const std::string& file, const char* what);
+
+  private:
+    static void report(size_t count, size_t most, const std::string& file, const char* what);
+};
