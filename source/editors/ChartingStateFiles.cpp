@@ -8,7 +8,7 @@
 #include "source/core/OptionalContent.h"
 #include "source/core/QTBAssets.h"
 #include "source/core/TitleSoundExt.h"
-#include "source/play/NativeCallback.h"
+#include "source/core/NativeCallback.h"
 #include "source/play/PlayState.h"
 #include "source/rules/ChartCheck.h"
 #include "source/rules/LowerCase.h"

@@ -9,7 +9,7 @@
 #include "source/editors/EditorChart.h"
 #include "source/editors/NoteTypes.h"
 #include "source/editors/SectionEdits.h"
-#include "source/play/NativeCallback.h"
+#include "source/core/NativeCallback.h"
 #include "source/rules/Conductor.h"
 #include "source/rules/LowerCase.h"
 #include "source/rules/SectionRecord.h"

@@ -34,7 +34,8 @@ void SelectSongsState::readSongs() {
 
 void SelectSongsState::create() {
     readSongs();
-    add(rt::make<FlxSprite>(0, 0, rt::Value(background)).get());
+    auto bg = rt::make<FlxSprite>(0, 0, rt::Value(background));
+    add(bg.get());
     grpSongs = rt::make<FlxTypedGroup>();
     add(grpSongs.get());
     MenuRows::fill(*grpSongs, *songs);

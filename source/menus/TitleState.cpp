@@ -20,6 +20,7 @@
 #include "source/core/DiscordClient.h"
 #include "source/core/JsonFile.h"
 #include "source/core/MenuSkin.h"
+#include "source/core/NativeCallback.h"
 #include "source/core/OptionsHandler.h"
 #include "source/core/PluginManager.h"
 #include "source/core/QTBAssets.h"
@@ -74,21 +75,13 @@ std::vector<std::string> texts(const rt::Array& array) {
 
 // A one-shot engine timer that calls back into the state while it is alive.
 void after(double seconds, TitleState& state, void (*callback)(TitleState&)) {
-    rt::Weak<TitleState> self(&state);
     auto timer = rt::make<FlxTimer>();
-    timer->start(seconds,
-                 rt::Value(rt::makeFunction("TitleState.timer",
-                                            [self, callback](const rt::Args&) {
-                                                if (auto* s = self.get(); s && !s->isDestroyed())
-                                                    callback(*s);
-                                                return rt::Value();
-                                            })),
-                 1);
+    timer->start(seconds, weakCallback(state, "TitleState.timer", callback), 1);
 }
 
 FlxSprite& sparrowSprite(rt::Ref<FlxSprite>& sprite, double x, double y, const std::string& sheet) {
     sprite = rt::make<FlxSprite>(x, y);
-    sprite->set_frames(FlxAtlasFrames::fromSparrow(rt::Value(sheet + ".png"), sheet + ".xml").get());
+    sprite->set_frames(FlxAtlasFrames::fromSparrow(rt::Value(sheet + ".png"), sheet + ".xml"));
     return *sprite;
 }
 
@@ -174,10 +167,10 @@ void TitleState::startIntro() {
 void TitleState::setDefaultTransitions() {
     auto region = [] { return rt::make<FlxRect>(-200, -200, FlxG::width * 1.4, FlxG::height * 1.4); };
     auto diamond = [] { return rt::make<TransitionTileData>(rt::Value(), 32, 32); };
-    FlxTransitionableState::defaultTransIn = rt::make<TransitionData>(
-        "fade", int32_t(0xFF000000), 1.0, FlxPoint::get(0, -1).get(), diamond().get(), region().get());
-    FlxTransitionableState::defaultTransOut = rt::make<TransitionData>(
-        "fade", int32_t(0xFF000000), 0.7, FlxPoint::get(0, 1).get(), diamond().get(), region().get());
+    FlxTransitionableState::defaultTransIn =
+        rt::make<TransitionData>("fade", int32_t(0xFF000000), 1.0, FlxPoint::get(0, -1), diamond(), region());
+    FlxTransitionableState::defaultTransOut =
+        rt::make<TransitionData>("fade", int32_t(0xFF000000), 0.7, FlxPoint::get(0, 1), diamond(), region());
     transIn = FlxTransitionableState::defaultTransIn;
     transOut = FlxTransitionableState::defaultTransOut;
 }
@@ -413,8 +406,7 @@ void TitleState::confirm() {
     MenuSkin::play(MenuSkin::resolve(MenuSkin::confirm), 0.7);
     transitioning = true;
     after(confirmDelay, *this, [](TitleState&) {
-        if (auto menu = StateByName::find("title screen", mainMenu))
-            LoadingState::loadAndSwitchState(menu.get());
+        if (auto menu = StateByName::find("title screen", mainMenu)) LoadingState::loadAndSwitchState(menu);
     });
 }
 
