@@ -18,3 +18,11 @@ void ListBound::cut(rt::Array& list, size_t most, const std::string& file, const
     report(list.size(), most, file, what);
     list.items().resize(most);
 }
+
+void ListBound::cutText(std::string& text, size_t most, const std::string& file) {
+    if (text.size() <= most) return;
+    report(text.size(), most, file, "bytes of text");
+    while (most > 0 && (static_cast<unsigned char>(text[most]) & 0xC0) == 0x80)
+        --most;
+    text.resize(most);
+}

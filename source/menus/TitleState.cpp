@@ -19,6 +19,7 @@
 #include "runtime/Log.h"
 #include "source/core/DiscordClient.h"
 #include "source/core/JsonFile.h"
+#include "source/core/ListBound.h"
 #include "source/core/MenuSkin.h"
 #include "source/core/OptionsHandler.h"
 #include "source/core/PluginManager.h"
@@ -63,6 +64,13 @@ rt::Ref<rt::Array> textArray(const std::vector<std::string>& texts) {
     for (auto& t : texts)
         array->push(rt::Value(t));
     return array;
+}
+
+// A text file the intro shows, cut at the bound so a huge one cannot stall the beat that lays it out.
+std::string shownText(const char* path) {
+    std::string text = QTBAssets::getText(path);
+    ListBound::cutText(text, ListBound::kMostTextBytes, path);
+    return text;
 }
 
 std::vector<std::string> texts(const rt::Array& array) {
@@ -141,7 +149,7 @@ std::vector<std::vector<std::string>> TitleState::introEntries(const std::string
 
 rt::Ref<rt::Array> TitleState::getIntroTextShit() const {
     auto entries = rt::make<rt::Array>();
-    for (auto& entry : introEntries(QTBAssets::getText(introTextPath)))
+    for (auto& entry : introEntries(shownText(introTextPath)))
         entries->push(rt::Value(textArray(entry)));
     return entries;
 }
@@ -251,7 +259,7 @@ void TitleState::buildTextLayer() {
     blackScreen = rt::make<FlxSprite>();
     blackScreen->makeGraphic(FlxG::width, FlxG::height, int32_t(0xFF000000));
     credGroup->add(blackScreen.get());
-    coolDudes = textArray(splitOn(QTBAssets::getText(creatorsPath), "\n"));
+    coolDudes = textArray(splitOn(shownText(creatorsPath), "\n"));
     RT_LOG(coolDudes->toString());
 
     plmSpr = rt::make<FlxSprite>(0, FlxG::height * 0.52);
@@ -343,7 +351,9 @@ void TitleState::playIntroBeat() {
 
 std::string TitleState::gameName(const char* key) {
     if (gameInfo_.isNull()) gameInfo_ = JsonFile::read(gameInfoPath);
-    return gameInfo_.get(key).toString();
+    std::string name = gameInfo_.get(key).toString();
+    ListBound::cutText(name, ListBound::kMostTextBytes, gameInfoPath);
+    return name;
 }
 
 void TitleState::addLine(const std::string& text, int32_t place) {
