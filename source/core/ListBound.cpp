@@ -19,10 +19,15 @@ void ListBound::cut(rt::Array& list, size_t most, const std::string& file, const
     list.items().resize(most);
 }
 
-void ListBound::cutText(std::string& text, size_t most, const std::string& file) {
-    if (text.size() <= most) return;
-    report(text.size(), most, file, "bytes of text");
+bool ListBound::cutText(std::string& text, size_t most) {
+    if (text.size() <= most) return false;
     while (most > 0 && (static_cast<unsigned char>(text[most]) & 0xC0) == 0x80)
         --most;
     text.resize(most);
+    return true;
+}
+
+void ListBound::cutText(std::string& text, size_t most, const std::string& file) {
+    size_t size = text.size();
+    if (cutText(text, most)) report(size, most, file, "bytes of text");
 }

@@ -12,12 +12,11 @@
 class ListBound {
   public:
     static constexpr size_t kMostEntries = 10000;
-    // Far more than a screen shows, and few enough glyphs to lay out at once.
-    static constexpr size_t kMostTextBytes = 16 * 1024;
 
     static void cut(std::vector<std::string>& list, size_t most, const std::string& file, const char* what);
     static void cut(rt::Array& list, size_t most, const std::string& file, const char* what);
-    // Cut at a character boundary, so a UTF-8 character is never split.
+    // Cut at a character boundary, so a UTF-8 character is never split; true when it was cut.
+    static bool cutText(std::string& text, size_t most);
     static void cutText(std::string& text, size_t most, const std::string& file);
 
   private:
