@@ -37,7 +37,8 @@ void Transition::build() {
                 tiles_.push_back(s);
             }
     } else {
-        // A block of the colour; a sweeping fade leads with a gradient edge as long as the region.
+        // A block of the colour; a sweeping fade leads with a gradient edge as long as the region,
+        // so the solid half trails: the half that covers the region once the sweep is full.
         auto dir = data_->direction;
         bool sweep = dir->x != 0 || dir->y != 0;
         uint32_t solid = uint32_t(data_->color) | 0xFF000000u, clear = uint32_t(data_->color) & 0xFFFFFFu;
@@ -46,10 +47,10 @@ void Transition::build() {
         rt::Ref<BitmapData> art;
         if (sweep && dir->y != 0) {
             art = FlxGradient::createGradientBitmapData(
-                w, h * 2, {int32_t(solid), int32_t(solid), int32_t(clear)}, 1, dir->y > 0 ? 270 : 90);
+                w, h * 2, {int32_t(solid), int32_t(solid), int32_t(clear)}, 1, dir->y > 0 ? 90 : 270);
         } else if (sweep) {
             art = FlxGradient::createGradientBitmapData(
-                w * 2, h, {int32_t(solid), int32_t(solid), int32_t(clear)}, 1, dir->x > 0 ? 180 : 0);
+                w * 2, h, {int32_t(solid), int32_t(solid), int32_t(clear)}, 1, dir->x > 0 ? 0 : 180);
         } else {
             art = rt::make<BitmapData>(std::max(1, w), std::max(1, h), true, int32_t(solid));
         }

@@ -119,25 +119,38 @@ rt::ListOf<FlxCamera> FlxTypedSpriteGroup::set_cameras(rt::ListOf<FlxCamera> lis
     return FlxSprite::set_cameras(std::move(list));
 }
 
+namespace {
+
+// The span of a member along one axis; a nested group's own width field is stale until it is
+// measured, so its members are measured instead.
+void widen(FlxSprite& s, bool across, double& lo, double& hi) {
+    if (auto* nested = dynamic_cast<FlxTypedSpriteGroup*>(&s)) {
+        nested->syncMembers();
+        nested->group->each<FlxSprite>([&](FlxSprite& m) { widen(m, across, lo, hi); });
+        return;
+    }
+    double at = across ? s.x : s.y;
+    lo = std::min(lo, at);
+    hi = std::max(hi, at + (across ? s.width : s.height));
+}
+
+double spanOf(FlxTypedSpriteGroup& g, bool across) {
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    g.group->each<FlxSprite>([&](FlxSprite& s) { widen(s, across, lo, hi); });
+    return hi > lo ? hi - lo : 0;
+}
+
+} // namespace
+
 double FlxTypedSpriteGroup::get_width() {
     syncMembers();
-    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
-    group->each<FlxSprite>([&](FlxSprite& s) {
-        lo = std::min(lo, s.x);
-        hi = std::max(hi, s.x + s.width);
-    });
-    width = hi > lo ? hi - lo : 0;
+    width = spanOf(*this, true);
     return width;
 }
 
 double FlxTypedSpriteGroup::get_height() {
     syncMembers();
-    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
-    group->each<FlxSprite>([&](FlxSprite& s) {
-        lo = std::min(lo, s.y);
-        hi = std::max(hi, s.y + s.height);
-    });
-    height = hi > lo ? hi - lo : 0;
+    height = spanOf(*this, false);
     return height;
 }
 

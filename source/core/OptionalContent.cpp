@@ -6,7 +6,9 @@
 #include "engine/scene/FlxSprite.h"
 #include "runtime/Log.h"
 #include "source/core/Bytes.h"
+#include "source/core/CoolUtil.h"
 #include "source/core/DynamicAtlasFrames.h"
+#include "source/core/JsonFile.h"
 #include "source/core/QTBAssets.h"
 
 #include <set>
@@ -61,6 +63,16 @@ rt::Ref<Sound> OptionalContent::sound(const std::string& path) {
 
 std::string OptionalContent::text(const std::string& path) {
     return orFallback(path, "using an empty text", std::string(), [&] { return QTBAssets::getText(path); });
+}
+
+rt::Value OptionalContent::json(const std::string& path) {
+    return orFallback(path, "using nothing", rt::Value(),
+                      [&] { return JsonFile::read(path); });
+}
+
+std::vector<std::string> OptionalContent::lines(const std::string& path) {
+    return orFallback(path, "using no lines", std::vector<std::string>(),
+                      [&] { return CoolUtil::coolTextFile(path); });
 }
 
 FlxSprite& OptionalContent::loadImage(FlxSprite& sprite, const std::string& path) {

@@ -5,6 +5,7 @@
 #include "engine/render/BitmapData.h"
 
 #include <string>
+#include <vector>
 
 class FlxSprite;
 
@@ -21,6 +22,10 @@ class OptionalContent {
     static rt::Ref<Sound> sound(const std::string& path);
     // The text; empty when it cannot be had.
     static std::string text(const std::string& path);
+    // The parsed JSON; null when it cannot be had or does not parse.
+    static rt::Value json(const std::string& path);
+    // The text's trimmed lines; none when it cannot be had.
+    static std::vector<std::string> lines(const std::string& path);
     // The sprite shows the image, or the blank one.
     static FlxSprite& loadImage(FlxSprite& sprite, const std::string& path);
     // Plays a one-shot sound, freed when it ends; nothing when it cannot be had.

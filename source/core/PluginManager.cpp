@@ -74,7 +74,10 @@ std::vector<std::string> readClassList(const std::string& path) {
         return {};
     }
     try {
-        return CoolUtil::coolTextFile(path);
+        // An empty line (an empty file is one) names no module.
+        std::vector<std::string> names = CoolUtil::coolTextFile(path);
+        std::erase(names, std::string());
+        return names;
     } catch (const rt::Error& e) {
         RT_LOG(path + " cannot be read (" + e.what() + "); no plugin classes are loaded");
         return {};

@@ -11,6 +11,7 @@
 #include "source/core/DynamicSprite.h"
 #include "source/core/JsonFile.h"
 #include "source/core/MenuSkin.h"
+#include "source/core/OptionalContent.h"
 #include "source/core/OptionsHandler.h"
 #include "source/core/QTBAssets.h"
 #include "source/input/Controls.h"
@@ -97,7 +98,8 @@ void FreeplayState::create() {
     addSongLines(layout);
     addScoreLines(layout);
     if (layout.record) addRecord();
-    addKeyHints();
+    // Q and E page the info panel; without it they do nothing.
+    if (layout.infoPanel) addKeyHints();
     SongMetadata* first = selected();
     infoPanel =
         rt::make<SongInfoPanel>(FlxG::width - 500, 100, first ? first->songName : "tutorial", curDifficulty);
@@ -295,7 +297,7 @@ void FreeplayState::playSoundTest() {
     bool needsVoices = soundTestSong.get("needsVoices").truthy();
     if (needsVoices) {
         vocals = rt::make<FlxSound>();
-        vocals->loadEmbedded(rt::Value(QTBAssets::getSound(trackPath(chartSong, "_Voices"))), false, false,
+        vocals->loadEmbedded(rt::Value(OptionalContent::sound(trackPath(chartSong, "_Voices"))), false, false,
                              rt::Value());
         vocals->set_volume(curDifficulty == instOnly ? 0 : 1);
         FlxG::sound->list->add(vocals.get());
@@ -303,7 +305,7 @@ void FreeplayState::playSoundTest() {
         vocals->pause();
         vocals->set_looped(true);
     }
-    FlxG::sound->playMusic(rt::Value(QTBAssets::getSound(trackPath(chartSong, "_Inst"))),
+    FlxG::sound->playMusic(rt::Value(OptionalContent::sound(trackPath(chartSong, "_Inst"))),
                            curDifficulty == vocalsOnly ? 0 : 1, true, nullptr);
     Conductor::mapBPMChanges(soundTestSong);
     Conductor::changeBPM(soundTestSong.get("bpm").asFloat());

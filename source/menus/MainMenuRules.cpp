@@ -43,6 +43,7 @@ std::string MainMenuRules::slotLabel(const std::string& saveName) {
 std::string MainMenuRules::donationAddress(const std::string& linkFile) {
     auto lines = CoolUtil::trimmedLines(linkFile);
     std::string link = lines.empty() ? "" : lines.front();
+    if (link.empty()) return link;
     bool hasScheme = link.rfind("http://", 0) == 0 || link.rfind("https://", 0) == 0;
     return hasScheme ? link : "http://" + link;
 }

@@ -21,7 +21,7 @@ class MainMenuRules {
     static std::string slotLabel(const std::string& saveName);
     // The link file's first line, trimmed (a final line break would make an address the browser
     // is never given), with "http://" in front unless it starts with "http://" or "https://"
-    // (letter case counts).
+    // (letter case counts); empty when there is no link.
     static std::string donationAddress(const std::string& linkFile);
     // With exactly one category free play opens on its songs; with none or several the category
     // screen opens (it shows an empty list too). Anything but an array has no category.

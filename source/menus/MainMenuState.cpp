@@ -19,6 +19,7 @@
 #include "source/core/DiscordClient.h"
 #include "source/core/JsonFile.h"
 #include "source/core/MenuSkin.h"
+#include "source/core/OptionalContent.h"
 #include "source/core/OptionsHandler.h"
 #include "source/core/QTBAssets.h"
 #include "source/core/StateByName.h"
@@ -102,6 +103,11 @@ void MainMenuState::addEntries() {
     }
 }
 
+void MainMenuState::openDonationLink() {
+    std::string address = MainMenuRules::donationAddress(OptionalContent::text(donationFile));
+    if (!address.empty()) FlxG::openURL(address);
+}
+
 void MainMenuState::addCornerTexts() {
     rt::Value gameInfo = JsonFile::readByBase(gameInfoBase);
     version = MainMenuRules::versionLine(ApplicationMain::version, gameInfo.get("version"),
@@ -114,6 +120,10 @@ void MainMenuState::addCornerTexts() {
         text->setFormat(textFont, 16, int32_t(0xFFFFFFFF), rt::Value("left"),
                         borderStyleValue(FlxTextBorderStyle::OUTLINE), int32_t(0xFF000000), true);
     }
+    // Stacked up from the bottom edge by their measured height: the pack's 16-point font is taller
+    // than the 18 pixels the lines were first given.
+    versionShit->y = FlxG::height - versionShit->height - 2;
+    saveShit->y = versionShit->y - saveShit->height;
     add(versionShit.get());
     if (OptionsHandler::get_options()->get("useSaveDataMenu").truthy()) add(saveShit.get());
 }
@@ -156,7 +166,7 @@ void MainMenuState::update(double elapsed) {
         // With every entry switched off there is nothing to choose; BACK still leaves.
         if (controls.ACCEPT() && optionShit->length() > 0) {
             if (entryAt(curSelected) == "donate")
-                FlxG::openURL(MainMenuRules::donationAddress(QTBAssets::getText(donationFile)));
+                openDonationLink();
             else
                 choose();
         }

@@ -43,6 +43,8 @@ class MainMenuState : public MusicBeatState {
     void addEntries();
     void addCornerTexts();
     void choose();
+    // The link file is optional: without it the entry opens nothing (logged once).
+    void openDonationLink();
     // The screen an entry opens, with the hand-off statics it reads; null (and a log line) when
     // that screen does not exist, and then the menu stays as it was.
     rt::Ref<FlxState> screenFor(const std::string& entry) const;

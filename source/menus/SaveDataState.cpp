@@ -119,7 +119,7 @@ void SaveDataState::create() {
     options->setPosition(10, 10);
     optionMenu->set_x(FlxG::width);
 
-    description = MenuLook::outlinedText(750, 150, 350, "Amongus???", 32, "left");
+    description = MenuLook::descriptionText("Amongus???");
     optionMenu->add(description.get());
 
     changeSelection(0);
@@ -156,6 +156,9 @@ void SaveDataState::buildRows() {
                 display->set_text(*name);
         display->set_size(40);
         display->x = display->width + line->get_width();
+        // The labels start at the row's left edge: the tick goes after the label, where a row
+        // with a tick has no number.
+        mark->x = line->get_width() + 10;
 
         checkmarks->add(mark.get());
         line->add(mark.get());

@@ -1,5 +1,6 @@
 #include "source/play/HealthIcon.h"
 
+#include "engine/scene/FlxTypedSpriteGroup.h"
 #include "source/core/QTBAssets.h"
 #include "source/play/CharacterList.h"
 #include "source/play/IconFrames.h"
@@ -36,7 +37,11 @@ int32_t HealthIcon::set_iconState(int32_t state) {
 
 void HealthIcon::update(double elapsed) {
     FlxSprite::update(elapsed);
-    if (FlxSprite* tracker = sprTracker.get()) setPosition(tracker->x + tracker->width + 10, tracker->y - 30);
+    FlxSprite* tracker = sprTracker.get();
+    if (!tracker) return;
+    // A line of text is a group whose width is only known once measured.
+    auto* group = dynamic_cast<FlxTypedSpriteGroup*>(tracker);
+    setPosition(tracker->x + (group ? group->get_width() : tracker->width) + 10, tracker->y - 30);
 }
 
 RT_REFLECT(HealthIcon, "HealthIcon", "HealthIcon") {

@@ -3,12 +3,11 @@
 
 #include "engine/core/FlxG.h"
 #include "runtime/Log.h"
-#include "source/core/JsonFile.h"
-#include "source/core/QTBAssets.h"
+#include "source/core/OptionalContent.h"
 #include "source/play/RecordField.h"
 
 void PlayState::customIntro(FlxBasic* box) {
-    rt::Value list = JsonFile::read(cutsceneListPath);
+    rt::Value list = OptionalContent::json(cutsceneListPath);
     std::string type = recordField(SONG, "cutsceneType").toString();
     rt::Value entry = recordField(list, type);
     if (entry.isNull()) {

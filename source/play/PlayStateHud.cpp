@@ -107,7 +107,8 @@ void PlayState::followCamera() {
 void PlayState::makeSongBar(double range) {
     if (!useSongBar) return;
     songPosBG = barFrame(10);
-    if (downscroll) songPosBG->y = FlxG::height * 0.9 + 45;
+    // Down the bottom it stays clear of the information line under it.
+    if (downscroll) songPosBG->y = FlxG::height * 0.9 + 30;
     add(songPosBG.get());
     onHud(songPosBG.get());
     songPosBar =
@@ -132,7 +133,8 @@ int32_t PlayState::playerBarColor() const {
 }
 
 void PlayState::makeHealthBar() {
-    healthBarBG = barFrame(downscroll ? 50 : FlxG::height * 0.9);
+    // The icons are centred on the bar: at the top it sits low enough for them to show whole.
+    healthBarBG = barFrame(downscroll ? 90 : FlxG::height * 0.9);
     add(healthBarBG.get());
     healthBar = barInside(*healthBarBG, FlxBarFillDirection::RIGHT_TO_LEFT, rt::Value(this), "health", 2);
     healthBar->createFilledBar(opponentBarColor(), playerBarColor());
@@ -140,7 +142,8 @@ void PlayState::makeHealthBar() {
 }
 
 void PlayState::makeTexts() {
-    scoreTxt = hudText(healthBarBG->x, healthBarBG->y + 40, "", 20);
+    // Right under the bar, below the icons' faces and above the information line.
+    scoreTxt = hudText(healthBarBG->x, healthBarBG->y + 19, "", 20);
     healthTxt = hudText(healthBarBG->x + healthBarBG->width - 300, scoreTxt->y, "", 20);
     accuracyTxt = hudText(healthBarBG->x, scoreTxt->y, "", 20);
     healthTxt->visible = false;
@@ -148,7 +151,8 @@ void PlayState::makeTexts() {
     difficTxt = hudText(10, FlxG::height, "", 15);
     difficTxt->set_text(DifficultyManager::changeDifficulty(storyDifficulty, 0)->text +
                         " - my mommy said i cant play with you anymore " + versionText());
-    difficTxt->y = downscroll ? 0 : FlxG::height - difficTxt->height;
+    // At the bottom either way: the top left corner holds the FPS and memory counters.
+    difficTxt->y = FlxG::height - difficTxt->height;
 }
 
 void PlayState::placeIcon(HealthIcon& icon) const {

@@ -148,8 +148,9 @@ void PlayState::popUpSprites(const std::string& judgement, double offset) {
     rating->velocity->x -= random.intRange(0, 10, rt::Value());
     if (RuleFlags::option("newJudgementPos")) {
         onHud(rating.get());
-        rating->x = rating->y = 0;
-        if (!downscroll) rating->y = FlxG::height - rating->height;
+        // Under the FPS and memory counters (to y 45), with room for its 28-pixel jump.
+        rating->x = 0;
+        rating->y = downscroll ? 80 : FlxG::height - rating->height;
     }
     comboSpr->screenCenter(FlxAxes::XY);
     comboSpr->x = anchor->x;

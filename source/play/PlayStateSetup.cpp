@@ -5,10 +5,9 @@
 #include "engine/fx/FlxTrail.h"
 #include "runtime/Log.h"
 #include "runtime/Record.h"
-#include "source/core/CoolUtil.h"
 #include "source/core/DiscordClient.h"
-#include "source/core/JsonFile.h"
 #include "source/core/ListBound.h"
+#include "source/core/OptionalContent.h"
 #include "source/core/QTBAssets.h"
 #include "source/core/Signal.h"
 #include "source/input/Controls.h"
@@ -97,7 +96,7 @@ void PlayState::readSpecialNotes() {
     Note::getFrames = true;
     Note::specialNoteJson = rt::Value();
     std::string table = "assets/data/" + lowerCase(chartText("song")) + "/noteInfo.json";
-    if (QTBAssets::exists(table)) Note::specialNoteJson = JsonFile::read(table);
+    if (QTBAssets::exists(table)) Note::specialNoteJson = OptionalContent::json(table);
 }
 
 void PlayState::readUiPack() {
@@ -116,7 +115,7 @@ void PlayState::resetCounters() {
 }
 
 void PlayState::chooseJudgementPack() {
-    std::vector<std::string> packs = CoolUtil::coolTextFile(judgementListPath);
+    std::vector<std::string> packs = OptionalContent::lines(judgementListPath);
     judgementList = rt::make<rt::Array>();
     for (const std::string& pack : packs)
         judgementList->push(rt::Value(pack));
@@ -217,7 +216,7 @@ std::string PlayState::findDialogue() {
     auto file = SetupRules::dialogueFile(chartText("player1"), chartText("player2"),
                                          lowerCase(chartText("song")), SetupRules::moodSuffix(dialogueMood()),
                                          [](const std::string& path) { return QTBAssets::exists(path); });
-    return file ? QTBAssets::getText(*file) : SetupRules::missingDialogue;
+    return file ? OptionalContent::text(*file) : SetupRules::missingDialogue;
 }
 
 void PlayState::buildCharacters() {
@@ -228,7 +227,7 @@ void PlayState::buildCharacters() {
     // Characters named by the preload list are built once only to load their art.
     std::string preload = "assets/data/" + SetupRules::songId(chartText("song")) + "/preload.txt";
     if (QTBAssets::exists(preload)) {
-        std::vector<std::string> lines = CoolUtil::coolTextFile(preload);
+        std::vector<std::string> lines = OptionalContent::lines(preload);
         ListBound::cut(lines, 512, preload, "preload entries");
         auto firstWord = [](const std::string& line) { return line.substr(0, line.find(' ')); };
         for (const std::string& line : lines)
@@ -286,7 +285,8 @@ void PlayState::buildDialogueBox(const std::string& dialogue) {
 }
 
 void PlayState::runStageScript() {
-    rt::Value stages = JsonFile::read(stageListPath);
+    rt::Value stages = OptionalContent::json(stageListPath);
+    if (stages.isNull()) return; // logged by the read
     std::string stage = chartText("stage");
     rt::Value entry = recordField(stages, stage);
     if (entry.isNull()) {

@@ -64,6 +64,11 @@ void VictoryLoopState::makeTexts(int32_t score) {
                                     "ACCURACY: " + rt::floatToString(accuracy) + "%", 26);
     accuracyTxt->setFormat(PlayState::fontPath, 26, int32_t(0xFFFFFFFF), rt::Value("right"), rt::Value(), 0,
                            true);
+    // The characters stand where the song left them, the girl on the left and the player in the
+    // middle, and the FPS counter holds the top left corner: the results line up on the right.
+    for (Alphabet* line : {victoryTxt.get(), scoreTxt.get(), rating.get()})
+        line->setPosition(FlxG::width - 10 - line->get_width(), line->y);
+    accuracyTxt->x = FlxG::width - 10 - accuracyTxt->width;
     // The view follows the characters; the lines stay where they are laid out.
     for (FlxObject* line :
          std::initializer_list<FlxObject*>{victoryTxt.get(), retryTxt.get(), continueTxt.get(),

@@ -20,3 +20,11 @@ rt::Ref<FlxText> MenuLook::outlinedText(double x, double y, double fieldWidth, c
     t->scrollFactor->set(0, 0);
     return t;
 }
+
+rt::Ref<FlxText> MenuLook::descriptionText(const std::string& text) {
+    return outlinedText(700, 274, 560, text, 24, "left");
+}
+
+rt::Ref<FlxText> MenuLook::multiplierText() {
+    return outlinedText(800, 118, 0, "", 40, "right");
+}

@@ -16,4 +16,10 @@ class MenuLook {
     // White vcr text with a black outline, fixed to the screen.
     static rt::Ref<FlxText> outlinedText(double x, double y, double fieldWidth, const std::string& text,
                                          int32_t size, const char* alignment);
+    // The selected row's description and the multiplier, each in a band the rows never cross: the
+    // rows stand 120 (modifiers) or 156 (options) apart and labels run wider than half the screen,
+    // so the texts go between the row above the selection and the selected one, and between the
+    // two rows above it.
+    static rt::Ref<FlxText> descriptionText(const std::string& text);
+    static rt::Ref<FlxText> multiplierText();
 };

@@ -126,8 +126,8 @@ void ModifierState::create() {
         if (entry.asRecord()) namedModifiers->set(entry.get("internName").toString(), entry);
     }
 
-    multiTxt = MenuLook::outlinedText(800, 60, 0, "", 40, "right");
-    description = MenuLook::outlinedText(750, 150, 350, "", 32, "left");
+    multiTxt = MenuLook::multiplierText();
+    description = MenuLook::descriptionText("");
 
     add(bg.get());
     add(grpAlphabet.get());

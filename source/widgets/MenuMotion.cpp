@@ -30,7 +30,9 @@ void MenuMotion::glide(const Item& item, Screen screen, double ratio, double& x,
         towards(y, scaled * 120 + H * item.groupY, ratio);
     } else if (item.itemType == "D-Shape") {
         towards(y, scaled * 90 + H * 0.45, ratio);
-        towards(x, W * 0.35 - std::exp(std::abs(scaled * 0.8)) * 70, ratio);
+        // The wheel curves left from a quarter of the width; the rows two away from the selection
+        // still start on screen, the ones further off leave it.
+        towards(x, W * 0.25 - (std::exp(std::abs(scaled * 0.8)) - 1) * 40, ratio);
         x = std::max(x, -900.0);
     } else if (item.itemType == "Vertical") {
         towards(y, scaled * 120 + H * 0.5, ratio);

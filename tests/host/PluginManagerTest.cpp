@@ -112,9 +112,9 @@ TEST(PluginManager, InitLoadsTheListedModules) {
     PluginManager::init();
     std::string log = testing::internal::GetCapturedStdout();
 
-    // Carriage returns trimmed, the blank line kept as an empty name.
+    // Carriage returns trimmed, the blank line no module.
     EXPECT_EQ(PluginManager::hscriptClasses.toVector(),
-              (std::vector<std::string>{"Alpha", "Alpha", "sub/Beta", "Missing", "", "Broken",
+              (std::vector<std::string>{"Alpha", "Alpha", "sub/Beta", "Missing", "Broken",
                                         "../../../../host-outside/outside"}));
     EXPECT_NE(script::ClassTable::find("Alpha"), nullptr);
     EXPECT_NE(script::ClassTable::find("Beta"), nullptr);    // from the subfolder
@@ -143,16 +143,18 @@ TEST(PluginManager, InitWithoutAClassListLoadsNothing) {
     EXPECT_NE(log.find("assets/scripts/plugin_classes/classes.txt does not exist"), std::string::npos) << log;
 }
 
-TEST(PluginManager, AnEmptyClassListIsOneEmptyName) {
-    ScratchFolder scratch;
-    scratch.put("game/assets/scripts/plugin_classes/classes.txt", "");
-    scratch.put("game/assets/scripts/plugin_classes/.hx", "class Nameless { public function new() {} }");
-    testing::internal::CaptureStdout();
-    PluginManager::init();
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(PluginManager::hscriptClasses.toVector(), std::vector<std::string>{""});
-    // The bare ".hx" is a real path, so it loads like any other.
-    EXPECT_NE(script::ClassTable::find("Nameless"), nullptr);
+TEST(PluginManager, EmptyLinesOfTheClassListAreNoModules) {
+    for (const char* list : {"", "\n\n", " \r\n"}) {
+        ScratchFolder scratch;
+        scratch.put("game/assets/scripts/plugin_classes/classes.txt", list);
+        scratch.put("game/assets/scripts/plugin_classes/.hx", "class Nameless { public function new() {} }");
+        testing::internal::CaptureStdout();
+        PluginManager::init();
+        std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(PluginManager::hscriptClasses.empty()) << list;
+        EXPECT_EQ(script::ClassTable::find("Nameless"), nullptr) << list;
+        EXPECT_EQ(log.find("Plugin module"), std::string::npos) << log;
+    }
 }
 
 TEST(PluginManager, ScriptsReachTheHost) {
@@ -163,7 +165,7 @@ TEST(PluginManager, ScriptsReachTheHost) {
     testing::internal::CaptureStdout();
     run(*in, "PluginManager.init(); trace(PluginManager.hscriptClasses.length);");
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "7\n");
+    EXPECT_EQ(out, "6\n");
 }
 
 TEST(PluginManager, ModuleProblemsAreLoggedByName) {

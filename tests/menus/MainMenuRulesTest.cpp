@@ -55,6 +55,8 @@ TEST(MainMenuRules, DonationAddressGetsAScheme) {
         {"HTTPS://example.org/", "http://HTTPS://example.org/"}, // the scheme test minds letter case
         {"https://example.org/\n", "https://example.org/"},
         {"  https://example.org/ \r\n\r\n", "https://example.org/"},
+        {"", ""}, // no link file: nothing to open
+        {"\n  \n", ""},
     };
     for (auto& c : cases)
         EXPECT_EQ(MainMenuRules::donationAddress(c.file), c.address) << c.file;

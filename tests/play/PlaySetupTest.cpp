@@ -55,8 +55,8 @@ TEST_F(PlaySetup, TwoCamerasTheHudOverTheGame) {
 TEST_F(PlaySetup, HudPositionsAndTexts) {
     struct Case {
         bool downscroll;
-        double healthY, scoreY, strumY, songBarY, difficY;
-    } cases[] = {{false, 648, 688, 50, 10, -1}, {true, 50, 90, 555, 693, 0}};
+        double healthY, scoreY, strumY, songBarY;
+    } cases[] = {{false, 648, 667, 50, 10}, {true, 90, 109, 555, 678}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.downscroll ? "downscroll" : "upscroll");
         options().set("downscroll", rt::Value(c.downscroll));
@@ -82,7 +82,7 @@ TEST_F(PlaySetup, HudPositionsAndTexts) {
         EXPECT_DOUBLE_EQ(s.songName->y, c.songBarY - (c.downscroll ? 3 : 0));
         EXPECT_EQ(s.songName->get_text(), "tutorial");
         EXPECT_DOUBLE_EQ(s.difficTxt->x, 10);
-        EXPECT_DOUBLE_EQ(s.difficTxt->y, c.downscroll ? 0 : 720 - s.difficTxt->height);
+        EXPECT_DOUBLE_EQ(s.difficTxt->y, 720 - s.difficTxt->height);
         EXPECT_EQ(s.difficTxt->get_text(), "NORMAL - my mommy said i cant play with you anymore ");
         for (FlxText* text : {s.scoreTxt.get(), s.difficTxt.get(), s.songName.get()}) {
             EXPECT_EQ(text->get_font(), PlayState::fontPath);

@@ -42,7 +42,10 @@ TEST(MenuMotion, EachStyleGlidesToItsSlotAtAnyFrameRate) {
              Case{"Classic", 1, {110, 156 + H * 0.48}},
              Case{"Vertical", 2, {keep, 2.6 * 120 + H * 0.5}},
              Case{"C-Shape", 1, {std::exp(1.04) * 70 + W * 0.1, 1.3 * 65 + H * 0.39}},
-             Case{"D-Shape", -1, {W * 0.35 - std::exp(1.04) * 70, -1.3 * 90 + H * 0.45}},
+             Case{"D-Shape", -1, {W * 0.25 - (std::exp(1.04) - 1) * 40, -1.3 * 90 + H * 0.45}},
+             Case{"D-Shape",
+                  2,
+                  {W * 0.25 - (std::exp(2.08) - 1) * 40, 2.6 * 90 + H * 0.45}}, // x 39.8: on screen
              Case{"Spiral", 3, {keep, keep}},
          }) {
         SCOPED_TRACE(std::string(c.style) + " " + std::to_string(c.targetY));

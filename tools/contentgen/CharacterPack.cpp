@@ -65,9 +65,10 @@ void writeSheets(const PackWriter& out) {
     }
 }
 
-// The game-over body: a wider frame so the fallen figure fits; the script offsets it back.
+// The game-over body: a wider frame so the fallen figure fits; the script offsets it back. Lying
+// down, the body reaches 120 pixels below the feet, so the frame runs on below them.
 void writeDeadSheet(const PackWriter& out) {
-    const int w = 900, h = 460;
+    const int w = 900, h = 580;
     const double fx = 450, fy = 440;
     Look look = cast::bf();
     auto body = [&](Canvas& c, double angle, const Pose& p, double spirit) {
@@ -180,8 +181,10 @@ void writeIcons(const PackWriter& out, const std::vector<IconSet>& sets) {
             if (k == 3) p.mouth = 1, p.brow = 1;
             Look look = s.look;
             if (k == 2) look.skin = look.skin.mix(palette::green, 0.55);
-            Figure f(grid, look, 52.0 / look.headR);
-            f.head(p, (cell % columns) * size + 72, (cell / columns) * size + 84, k == 1 ? -0.15 : 0.0);
+            // The face keeps to the top 90 pixels of its cell: the play screen centres the icons
+            // on the health bar and writes the score line under the bar.
+            Figure f(grid, look, 36.0 / look.headR);
+            f.head(p, (cell % columns) * size + 75, (cell / columns) * size + 50, k == 1 ? -0.15 : 0.0);
         }
     grid.savePng(out.dir("assets/images") + "/iconGrid.png");
 

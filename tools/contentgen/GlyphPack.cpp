@@ -80,7 +80,9 @@ void drawPicture(Canvas& c, const std::string& t, double size, Colour fill, Colo
 void writeGlyphPack(const PackWriter& out) {
     FontFace face(fonts::kSansBold);
     SpriteSheet sheet;
-    const double boldSize = 78, plainSize = 60;
+    // Bold lines stand 60 pixels apart in the title intro and carry labels of twenty-odd letters on
+    // the options page: the letters fit under 52 pixels and about 43 pixels a letter.
+    const double boldSize = 60, plainSize = 60;
     for (const Glyph& g : glyphs()) {
         double size = g.bold ? boldSize : plainSize;
         Colour fill = g.bold ? palette::cream : palette::ink;
@@ -94,7 +96,7 @@ void writeGlyphPack(const PackWriter& out) {
             else
                 face.measure(probe, g.text, size, w, h);
         }
-        const int pad = 8;
+        const int pad = g.bold ? 6 : 8;
         int fw = static_cast<int>(std::ceil(w)) + pad * 2, fh = static_cast<int>(std::ceil(h)) + pad * 2;
         // Three frames that wobble by a pixel, so the text looks alive when it loops.
         sheet.addAnimation(g.prefix, 3, fw, fh, [&](Canvas& c, int i) {

@@ -169,29 +169,33 @@ void writeStoryMenu(const PackWriter& out, const FontFace& face) {
 
 void writeRecords(const PackWriter& out, const FontFace& face) {
     const std::string dir = out.dir("assets/images/campaign-ui-week");
+    // Free play shrinks the record to 0.7 about its middle and moves it in from the corner by two
+    // thirds of the frame: the disc fills no more than 0.48 of the frame, so it shows whole.
+    const int side = 460;
+    const double mid = side / 2.0, radius = 105;
     auto disc = [&](const std::string& file, Colour body, Colour groove) {
-        Canvas c(320, 320);
-        c.ellipse(160, 160, 150, 150, body, palette::ink, 6);
-        for (int r = 60; r < 150; r += 16)
-            c.ellipse(160, 160, r, r, {0, 0, 0, 0}, groove, 2);
+        Canvas c(side, side);
+        c.ellipse(mid, mid, radius, radius, body, palette::ink, 5);
+        for (int r = 42; r < radius; r += 11)
+            c.ellipse(mid, mid, r, r, {0, 0, 0, 0}, groove, 2);
         c.savePng(dir + "/" + file);
     };
     disc("default-record.png", Colour::hex(0x1E1A2E), Colour::hex(0x3A3358));
     disc("default-gold.png", palette::gold, palette::orange);
     {
-        Canvas c(120, 120);
-        c.ellipse(60, 60, 55, 55, palette::cream, palette::ink, 5);
-        c.ellipse(60, 60, 8, 8, palette::ink);
+        Canvas c(84, 84);
+        c.ellipse(42, 42, 38, 38, palette::cream, palette::ink, 4);
+        c.ellipse(42, 42, 6, 6, palette::ink);
         c.savePng(dir + "/default-center.png");
     }
     {
         SpriteSheet s;
-        s.addAnimation("shine", 6, 320, 320, [](Canvas& c, int i) {
+        s.addAnimation("shine", 6, side, side, [&](Canvas& c, int i) {
             double a = i * M_PI / 3;
             for (int k = 0; k < 2; ++k) {
                 double b = a + k * M_PI;
-                c.polygon({160, 160, 160 + 150 * std::cos(b - 0.12), 160 + 150 * std::sin(b - 0.12),
-                           160 + 150 * std::cos(b + 0.12), 160 + 150 * std::sin(b + 0.12)},
+                c.polygon({mid, mid, mid + radius * std::cos(b - 0.12), mid + radius * std::sin(b - 0.12),
+                           mid + radius * std::cos(b + 0.12), mid + radius * std::sin(b + 0.12)},
                           palette::white.withAlpha(0.25));
             }
         });
@@ -213,13 +217,19 @@ void writeWidgets(const PackWriter& out, const FontFace& face) {
             c.roundRect(3, 3, 124, 40, 10, palette::white, palette::ink, 4);
             c.roundRect(10, 10, 30, 26, 6, palette::grey.lighter(0.5));
         });
-        wordFrame(s, face, "load", 1, "LOAD", 50, palette::green, palette::ink);
-        wordFrame(s, face, "deletea", 1, "DELETE", 50, palette::red, palette::ink);
-        s.addFrame("left arrow0000", 50, 50,
-                   [](Canvas& c, int) { c.arrow(0, 25, 25, 40, palette::gold, palette::ink, 4); });
-        s.addFrame("right arrow0000", 50, 50,
-                   [](Canvas& c, int) { c.arrow(3, 25, 25, 40, palette::gold, palette::ink, 4); });
-        wordFrame(s, face, "delete confirm", 1, "SURE? PRESS ENTER", 44, palette::cream, palette::red);
+        // The card doubles the choice row from x 770 (750 once moved): arrow, word, arrow stay
+        // inside 1280, and off screen when the page slides a screen's width away.
+        wordFrame(s, face, "load", 1, "LOAD", 30, palette::green, palette::ink);
+        wordFrame(s, face, "deletea", 1, "DELETE", 30, palette::red, palette::ink);
+        s.addFrame("left arrow0000", 34, 34,
+                   [](Canvas& c, int) { c.arrow(0, 17, 17, 28, palette::gold, palette::ink, 3); });
+        s.addFrame("right arrow0000", 34, 34,
+                   [](Canvas& c, int) { c.arrow(3, 17, 17, 28, palette::gold, palette::ink, 3); });
+        // Shown at one and a half times from x 770: two lines, so the whole prompt is read.
+        s.addFrame("delete confirm0000", 320, 130, [&](Canvas& c, int) {
+            face.drawCentred(c, "SURE?", 40, 160, 40, palette::cream, palette::red, 3);
+            face.drawCentred(c, "PRESS ENTER", 40, 160, 92, palette::cream, palette::red, 3);
+        });
         s.write(dir, "save-data");
     }
     {
@@ -229,9 +239,11 @@ void writeWidgets(const PackWriter& out, const FontFace& face) {
         c.savePng(dir + "/keycap.png");
     }
     {
-        Canvas c(90, 90);
-        c.stroke({14, 48, 36, 72, 78, 18}, palette::ink, 22);
-        c.stroke({14, 48, 36, 72, 78, 18}, palette::green, 12);
+        // The modifier rows leave one space (40 pixels) in front of their first letter for it;
+        // bold letters hang from the row's top, about 60 pixels tall, and so does the tick.
+        Canvas c(40, 64);
+        c.stroke({6, 36, 16, 50, 34, 14}, palette::ink, 12);
+        c.stroke({6, 36, 16, 50, 34, 14}, palette::green, 6);
         c.savePng(dir + "/checkmark.png");
     }
     {
