@@ -57,14 +57,17 @@ const std::vector<Key>& definitionKeys() {
     return keys;
 }
 
-// Where the file's `count`-th (from 0) occurrence of `"key"` stands, as "<file>:<line>", or the file alone.
+// Where the file's `count`-th (from 0) key `"key":` stands, as "<file>:<line>", or the file alone; a
+// text of the same letters (an animation named "dance") is not the key.
 std::string placeOf(const std::string& text, const std::string& file, const std::string& key, size_t count) {
     std::string quoted = "\"" + key + "\"";
-    size_t at = text.find(quoted);
-    for (; at != std::string::npos && count > 0; --count)
-        at = text.find(quoted, at + 1);
-    if (at == std::string::npos) return file;
-    return file + ":" + std::to_string(1 + std::count(text.begin(), text.begin() + long(at), '\n'));
+    for (size_t at = text.find(quoted); at != std::string::npos; at = text.find(quoted, at + 1)) {
+        size_t after = text.find_first_not_of(" \t\r\n", at + quoted.size());
+        if (after == std::string::npos || text[after] != ':') continue;
+        if (count-- == 0)
+            return file + ":" + std::to_string(1 + std::count(text.begin(), text.begin() + long(at), '\n'));
+    }
+    return file;
 }
 
 struct Checker {

@@ -77,7 +77,9 @@ TEST(JsonReaders, ACharacterDefinitionNamesItsFileAndWhatIsWrong) {
         {"the pack's layout", definition(idle, "  \"dance\": [\"idle\"]"), nullptr},
         {"no dance", definition(idle, "  \"singSteps\": 4"),
          "dad.json: \"dance\" is missing (a list of one or two animation names)"},
-        {"dance of no names", definition(idle, "  \"dance\": []"),
+        {"dance of no names, an animation named like the key",
+         definition("    {\"name\": \"dance\", \"prefix\": \"d\", \"fps\": 24, \"loop\": false}",
+                    "  \"dance\": []"),
          "dad.json:6: \"dance\" is not a list of one or two animation names"},
         {"a text for a number",
          definition(
