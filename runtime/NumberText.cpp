@@ -16,14 +16,16 @@ std::string floatToString(double d) {
     return buf;
 }
 
-int32_t floatToInt(double d) {
+int32_t floatToIntSlow(double d) {
     if (std::isnan(d)) return std::numeric_limits<int32_t>::min();
     if (std::isinf(d)) return 0; // the 64-bit truncation of an infinity has zero low bits
     constexpr double two63 = 9223372036854775808.0, two64 = 18446744073709551616.0;
     double t = std::fmod(std::trunc(d), two64);
     uint64_t bits;
-    if (t > -two63 && t < two63) bits = uint64_t(int64_t(t));
-    else bits = uint64_t(t < 0 ? t + two64 : t); // exact: such doubles are multiples of 2^11
+    if (t > -two63 && t < two63)
+        bits = uint64_t(int64_t(t));
+    else
+        bits = uint64_t(t < 0 ? t + two64 : t); // exact: such doubles are multiples of 2^11
     return static_cast<int32_t>(static_cast<uint32_t>(bits));
 }
 
@@ -39,7 +41,8 @@ double mathMax(double a, double b) {
 
 bool parseIntPrefix(const std::string& s, int32_t& out) {
     const char* p = s.c_str();
-    while (*p == ' ' || (*p >= 9 && *p <= 13)) ++p;
+    while (*p == ' ' || (*p >= 9 && *p <= 13))
+        ++p;
     bool neg = false;
     if (*p == '-' || *p == '+') neg = *p++ == '-';
     int64_t v = 0;
@@ -53,7 +56,8 @@ bool parseIntPrefix(const std::string& s, int32_t& out) {
         if (p == digits) return false;
     } else {
         const char* digits = p;
-        while (*p >= '0' && *p <= '9') v = (v * 10 + (*p++ - '0')) & 0xffffffffffLL;
+        while (*p >= '0' && *p <= '9')
+            v = (v * 10 + (*p++ - '0')) & 0xffffffffffLL;
         if (p == digits) return false;
     }
     uint32_t low = static_cast<uint32_t>(v);
@@ -63,7 +67,8 @@ bool parseIntPrefix(const std::string& s, int32_t& out) {
 
 double parseFloatPrefix(const std::string& s) {
     const char* p = s.c_str();
-    while (*p == ' ' || (*p >= 9 && *p <= 13)) ++p;
+    while (*p == ' ' || (*p >= 9 && *p <= 13))
+        ++p;
     char* end = nullptr;
     double d = std::strtod(p, &end);
     if (end == p) return std::numeric_limits<double>::quiet_NaN();

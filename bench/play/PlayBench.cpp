@@ -1,10 +1,13 @@
-// The play state's frame (update and draw on the null renderer) over a generated dense chart of
-// four minutes (12,000 notes, heads and sustain pieces, both sides, played by the game itself),
-// beside the same frame over an empty chart, and the whole song's time against its length.
+// The play state's frame (update and draw on the null renderer, the game playing both sides in
+// demo mode) over the pack's densest chart and over generated dense charts, each beside the same
+// frame over an empty chart in the same run; then how long the largest chart takes to build, what
+// it holds a note, and the frames of the song's end into the results screen.
 //   cd <repo> && build/<dir>/bench/play/play_bench
+// Charts play on the tutorial's music, so a generated chart is as long as its music.
+#include "bench/common/Resident.h"
+#include "bench/play/ChartMaker.h"
 #include "engine/core/FlxG.h"
 #include "engine/core/FlxGame.h"
-#include "runtime/Array.h"
 #include "runtime/Record.h"
 #include "source/core/Main.h"
 #include "source/core/OptionsHandler.h"
@@ -16,68 +19,97 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
-constexpr double songMs = 4 * 60 * 1000;
-constexpr double bpm = 150; // a step of 100 ms, so a 100 ms hold is one piece
-constexpr int heads = 6000; // each with one piece: 12,000 notes
+constexpr double frameS = 1.0 / 60;
 
-rt::Value denseChart(bool empty) {
-    rt::Value song = Song::loadFromJson("tutorial", "tutorial");
-    song.asRecord()->set("bpm", rt::Value(bpm));
-    auto sections = rt::make<rt::Array>();
-    const double sectionMs = 16 * 60000 / bpm / 4;
-    const int count = int(songMs / sectionMs) + 1;
-    const double gap = songMs / heads;
-    int next = 0;
-    for (int i = 0; i < count; ++i) {
-        auto notes = rt::make<rt::Array>();
-        while (!empty && next < heads && next * gap < (i + 1) * sectionMs) {
-            double time = 3000 + next * gap;
-            notes->push(rt::Value(rt::Array::of({rt::Value(time), rt::Value(next % 8), rt::Value(100.0)})));
-            ++next;
-        }
-        sections->push(rt::Value(rt::Record::of({{"sectionNotes", rt::Value(notes)},
-                                                 {"mustHitSection", rt::Value(i % 2 == 0)},
-                                                 {"lengthInSteps", rt::Value(16)}})));
-    }
-    song.asRecord()->set("notes", rt::Value(sections));
-    return song;
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 struct Result {
-    double meanMs = 0, worstMs = 0, totalS = 0;
-    int worstFrame = 0;
-    double steadyWorstMs = 0; // after the first second, once the set-up's last loads are done
-    size_t notes = 0;
+    int notes = 0;
+    double buildMs = 0;     // the state made and its first frame, which creates it
+    double builtHeapMb = 0; // heap the built state holds
+    double meanMs = 0;      // frames after the first second, before the song ends
+    double steadyWorstMs = 0;
+    double endWorstMs = 0; // from the song's end through the results screen's first two seconds
+    double leaveMs = 0;    // the frame that switches away and frees the play state
+    double rssAt1s = 0, rssBeforeEnd = 0;
+    int misses = 0;
 };
 
-Result run(bool empty) {
-    PlayState::SONG = denseChart(empty);
-    auto state = rt::make<PlayState>();
-    auto game = rt::make<FlxGame>(1280, 720, rt::Value(state.get()));
-    game->step(1.0 / 60);
+Result play(const rt::Value& chart) {
+    PlayState::SONG = chart;
     Result r;
-    r.notes = state->unspawnNotes->size();
-    const int frames = int((songMs + 3000) / (1000.0 / 60));
-    for (int i = 0; i < frames; ++i) {
-        auto start = std::chrono::steady_clock::now();
-        game->step(1.0 / 60);
-        double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        r.meanMs += ms;
-        if (i >= 60) r.steadyWorstMs = std::max(r.steadyWorstMs, ms);
-        if (ms > r.worstMs) {
-            r.worstMs = ms;
-            r.worstFrame = i;
+    const double heapBefore = Resident::heapMegabytes();
+    auto start = std::chrono::steady_clock::now();
+    // Only the game holds the state, so the switch at the song's end frees it as in play.
+    rt::Ref<FlxGame> game;
+    PlayState* state;
+    {
+        auto made = rt::make<PlayState>();
+        state = made.get();
+        game = rt::make<FlxGame>(1280, 720, rt::Value(state));
+    }
+    game->step(frameS);
+    r.buildMs = msSince(start);
+    r.builtHeapMb = Resident::heapMegabytes() - heapBefore;
+    r.notes = state->notesToCome();
+    int steady = 0;
+    bool left = false;
+    for (int frame = 1, after = 0; frame < 60 * 200 && after < 120; ++frame) {
+        auto t = std::chrono::steady_clock::now();
+        game->step(frameS);
+        double ms = msSince(t);
+        if (!left && FlxG::state != state) {
+            left = true;
+            r.leaveMs = ms;
+            r.misses = PlayState::misses;
+        }
+        // The frame that ends the song counts as the end's, not as a steady one.
+        if (left || state->endingSong) {
+            r.endWorstMs = std::max(r.endWorstMs, ms);
+            if (left) ++after;
+        } else if (frame > 60) {
+            r.meanMs += ms;
+            ++steady;
+            r.steadyWorstMs = std::max(r.steadyWorstMs, ms);
+            r.rssBeforeEnd = Resident::megabytes();
+        } else if (frame == 60) {
+            r.rssAt1s = Resident::megabytes();
         }
     }
-    r.totalS = r.meanMs / 1000;
-    r.meanMs /= frames;
-    state = nullptr;
-    game = nullptr;
+    r.meanMs /= std::max(1, steady);
     return r;
+}
+
+// Best of three runs, field by field, as the machine may be busy with other work; misses are the
+// most of any run.
+Result bestOfThree(const std::function<rt::Value()>& chart) {
+    Result best = play(chart());
+    for (int i = 0; i < 2; ++i) {
+        Result r = play(chart());
+        best.buildMs = std::min(best.buildMs, r.buildMs);
+        best.builtHeapMb = std::min(best.builtHeapMb, r.builtHeapMb);
+        best.meanMs = std::min(best.meanMs, r.meanMs);
+        best.steadyWorstMs = std::min(best.steadyWorstMs, r.steadyWorstMs);
+        best.endWorstMs = std::min(best.endWorstMs, r.endWorstMs);
+        best.leaveMs = std::min(best.leaveMs, r.leaveMs);
+        if (r.rssBeforeEnd - r.rssAt1s < best.rssBeforeEnd - best.rssAt1s) {
+            best.rssAt1s = r.rssAt1s;
+            best.rssBeforeEnd = r.rssBeforeEnd;
+        }
+        best.misses = std::max(best.misses, r.misses);
+    }
+    return best;
+}
+
+void print(const char* name, const Result& r) {
+    std::printf("%-34s %7d %8.3f %8.3f %9.1f %8.1f %+8.1f MB %8.0f ms %6d\n", name, r.notes, r.meanMs,
+                r.steadyWorstMs, r.endWorstMs, r.leaveMs, r.rssBeforeEnd - r.rssAt1s, r.buildMs, r.misses);
 }
 
 } // namespace
@@ -89,15 +121,22 @@ int main() {
     DifficultyManager::init();
     ModifierState::init();
     ModifierState::namedModifiers->get("demo").asRecord()->set("value", rt::Value(true));
-    Result dense = run(false);
-    Result none = run(true);
-    std::printf("dense chart (%zu notes): %.3f ms a frame on average, %.3f ms at worst (frame %d)\n",
-                dense.notes, dense.meanMs, dense.worstMs, dense.worstFrame);
-    std::printf("empty chart:              %.3f ms a frame on average, %.3f ms at worst (frame %d)\n",
-                none.meanMs, none.worstMs, none.worstFrame);
-    std::printf("worst after the first second: %.3f ms dense, %.3f ms empty\n", dense.steadyWorstMs,
-                none.steadyWorstMs);
-    std::printf("whole dense song: %.2f s for %.0f s of song, %.0fx real time\n", dense.totalS, songMs / 1000,
-                songMs / 1000 / dense.totalS);
+
+    // The game logs as it goes; the table comes after.
+    Result empty = bestOfThree([] { return ChartMaker::dense(0, ChartMaker::musicSeconds); });
+    Result pack = bestOfThree([] { return Song::loadFromJson("overdrive-hard", "overdrive"); });
+    Result dense = bestOfThree([] { return ChartMaker::dense(10000, ChartMaker::musicSeconds); });
+    Result huge = bestOfThree([] { return ChartMaker::dense(100000, ChartMaker::musicSeconds); });
+    std::printf("\n%-34s %7s %8s %8s %9s %8s %11s %11s %6s\n", "chart (demo, headless)", "notes", "mean ms",
+                "worst ms", "end ms", "leave ms", "resident", "built in", "misses");
+    print("empty chart", empty);
+    print("pack's densest (overdrive, hard)", pack);
+    print("generated, 10,000 notes in 65 s", dense);
+    print("generated, 100,000 notes in 65 s", huge);
+    std::printf("mean and worst: steady frames, after the first second and before the song ends; end: the\n"
+                "worst frame from the song's end through the results screen's first two seconds; leave: the\n"
+                "frame that frees the play state; resident: growth over the steady frames\n");
+    std::printf("100,000 notes hold %.2f KB a note of heap once built (beside the empty chart)\n",
+                (huge.builtHeapMb - empty.builtHeapMb) * 1024 / huge.notes);
     return 0;
 }

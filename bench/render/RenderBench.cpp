@@ -1,6 +1,7 @@
 // N animated, rotated, alpha-blended sprites from one atlas for 600 frames: our batched renderer
 // against SDL2's own SDL_Renderer drawing the same scene in the same run.
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/<dir>/bench/render/render_bench [sprites...]
+//   build/<dir>/bench/render/render_bench --cpu-only [sprites...]   (no display: the CPU column alone)
 #include "engine/app/Window.h"
 #include "engine/atlas/FlxAtlasFrames.h"
 #include "engine/core/FlxG.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -174,9 +176,24 @@ double sdlRenderer(int n) {
 
 int main(int argc, char** argv) {
     std::vector<int> counts;
-    for (int i = 1; i < argc; ++i)
-        counts.push_back(std::atoi(argv[i]));
+    bool cpuOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--cpu-only")
+            cpuOnly = true;
+        else
+            counts.push_back(std::atoi(argv[i]));
+    }
     if (counts.empty()) counts = {5000, 20000};
+    if (cpuOnly) {
+        std::printf("%-8s %18s\n", "sprites", "ours CPU-only ms");
+        for (int n : counts) {
+            double c = 1e300;
+            for (int r = 0; r < 3; ++r)
+                c = std::min(c, oursCpu(n));
+            std::printf("%-8d %18.3f\n", n, c);
+        }
+        return 0;
+    }
     SDL_Init(SDL_INIT_VIDEO);
     std::printf("%-8s %12s %16s %8s %18s\n", "sprites", "ours ms", "SDL_Renderer ms", "ratio",
                 "ours CPU-only ms");

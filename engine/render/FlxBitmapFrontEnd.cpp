@@ -29,7 +29,7 @@ FlxGraphic* FlxBitmapFrontEnd::add(rt::Value source, bool unique, const std::str
     auto graphic = rt::make<FlxGraphic>(finalKey, bitmap);
     graphic->unique = unique;
     if (source.isString()) graphic->assetsKey = source.asString();
-    cache_[finalKey] = graphic;
+    put(finalKey, graphic);
     return graphic.get();
 }
 
@@ -43,7 +43,7 @@ FlxGraphic* FlxBitmapFrontEnd::create(int32_t width, int32_t height, int32_t col
     std::string finalKey = unique ? getUniqueKey(base) : base;
     auto graphic = rt::make<FlxGraphic>(finalKey, rt::make<BitmapData>(width, height, true, color));
     graphic->unique = unique;
-    cache_[finalKey] = graphic;
+    put(finalKey, graphic);
     return graphic.get();
 }
 
@@ -55,7 +55,7 @@ FlxGraphic* FlxBitmapFrontEnd::get(const std::string& key) const {
 FlxGraphic* FlxBitmapFrontEnd::addGraphic(FlxGraphic* graphic) {
     if (!graphic) return nullptr;
     if (auto* cached = get(graphic->key)) return cached;
-    cache_[graphic->key] = graphic;
+    put(graphic->key, graphic);
     return graphic;
 }
 
@@ -67,7 +67,7 @@ void FlxBitmapFrontEnd::removeByKey(const std::string& key) {
     auto it = cache_.find(key);
     if (it == cache_.end()) return;
     auto graphic = it->second;
-    cache_.erase(it);
+    erase(it);
     graphic->destroy();
 }
 
@@ -77,22 +77,53 @@ void FlxBitmapFrontEnd::clearCache() {
             ++it;
             continue;
         }
-        it = cache_.erase(it);
+        auto gone = it++;
+        erase(gone);
     }
+}
+
+void FlxBitmapFrontEnd::put(const std::string& key, rt::Ref<FlxGraphic> graphic) {
+    auto [it, added] = cache_.try_emplace(key, graphic);
+    if (!added) {
+        erase(it);
+        it = cache_.emplace(key, graphic).first;
+    }
+    keysByBitmap_.emplace(graphic->bitmap.get(), key);
+}
+
+void FlxBitmapFrontEnd::erase(std::unordered_map<std::string, rt::Ref<FlxGraphic>>::iterator it) {
+    auto [first, last] = keysByBitmap_.equal_range(it->second->bitmap.get());
+    for (auto k = first; k != last; ++k)
+        if (k->second == it->first) {
+            keysByBitmap_.erase(k);
+            break;
+        }
+    cache_.erase(it);
 }
 
 std::string FlxBitmapFrontEnd::getUniqueKey(const std::string& base) const {
     if (!get(base)) return base;
-    for (int i = 1;; ++i) {
-        std::string k = base + std::to_string(i);
+    int& suffix = lastSuffix_[base];
+    for (;;) {
+        std::string k = base + std::to_string(++suffix);
         if (!get(k)) return k;
     }
 }
 
 std::string FlxBitmapFrontEnd::findKeyForBitmap(BitmapData* bitmap) const {
-    for (auto& [k, g] : cache_)
-        if (g->bitmap.get() == bitmap) return k;
+    // A script may have swapped a cached graphic's bitmap: an entry counts only while it holds.
+    auto [first, last] = keysByBitmap_.equal_range(bitmap);
+    for (auto k = first; k != last; ++k)
+        if (FlxGraphic* g = get(k->second); g && g->bitmap.get() == bitmap) return k->second;
     return "";
+}
+
+std::vector<const FlxGraphic*> FlxBitmapFrontEnd::graphics() const {
+    std::vector<const FlxGraphic*> out;
+    out.reserve(cache_.size());
+    for (auto& [key, graphic] : cache_)
+        out.push_back(graphic.get());
+    return out;
 }
 
 rt::Ref<BitmapData> FlxBitmapFrontEnd::loadBitmap(const std::string& path) {

@@ -2,7 +2,9 @@
 
 #include "engine/render/FlxGraphic.h"
 
-#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 // FlxG.bitmap: the cache of graphics by key.
 class FlxBitmapFrontEnd : public rt::Object {
@@ -21,10 +23,18 @@ class FlxBitmapFrontEnd : public rt::Object {
     void clearCache();
     std::string getUniqueKey(const std::string& base = "pixels") const;
     std::string findKeyForBitmap(BitmapData* bitmap) const;
+    // Every cached graphic, in no order (for reports of what memory holds).
+    std::vector<const FlxGraphic*> graphics() const;
 
     // Reads an image by path: an embedded engine asset of that id first, then the file.
     static rt::Ref<BitmapData> loadBitmap(const std::string& path);
 
   private:
-    std::map<std::string, rt::Ref<FlxGraphic>> cache_;
+    // Both lookups stay constant-time however many graphics a state piles up.
+    void put(const std::string& key, rt::Ref<FlxGraphic> graphic);
+    void erase(std::unordered_map<std::string, rt::Ref<FlxGraphic>>::iterator it);
+    std::unordered_map<std::string, rt::Ref<FlxGraphic>> cache_;
+    std::unordered_multimap<BitmapData*, std::string> keysByBitmap_;
+    // The numbered keys of a base already taken, so the next one is found without a scan.
+    mutable std::unordered_map<std::string, int> lastSuffix_;
 };

@@ -240,7 +240,9 @@ bool FlxSprite::computeQuad(FlxCamera& camera, QuadVertex (&q)[4]) const {
     double sx = pixelPerfectPosition ? std::floor(x) : x, sy = pixelPerfectPosition ? std::floor(y) : y;
     double px = sx - camera.scroll->x * scrollFactor->x - offset->x + graphicOffsetX_;
     double py = sy - camera.scroll->y * scrollFactor->y - offset->y + graphicOffsetY_;
-    double rad = angle * M_PI / 180.0, cs = std::cos(rad), sn = std::sin(rad);
+    // Most sprites stand upright: no trigonometry for them, and one call for both otherwise.
+    double cs = 1, sn = 0;
+    if (angle != 0) ::sincos(angle * M_PI / 180.0, &sn, &cs);
     double tw = graphic_->get_width(), th = graphic_->get_height();
     const double lx[4] = {x0, x1, x1, x0}, ly[4] = {y0, y0, y1, y1};
     for (int i = 0; i < 4; ++i) {
@@ -255,6 +257,22 @@ bool FlxSprite::computeQuad(FlxCamera& camera, QuadVertex (&q)[4]) const {
         q[i].v = float(ty / th);
     }
     return true;
+}
+
+bool FlxSprite::surelyOffCamera(const FlxCamera& camera) const {
+    const FlxFrame& f = *frame_;
+    // Every corner lies within these reaches of the origin, however the frame is flipped or turned.
+    const double left = std::min({0.0, f.offset->x, double(frameWidth) - f.offset->x - f.uprightWidth()});
+    const double top = std::min({0.0, f.offset->y, double(frameHeight) - f.offset->y - f.uprightHeight()});
+    const double right = double(frameWidth) - left, bottom = double(frameHeight) - top;
+    const double reach =
+        std::max(std::fabs(origin->x - left), std::fabs(right - origin->x)) * std::fabs(scale->x) +
+        std::max(std::fabs(origin->y - top), std::fabs(bottom - origin->y)) * std::fabs(scale->y);
+    double sx = pixelPerfectPosition ? std::floor(x) : x, sy = pixelPerfectPosition ? std::floor(y) : y;
+    double cx = sx - camera.scroll->x * scrollFactor->x - offset->x + graphicOffsetX_ + origin->x;
+    double cy = sy - camera.scroll->y * scrollFactor->y - offset->y + graphicOffsetY_ + origin->y;
+    // NaN anywhere fails the comparison and leaves the sprite to the exact test.
+    return reach < 1e15 && !camera.containsRect(cx - reach, cy - reach, 2 * reach, 2 * reach);
 }
 
 bool FlxSprite::isOnScreen(FlxCamera* camera) {
@@ -283,24 +301,32 @@ void FlxSprite::draw() {
     key.smooth = antialiasing;
     key.shader = shader.get();
     key.colorOffset = ct.redOffset != 0 || ct.greenOffset != 0 || ct.blueOffset != 0 || ct.alphaOffset != 0;
+    // One conversion per sprite, copied to each corner, and none for a sprite no camera shows.
+    uint8_t muls[4];
+    int16_t offs[4];
+    bool converted = false;
     for (auto* camera : getCameras()) {
         if (!camera || !camera->visible || !camera->exists) continue;
+        if (surelyOffCamera(*camera)) continue;
         QuadVertex q[4];
         if (!computeQuad(*camera, q)) continue;
         float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
         for (auto& v : q) {
             minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
             minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
-            v.mul[0] = mul(ct.redMultiplier);
-            v.mul[1] = mul(ct.greenMultiplier);
-            v.mul[2] = mul(ct.blueMultiplier);
-            v.mul[3] = mul(ct.alphaMultiplier);
-            v.off[0] = off(ct.redOffset);
-            v.off[1] = off(ct.greenOffset);
-            v.off[2] = off(ct.blueOffset);
-            v.off[3] = off(ct.alphaOffset);
         }
         if (!camera->containsRect(minX, minY, maxX - minX, maxY - minY)) continue;
+        if (!converted) {
+            muls[0] = mul(ct.redMultiplier), muls[1] = mul(ct.greenMultiplier);
+            muls[2] = mul(ct.blueMultiplier), muls[3] = mul(ct.alphaMultiplier);
+            offs[0] = off(ct.redOffset), offs[1] = off(ct.greenOffset);
+            offs[2] = off(ct.blueOffset), offs[3] = off(ct.alphaOffset);
+            converted = true;
+        }
+        for (auto& v : q) {
+            std::copy_n(muls, 4, v.mul);
+            std::copy_n(offs, 4, v.off);
+        }
         camera->drawQuad(key, q);
     }
     dirty = false;

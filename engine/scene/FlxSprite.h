@@ -90,6 +90,9 @@ class FlxSprite : public FlxObject {
     virtual void prepareGraphic() {}
     // The four corners on a camera's view, before its zoom; false when nothing is visible.
     bool computeQuad(FlxCamera& camera, QuadVertex (&q)[4]) const;
+    // A cheap test that the sprite, turned any way, lies wholly outside the camera's view: most
+    // of a long list is, and need not have its corners worked out.
+    bool surelyOffCamera(const FlxCamera& camera) const;
     void updateColorTransform();
     // Where the graphic's corner sits relative to the frame's (text borders grow outwards).
     double graphicOffsetX_ = 0;

@@ -1,6 +1,7 @@
 #include "source/core/DynamicAtlasFrames.h"
 
 #include "engine/render/BitmapData.h"
+#include "engine/render/FlxGraphic.h"
 #include "source/core/QTBAssets.h"
 
 namespace {
@@ -18,7 +19,8 @@ Described throughFacade(rt::Value source, const std::string& description) {
         out.text = QTBAssets::getText(description);
         out.origin = description;
     }
-    if (source.isString()) out.image = rt::Value(QTBAssets::getBitmapData(source.asString()));
+    // Shared within the state: the results screen, built during play, reuses the play's art.
+    if (source.isString()) out.image = rt::Value(QTBAssets::getGraphic(source.asString()));
     return out;
 }
 

@@ -1,10 +1,12 @@
 #include "source/core/QTBAssets.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/core/FlxG.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileDialog.h"
 #include "engine/platform/FileGate.h"
 #include "engine/render/BitmapData.h"
+#include "engine/render/FlxBitmapFrontEnd.h"
 #include "runtime/EnumInfo.h"
 #include "runtime/Log.h"
 #include "source/core/CaseLookup.h"
@@ -142,6 +144,11 @@ rt::Ref<BitmapData> QTBAssets::getBitmapData(const std::string& path, bool) {
     return decodeOrFail(path, readDisk(path), [&](const std::vector<uint8_t>& bytes) {
         return BitmapData::fromBytes(bytes, path);
     });
+}
+
+FlxGraphic* QTBAssets::getGraphic(const std::string& path) {
+    if (FlxGraphic* cached = FlxG::bitmap->get(path)) return cached;
+    return FlxG::bitmap->add(rt::Value(getBitmapData(path, false)), false, path);
 }
 
 rt::Ref<Sound> QTBAssets::getSound(const std::string& path, bool) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class FlxGraphic;
+
 // The one way the game reads its content and the editors save files. Every path is confined to
 // the working directory recorded at start-up; content looked up by base name is found by trying
 // a list of extensions in order.
@@ -43,6 +45,9 @@ class QTBAssets {
     // and content has none.
     static rt::Ref<BitmapData> getBitmapData(const std::string& path, bool useCache = true);
     static rt::Ref<Sound> getSound(const std::string& path, bool useCache = true);
+    // Decoded once while the state lasts and shared through the bitmap cache under its path (a
+    // state switch empties it): for art shown again and again, never painted into.
+    static FlxGraphic* getGraphic(const std::string& path);
 
     static void saveContent(const std::string& path, const std::string& text);
     static void saveBytes(const std::string& path, const Bytes& bytes);

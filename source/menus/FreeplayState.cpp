@@ -16,6 +16,7 @@
 #include "source/core/QTBAssets.h"
 #include "source/input/Controls.h"
 #include "source/menus/FreeplayLayout.h"
+#include "source/menus/RecordArt.h"
 #include "source/menus/ScoreLine.h"
 #include "source/menus/TitleState.h"
 #include "source/play/HealthIcon.h"
@@ -34,6 +35,7 @@
 #include "source/widgets/Tooltip.h"
 
 #include <array>
+#include <set>
 
 rt::Ref<rt::Array> FreeplayState::currentSongList = rt::make<rt::Array>();
 bool FreeplayState::soundTest = false;
@@ -97,7 +99,10 @@ void FreeplayState::create() {
     addBackground();
     addSongLines(layout);
     addScoreLines(layout);
-    if (layout.record) addRecord();
+    if (layout.record) {
+        addRecord();
+        preloadRecordArt();
+    }
     // Q and E page the info panel; without it they do nothing.
     if (layout.infoPanel) addKeyHints();
     SongMetadata* first = selected();
@@ -163,6 +168,20 @@ void FreeplayState::addRecord() {
     add(record.get());
 }
 
+void FreeplayState::preloadRecordArt() {
+    std::set<int32_t> weeks;
+    for (const rt::Value& entry : songs->items())
+        if (auto* song = entry.as<SongMetadata>()) weeks.insert(song->week);
+    std::vector<std::string> paths;
+    for (int32_t week : weeks)
+        for (bool gold : {false, true}) {
+            RecordArt::Files files =
+                RecordArt::files(week, gold, [](const std::string& path) { return QTBAssets::exists(path); });
+            paths.insert(paths.end(), {files.disc, files.center, files.shineImage, files.sticker});
+        }
+    recordArt_.start(paths);
+}
+
 void FreeplayState::addKeyHints() {
     auto backwards = rt::make<Tooltip>(10, 0, "left-tab", "info backwards", Platform::Keyboard, true);
     backwards->set_y(FlxG::height - backwards->get_height());
@@ -225,6 +244,7 @@ void FreeplayState::changeDiff(int32_t change) {
 }
 
 void FreeplayState::update(double elapsed) {
+    recordArt_.collect();
     MusicBeatState::update(elapsed);
     FlxSound* music = FlxG::sound->get_music();
     if (music && music->get_volume() < musicTarget && !(soundTest && curDifficulty == vocalsOnly))

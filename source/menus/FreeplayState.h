@@ -5,6 +5,7 @@
 #include "engine/scene/FlxTypedGroup.h"
 #include "runtime/Array.h"
 #include "runtime/ListOf.h"
+#include "source/core/ArtPreload.h"
 #include "source/menus/FreeplayLayout.h"
 #include "source/menus/Record.h"
 #include "source/menus/SongInfoPanel.h"
@@ -80,6 +81,9 @@ class FreeplayState : public MusicBeatState {
     void addSongLines(const FreeplayLayout::Layout& layout);
     void addScoreLines(const FreeplayLayout::Layout& layout);
     void addRecord();
+    // Every listed week's record art, so a selection change finds it decoded.
+    void preloadRecordArt();
+    ArtPreload recordArt_;
     void addKeyHints();
     void readScores();
     void startSong();

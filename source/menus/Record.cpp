@@ -2,6 +2,7 @@
 
 #include "engine/anim/FlxAnimationController.h"
 #include "engine/fx/FlxColor.h"
+#include "engine/render/FlxGraphic.h"
 #include "engine/scene/FlxGradient.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/DynamicAtlasFrames.h"
@@ -15,8 +16,14 @@ bool fileExists(const std::string& path) {
     return QTBAssets::exists(path);
 }
 
+// Every selection change shows the art again: decoded once a visit.
 rt::Value image(const std::string& path) {
-    return rt::Value(QTBAssets::getBitmapData(path));
+    return rt::Value(QTBAssets::getGraphic(path));
+}
+
+// The label is painted into, so each change starts from a fresh copy of the decoded one.
+rt::Ref<BitmapData> paintable(const std::string& path) {
+    return QTBAssets::getGraphic(path)->bitmap->clone();
 }
 
 // Each sprite of a part keeps the disc's origin, so the group turns as one disc.
@@ -40,7 +47,7 @@ Record::Record(double x, double y, std::vector<std::string> colors, std::string 
     // What the constructor shows until changeColor below replaces it with the default art.
     bool gold = completed;
     std::string disc = RecordArt::part(week, gold ? "gold" : "record", fileExists);
-    sussyBackup = QTBAssets::getBitmapData(RecordArt::part(week, "center", fileExists), false);
+    sussyBackup = paintable(RecordArt::part(week, "center", fileExists));
     this->completed = completed;
     curWeek = week;
 
@@ -76,8 +83,7 @@ void Record::changeColor(const std::vector<std::string>& colors, const std::stri
     int32_t level = song.empty() ? 0 : Highscore::getFCLevel(song, difficulty);
     RecordArt::Medals medals = RecordArt::medals(level);
     RecordArt::Files files = RecordArt::files(week, medals.gold, fileExists);
-    // A fresh bitmap: the colours are painted into it.
-    sussyBackup = QTBAssets::getBitmapData(files.center, false);
+    sussyBackup = paintable(files.center);
 
     remove(shiney.get());
     if (doubleShiney) remove(doubleShiney.get());

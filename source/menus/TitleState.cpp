@@ -132,6 +132,9 @@ void TitleState::create() {
     MusicBeatState::create();
     FlxG::mouse->set_visible(false);
     SaveSlot::bindPreferredSlot();
+    sheets_.start({"assets/images/titleBG.png", "assets/images/logoBumpin.png",
+                   "assets/images/gfDanceTitle.png", "assets/images/titleEnter.png",
+                   "assets/images/plimmet_logo.png"});
     after(introDelay, *this, [](TitleState& s) { s.startIntro(); });
 }
 
@@ -165,6 +168,7 @@ void TitleState::startIntro() {
     }
     Conductor::changeBPM(introBpm);
     persistentUpdate = true;
+    sheets_.finish();
     buildBackground();
     buildLogo();
     buildDancer();
@@ -406,6 +410,7 @@ void TitleState::update(double elapsed) {
     if (FlxSound* music = FlxG::sound->get_music()) Conductor::songPosition = music->get_time();
     if (FlxG::keys->checkStatus(FlxKey::fromString("F"), FlxInputState::JUST_PRESSED))
         FlxG::set_fullscreen(!FlxG::get_fullscreen());
+    sheets_.collect();
     // A press before the scene exists would skip an intro that has not been built.
     bool pressedEnter = introStarted_ && enterPressed();
     if (pressedEnter && !transitioning && skippedIntro)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/Array.h"
+#include "source/core/ArtPreload.h"
 #include "source/rules/MusicBeatState.h"
 
 #include <string>
@@ -89,5 +90,8 @@ class TitleState : public MusicBeatState {
     std::string gameName(const char* key);
 
     bool introStarted_ = false;
+    // The scene's sheets, decoded off the main thread while the intro waits, so building the scene
+    // freezes no frame.
+    ArtPreload sheets_;
     rt::Value gameInfo_;
 };

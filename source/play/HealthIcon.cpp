@@ -1,5 +1,6 @@
 #include "source/play/HealthIcon.h"
 
+#include "engine/render/FlxGraphic.h"
 #include "engine/scene/FlxTypedSpriteGroup.h"
 #include "source/core/QTBAssets.h"
 #include "source/play/CharacterList.h"
@@ -19,7 +20,7 @@ void HealthIcon::switchAnim(const rt::Value& character) {
         IconFrames::framesFor(*CharacterList::characters(), *CharacterList::iconOnly(), id);
     std::string own = std::string(CharacterList::folder) + id + "/icons.png";
     if (QTBAssets::exists(own))
-        loadGraphic(rt::Value(QTBAssets::getBitmapData(own, false)), true, cellSize, cellSize);
+        loadGraphic(rt::Value(QTBAssets::getGraphic(own)), true, cellSize, cellSize);
     else
         loadGraphic(rt::Value(gridPath), true, cellSize, cellSize);
     animation->add("icon", cells, 30, false, player, false);

@@ -2,6 +2,7 @@
 
 #include "engine/anim/FlxAnimationController.h"
 #include "engine/render/BitmapData.h"
+#include "engine/render/FlxGraphic.h"
 #include "runtime/Error.h"
 #include "runtime/Log.h"
 #include "source/core/QTBAssets.h"
@@ -70,9 +71,9 @@ bool Judgement::loadSheet(const std::string& folder, const std::string& rating, 
                            fallbackFolder);
         return false;
     }
-    rt::Ref<BitmapData> sheet;
+    FlxGraphic* sheet;
     try {
-        sheet = QTBAssets::getBitmapData(path, false);
+        sheet = QTBAssets::getGraphic(path); // a pop-up comes with every judged note
     } catch (const rt::Error& e) {
         logMissingOnce(std::string(e.what()));
         return false;
@@ -89,7 +90,7 @@ bool Judgement::loadSheet(const std::string& folder, const std::string& rating, 
 
 bool Judgement::loadImage(const std::string& path) {
     try {
-        loadGraphic(rt::Value(QTBAssets::getBitmapData(path, false)));
+        loadGraphic(rt::Value(QTBAssets::getGraphic(path)));
         return true;
     } catch (const rt::Error& e) {
         logMissingOnce(std::string(e.what()) + "; trying the next judgement source");

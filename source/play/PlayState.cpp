@@ -237,6 +237,7 @@ RT_REFLECT(PlayState, "PlayState", "PlayState") {
         .method("startCountdown", &PlayState::startCountdown)
         .method("startSong", &PlayState::startSong)
         .method("generateSong", &PlayState::generateSong)
+        .method("notesToCome", &PlayState::notesToCome)
         .method("sortByShit", &PlayState::sortByShit)
         .method("generateStaticArrows", &PlayState::generateStaticArrows)
         .method("resyncVocals", &PlayState::resyncVocals)

@@ -26,6 +26,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The song-playing state. Its statics are the hand-off record between the menus, the editors and
@@ -268,8 +269,11 @@ class PlayState : public MusicBeatState {
     static constexpr const char* cutsceneListPath = "assets/images/custom_cutscenes/cutscenes.json";
     static constexpr const char* cutsceneFolder = "assets/images/custom_cutscenes/";
 
-    // Builds every note of the chart into unspawnNotes, in time order, and the voices.
+    // Plans every note of the chart and the voices; unspawnNotes gets the first notes built, in
+    // time order, and the rest are built as they come near (see buildAhead).
     void generateSong(const rt::Value& song);
+    // Notes not yet in play: the built ones waiting in unspawnNotes and the planned ones after them.
+    int32_t notesToCome() const;
     int32_t sortByShit(Note* a, Note* b) const;
     // One side's receptors: 1 the player's, any other value the opponent's.
     void generateStaticArrows(int32_t player);
@@ -345,6 +349,17 @@ class PlayState : public MusicBeatState {
 
     // Notes, countdown and song start.
     rt::Ref<Note> buildNote(const NoteSchedule::Entry& entry, Note* prev);
+    // Notes are built this long before they are due to spawn, so a chart holds its data only until
+    // then; a hold's piece stretches its previous piece, which must not yet be on screen.
+    static constexpr double buildAhead = 1000;
+    static constexpr double spawnWindow = 1500;
+    // Builds, in time order, every planned note whose time is before `until` into unspawnNotes.
+    void buildNotesBefore(double until);
+    std::vector<NoteSchedule::Entry> plan_;
+    std::vector<int32_t> planOrder_;
+    size_t planNext_ = 0;
+    // A built note whose next entry is one of its hold's pieces, until that piece is built.
+    std::unordered_map<int32_t, rt::Ref<Note>> holdParents_;
     void countdownTick();
     void loadCountdown();
     void showCountdownImage(BitmapData& picture);
@@ -362,7 +377,7 @@ class PlayState : public MusicBeatState {
     void advanceSongPosition(double elapsed);
     void followSection(double elapsed);
     void checkDeath();
-    void spawnNextNote();
+    void spawnDueNotes();
 
     // Note scrolling and automatic play, per live note.
     void scrollNote(Note& note);

@@ -67,37 +67,58 @@ void PlayState::generateSong(const rt::Value&) {
     settings.duoMode = duoMode;
     settings.opponentPlayer = opponentPlayer;
     settings.demoMode = demoMode;
-    std::vector<NoteSchedule::Entry> plan = NoteSchedule::plan(SONG, settings);
-
-    std::vector<rt::Ref<Note>> built;
-    built.reserve(plan.size());
-    for (const NoteSchedule::Entry& entry : plan)
-        built.push_back(buildNote(entry, entry.prev >= 0 ? built[size_t(entry.prev)].get() : nullptr));
-    if (flippedNotes)
-        for (const rt::Ref<Note>& note : built) {
-            if (!note->isSustainNote) continue;
-            swapAnimations(*note, "greenhold", "bluehold");
-            swapAnimations(*note, "redhold", "purplehold");
-            swapAnimations(*note, "greenholdend", "blueholdend");
-            swapAnimations(*note, "redholdend", "purpleholdend");
-        }
-    std::stable_sort(built.begin(), built.end(), [this](const rt::Ref<Note>& a, const rt::Ref<Note>& b) {
-        return sortByShit(a.get(), b.get()) < 0;
-    });
+    plan_ = NoteSchedule::plan(SONG, settings);
+    planOrder_ = NoteSchedule::spawnOrder(plan_);
+    planNext_ = 0;
+    holdParents_.clear();
     unspawnNotes->items().clear();
-    for (rt::Ref<Note>& note : built)
-        unspawnNotes->push(rt::Value(note));
+    // The first frames' notes are built now; the first note at least, for the lane width.
+    buildNotesBefore(spawnWindow + buildAhead);
+    if (unspawnNotes->items().empty() && !plan_.empty())
+        buildNotesBefore(plan_[size_t(planOrder_.front())].strumTime + 1);
 
-    if (built.empty()) {
+    if (plan_.empty()) {
         // The lane width still comes from the skin: a plain note of it, never shown.
         RT_LOG("chart " + curSong + " has no notes; playing on");
         rt::Ref<Note> sample = rt::make<Note>(0, 0);
         defaultNoteWidth = sample->width;
         sample->destroy();
     } else {
-        defaultNoteWidth = built.front()->width;
+        defaultNoteWidth = unspawnNotes->items().front().as<Note>()->width;
     }
     generatedMusic = true;
+}
+
+void PlayState::buildNotesBefore(double until) {
+    using Part = NoteSchedule::Part;
+    while (planNext_ < planOrder_.size()) {
+        const int32_t index = planOrder_[planNext_];
+        const NoteSchedule::Entry& entry = plan_[size_t(index)];
+        if (!(entry.strumTime < until)) return;
+        ++planNext_;
+        // Only a hold's piece looks at its previous note; a head keeps none, so built notes do not
+        // chain back to the chart's start.
+        rt::Ref<Note> prev;
+        if (entry.part != Part::Head)
+            if (auto it = holdParents_.find(entry.prev); it != holdParents_.end()) {
+                prev = it->second;
+                holdParents_.erase(it);
+            }
+        rt::Ref<Note> note = buildNote(entry, prev.get());
+        if (flippedNotes && note->isSustainNote) {
+            swapAnimations(*note, "greenhold", "bluehold");
+            swapAnimations(*note, "redhold", "purplehold");
+            swapAnimations(*note, "greenholdend", "blueholdend");
+            swapAnimations(*note, "redholdend", "purpleholdend");
+        }
+        const size_t next = size_t(index) + 1;
+        if (next < plan_.size() && plan_[next].part != Part::Head) holdParents_[index] = note;
+        unspawnNotes->push(rt::Value(note));
+    }
+}
+
+int32_t PlayState::notesToCome() const {
+    return unspawnNotes->length() + int32_t(planOrder_.size() - planNext_);
 }
 
 rt::Ref<Note> PlayState::buildNote(const NoteSchedule::Entry& e, Note* prev) {

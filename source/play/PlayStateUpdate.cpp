@@ -124,7 +124,7 @@ void PlayState::update(double elapsed) {
     }
     checkDeath();
     health = std::clamp(health, 0.0, 2.0);
-    spawnNextNote();
+    spawnDueNotes();
     if (generatedMusic && notes) {
         // A note taken out of the group in its own step is not visited again: the group is walked
         // over a copy of its members.
@@ -345,12 +345,18 @@ void PlayState::checkDeath() {
                                   rt::Value(iconRPC), rt::Value(false), rt::Value(), rt::Value(playingAsRpc));
 }
 
-void PlayState::spawnNextNote() {
+// Every note that has come within the window enters play this frame, in chart order: a chart
+// denser than the frame rate would otherwise fall behind.
+void PlayState::spawnDueNotes() {
+    if (!notes) return;
+    buildNotesBefore(Conductor::songPosition + spawnWindow + buildAhead);
     auto& waiting = unspawnNotes->items();
-    if (waiting.empty() || !notes) return;
-    auto* next = waiting.front().as<Note>();
-    if (!next || next->strumTime - Conductor::songPosition >= 1500) return;
-    rt::Ref<Note> keep(next);
-    waiting.erase(waiting.begin());
-    notes->add(next);
+    size_t due = 0;
+    while (due < waiting.size()) {
+        auto* next = waiting[due].as<Note>();
+        if (!next || next->strumTime - Conductor::songPosition >= spawnWindow) break;
+        notes->add(next);
+        ++due;
+    }
+    waiting.erase(waiting.begin(), waiting.begin() + std::ptrdiff_t(due));
 }

@@ -1,6 +1,7 @@
 #include "source/widgets/Alphabet.h"
 
 #include "engine/core/FlxG.h"
+#include "engine/scene/FlxCamera.h"
 #include "source/core/CoolUtil.h"
 #include "source/widgets/GlyphSets.h"
 #include "source/widgets/LineLayout.h"
@@ -87,8 +88,30 @@ void Alphabet::update(double elapsed) {
         MenuMotion::glide({itemType, targetY, groupX, groupY}, {double(FlxG::width), double(FlxG::height)},
                           MenuMotion::ratio(elapsed, CoolUtil::fps), nx, ny);
         setPosition(nx, ny);
+        if (farFromView()) {
+            if (moves) updateMotion(elapsed);
+            syncMembers();
+            return;
+        }
     }
     FlxTypedSpriteGroup::update(elapsed);
+}
+
+void Alphabet::draw() {
+    if (isMenuItem && farFromView()) return;
+    FlxTypedSpriteGroup::draw();
+}
+
+bool Alphabet::farFromView() const {
+    const rt::ListOf<FlxCamera>& cameras = getCameras();
+    if (cameras.size() != 1 || !cameras[0]) return false;
+    const FlxCamera& camera = *cameras[0];
+    // Zoomed out, the view reaches further than a screen.
+    if (!(camera.get_zoom() >= 1)) return false;
+    const double top = y - camera.scroll->y * scrollFactor->y;
+    const double left = x - camera.scroll->x * scrollFactor->x;
+    return top > 2.0 * camera.height || top < -1.0 * camera.height || left > 2.0 * camera.width ||
+           left < -1.0 * camera.width;
 }
 
 RT_REFLECT(Alphabet, "Alphabet", "Alphabet") {

@@ -45,7 +45,12 @@ class Alphabet : public FlxTypedSpriteGroup {
     void doSplitWords();
     void startTypedText();
     void update(double elapsed) override;
+    void draw() override;
 
+    // A menu row a screen or more away from the view: it keeps gliding, but its letters are neither
+    // animated nor drawn until it comes near (a list of a thousand rows would visit every letter
+    // every frame).
+    bool farFromView() const;
     // Adds one glyph at (x, y) in the line's coordinates; it becomes `lastSprite`.
     AlphaCharacter& placeGlyph(const std::string& letter, const GlyphChoice& choice, double x, double y,
                                int row);

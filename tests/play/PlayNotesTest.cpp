@@ -107,7 +107,7 @@ TEST_F(PlayNotes, BrokenChartsPlayOn) {
     // A hold of a billion milliseconds stops at the chart's length; non-finite numbers never get here
     // from JSON, the rules' tests cover them.
     PlayState& s = play(chartWith(R"([{"sectionNotes": [[600, 0, 1000000000]]}, {"sectionNotes": []}])"));
-    EXPECT_EQ(s.unspawnNotes->size(), 1u + 32u);
+    EXPECT_EQ(s.notesToCome(), 1 + 32);
     TearDown();
 
     // No notes at all, and voices asked for but missing.
@@ -235,33 +235,30 @@ TEST_F(PlayNotes, DriftsMatchAtSixtyAndOneHundredTwentyUpdates) {
 TEST_F(PlayNotes, DemoPlaysEveryNoteOfBothSides) {
     setModifier("demo", true);
     PlayState& s = play(chart("tutorial"));
-    std::set<Note*> all;
-    size_t playerNotes = 0;
-    for (Note* n : waiting(s)) {
-        all.insert(n);
-        if (n->mustPress) ++playerNotes;
-    }
-    ASSERT_GT(playerNotes, 0u);
-    ASSERT_LT(playerNotes, all.size());
-    // Every note leaves the group hit; a note that scrolls off unhit would be a miss.
-    std::map<Note*, rt::Ref<Note>> held;
-    for (Note* n : all)
-        held[n] = rt::Ref<Note>(n);
-    size_t hitPlayer = 0, hitOpponent = 0, missed = 0;
+    const size_t total = size_t(s.notesToCome());
+    // Notes are built as they come near: each is counted as it enters play, and held so that no
+    // address is reused. A note that leaves the group unhit is a miss.
+    std::map<Note*, rt::Ref<Note>> seen;
+    size_t playerNotes = 0, hitPlayer = 0, hitOpponent = 0, missed = 0;
     std::set<Note*> live;
-    for (int frame = 0; frame < 60 * 120 && (!s.unspawnNotes->items().empty() || s.notes->countLiving() > 0);
-         ++frame) {
+    for (int frame = 0; frame < 60 * 120 && (s.notesToCome() > 0 || s.notes->countLiving() > 0); ++frame) {
         game->step();
         std::set<Note*> now;
-        s.notes->each<Note>([&](Note& n) { now.insert(&n); });
+        s.notes->each<Note>([&](Note& n) {
+            now.insert(&n);
+            if (seen.emplace(&n, rt::Ref<Note>(&n)).second && n.mustPress) ++playerNotes;
+        });
         for (Note* n : live)
             if (!now.count(n)) (n->wasGoodHit ? (n->mustPress ? hitPlayer : hitOpponent) : missed)++;
         live = now;
     }
+    EXPECT_EQ(seen.size(), total);
+    EXPECT_GT(playerNotes, 0u);
+    EXPECT_LT(playerNotes, total);
     EXPECT_EQ(missed, 0u);
     EXPECT_EQ(hitPlayer, playerNotes);
-    EXPECT_EQ(hitOpponent, all.size() - playerNotes);
-    EXPECT_TRUE(s.unspawnNotes->items().empty());
+    EXPECT_EQ(hitOpponent, total - playerNotes);
+    EXPECT_EQ(s.notesToCome(), 0);
     EXPECT_EQ(PlayState::misses, 0);
     EXPECT_EQ(FlxG::state, &s) << "the play state plays on to the end of the music";
 }
