@@ -2,9 +2,9 @@
 
 #include "runtime/Array.h"
 
-// Generated dense sections for the benchmarks: notes spread evenly over each section of 16 steps,
-// columns on both sides in turn, every note with a sustain; with kinds, a quarter of them mines,
-// lifts, deaths, drains and custom kinds in turn.
+// Generated dense sections for the editor benchmark, shaped by sections rather than by the music: notes
+// spread evenly over each section of 16 steps, columns on both sides in turn, every note with a sustain; with
+// kinds, a quarter of them mines, lifts, deaths, drains and custom kinds in turn.
 class BenchChart {
   public:
     struct Shape {

@@ -4,6 +4,7 @@
 // placed note with its autosave, Save's text, and memory over 1,000 section changes.
 //   cd <repo> && build/<dir>/bench/editor/editor_bench
 #include "bench/common/BenchChart.h"
+#include "bench/common/Resident.h"
 #include "engine/audio/FlxSoundFrontEnd.h"
 #include "engine/core/FlxG.h"
 #include "engine/core/FlxGame.h"
@@ -21,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <unistd.h>
@@ -40,13 +40,6 @@ double meanMs(int n, const std::function<void()>& work) {
     for (int i = 0; i < n; ++i)
         total += msOf(work);
     return total / n;
-}
-
-long residentKb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 rt::Value chart(bool empty) {
@@ -142,11 +135,11 @@ int main() {
 
     for (int i = 0; i < 100; ++i)
         ed.changeSection(i % 150);
-    long before = residentKb();
+    const double rss = Resident::megabytes(), heap = Resident::heapMegabytes();
     for (int i = 0; i < 1000; ++i)
         ed.changeSection(i % 150);
-    std::printf("resident memory over 1,000 section changes: %ld kB before, %ld kB after\n", before,
-                residentKb());
+    std::printf("over 1,000 section changes: resident %.1f MB before, %.1f MB after; heap %.1f MB, %.1f MB\n",
+                rss, Resident::megabytes(), heap, Resident::heapMegabytes());
     dense.game = nullptr;
     std::filesystem::remove_all(data);
     return 0;

@@ -20,8 +20,7 @@ FlxUIButton::FlxUIButton(double x, double y, const std::string& text, rt::Value 
 
 void FlxUIButton::resize(double w, double h) {
     int32_t iw = std::max(4, int32_t(std::lround(w))), ih = std::max(4, int32_t(std::lround(h)));
-    auto look = UISkin::button(iw, ih);
-    setLook(look.get(), iw, ih);
+    setLook(UISkin::button(iw, ih), iw, ih);
 }
 
 bool FlxUIButton::set_toggled(bool on) {

@@ -42,11 +42,9 @@ FlxUINumericStepper::FlxUINumericStepper(double x, double y, double step, double
         }));
     };
     plus_ = rt::make<FlxButton>(kBoxWidth, 0, "", stepBy(1));
-    auto plusLook = UISkin::stepButton(kHeight, 1);
-    plus_->setLook(plusLook.get(), kHeight, kHeight);
+    plus_->setLook(UISkin::stepButton(kHeight, 1), kHeight, kHeight);
     minus_ = rt::make<FlxButton>(kBoxWidth + kHeight, 0, "", stepBy(-1));
-    auto minusLook = UISkin::stepButton(kHeight, -1);
-    minus_->setLook(minusLook.get(), kHeight, kHeight);
+    minus_->setLook(UISkin::stepButton(kHeight, -1), kHeight, kHeight);
     add(box_.get());
     add(text_.get());
     add(plus_.get());

@@ -217,7 +217,7 @@ void ChartingState::undrawable(size_t index, const std::string& why) {
     std::string line = "section " + std::to_string(curSection) + ", note " + std::to_string(index) + ": " +
                        why + "; not drawn";
     if (reported_.insert(line).second)
-        RT_LOG((chartSource.empty() ? std::string("chart") : chartSource) + ": " + line);
+        RT_LOG(source_ + ": " + line);
 }
 
 void ChartingState::addNote() {

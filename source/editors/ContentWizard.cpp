@@ -8,8 +8,8 @@
 #include "engine/ui/FlxButton.h"
 #include "engine/ui/FlxUIButton.h"
 #include "runtime/Log.h"
-#include "source/core/StateByName.h"
 #include "source/core/NativeCallback.h"
+#include "source/core/StateByName.h"
 #include "source/rules/LoadingState.h"
 
 void ContentWizard::beginForm() {
@@ -85,7 +85,7 @@ void ContentWizard::cancel() {
 void ContentWizard::leave() {
     if (auto options = StateByName::find("wizard", optionsScreen)) {
         left_ = true;
-        LoadingState::loadAndSwitchState(options.get());
+        LoadingState::loadAndSwitchState(options);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "source/play/CharacterList.h"
 
 #include <cmath>
+#include <utility>
 
 rt::Ref<FlxButton> NewCharacterState::slotPicker(double x, double y, const std::string& label,
                                                  const char* slot) {

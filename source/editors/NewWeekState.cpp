@@ -6,9 +6,9 @@
 #include "runtime/Array.h"
 #include "runtime/Error.h"
 #include "runtime/Log.h"
+#include "source/core/NativeCallback.h"
 #include "source/editors/ContentBatch.h"
 #include "source/editors/SelectSongsState.h"
-#include "source/core/NativeCallback.h"
 #include "source/progress/WeekList.h"
 
 rt::Ref<rt::Record> NewWeekState::epicFiles =

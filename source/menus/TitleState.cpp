@@ -19,6 +19,7 @@
 #include "runtime/Log.h"
 #include "source/core/DiscordClient.h"
 #include "source/core/JsonFile.h"
+#include "source/core/ListBound.h"
 #include "source/core/MenuSkin.h"
 #include "source/core/NativeCallback.h"
 #include "source/core/OptionsHandler.h"
@@ -49,6 +50,9 @@ constexpr double introBpm = 115;
 constexpr double introDelay = 1;
 constexpr double confirmDelay = 2;
 constexpr int32_t white = int32_t(0xFFFFFFFF);
+// The most text one beat of the intro lays out (the creators list, an intro entry, a game name):
+// a screen shows far less, and more would stall the beat that builds its glyphs.
+constexpr size_t shownBytes = 2048;
 
 std::vector<std::string> splitOn(const std::string& text, const std::string& separator) {
     std::vector<std::string> parts;
@@ -129,9 +133,17 @@ void TitleState::create() {
 
 std::vector<std::vector<std::string>> TitleState::introEntries(const std::string& text) {
     // Not trimmed: a Windows line end leaves its carriage return on the line's last part.
+    std::vector<std::string> lines = splitOn(text, "\n");
+    ListBound::cut(lines, ListBound::kMostEntries, introTextPath, "entries");
+    size_t cut = 0;
     std::vector<std::vector<std::string>> entries;
-    for (auto& line : splitOn(text, "\n"))
+    for (auto& line : lines) {
+        cut += ListBound::cutText(line, shownBytes);
         entries.push_back(splitOn(line, "--"));
+    }
+    if (cut > 0)
+        RT_LOG(std::string(introTextPath) + ": " + std::to_string(cut) + " entries longer than " +
+               std::to_string(shownBytes) + " bytes; the rest of each is ignored");
     return entries;
 }
 
@@ -248,7 +260,9 @@ void TitleState::buildTextLayer() {
     blackScreen = rt::make<FlxSprite>();
     blackScreen->makeGraphic(FlxG::width, FlxG::height, int32_t(0xFF000000));
     credGroup->add(blackScreen.get());
-    coolDudes = textArray(splitOn(QTBAssets::getText(creatorsPath), "\n"));
+    std::string creators = QTBAssets::getText(creatorsPath);
+    ListBound::cutText(creators, shownBytes, creatorsPath);
+    coolDudes = textArray(splitOn(creators, "\n"));
     RT_LOG(coolDudes->toString());
 
     plmSpr = rt::make<FlxSprite>(0, FlxG::height * 0.52);
@@ -340,7 +354,9 @@ void TitleState::playIntroBeat() {
 
 std::string TitleState::gameName(const char* key) {
     if (gameInfo_.isNull()) gameInfo_ = JsonFile::read(gameInfoPath);
-    return gameInfo_.get(key).toString();
+    std::string name = gameInfo_.get(key).toString();
+    ListBound::cutText(name, shownBytes, gameInfoPath);
+    return name;
 }
 
 void TitleState::addLine(const std::string& text, int32_t place) {

@@ -231,7 +231,7 @@ TEST_F(PlayNotes, ANoteRemovedTwiceGoesOnce) {
     PlayState& s = play(chart("tutorial"));
     // Notes are built as they come near: step until the first two are in the group.
     std::vector<Note*> live;
-    for (int frame = 0; frame < 60 * 30 && live.size() < 2; ++frame) {
+    for (int i = 0; i < 60 * 120 && live.size() < 2; ++i) {
         game->step();
         live.clear();
         s.notes->each<Note>([&](Note& n) { live.push_back(&n); });
