@@ -41,6 +41,13 @@ rt::Ref<BitmapData> FlxFrame::paint() const {
 const FlxRect& FlxFrame::inkedBounds() {
     const BitmapData* bitmap = parent ? parent->bitmap.get() : nullptr;
     if (bitmap == inkedBitmap_ && bitmap && bitmap->version() == inkedVersion_) return inked_;
+    // An image whose copy lives only on the GPU is not read back for this (the whole frame draws the
+    // same picture); nothing is cached, so the scan happens once the copy is back.
+    if (bitmap && bitmap->pixelsReleased()) {
+        inked_.set(offset->x, offset->y, uprightWidth(), uprightHeight());
+        inkedBitmap_ = nullptr;
+        return inked_;
+    }
     inkedBitmap_ = bitmap;
     inkedVersion_ = bitmap ? bitmap->version() : 0;
     double x0 = offset->x, y0 = offset->y, x1 = x0 + uprightWidth(), y1 = y0 + uprightHeight();

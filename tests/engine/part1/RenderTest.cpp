@@ -134,12 +134,17 @@ TEST_F(RenderTest, DecodedImagesDropTheirCopyOnceUploaded) {
     auto* state = new FlxState();
     start(state);
     auto read = decode(), kept = decode();
-    for (auto& image : {read, kept}) {
-        auto sprite = rt::make<FlxSprite>(0, 0);
-        sprite->loadGraphic(rt::Value(image));
-        state->add(sprite.get());
-    }
+    auto whole = rt::make<FlxSprite>(0, 0), cells = rt::make<FlxSprite>(10, 0);
+    whole->loadGraphic(rt::Value(read));
+    cells->loadGraphic(rt::Value(kept), true, 1, 1);
+    state->add(whole.get());
+    state->add(cells.get());
     frame();
+    // A frame first shown after the upload is drawn whole, not read back for its ink.
+    cells->animation->set_frameIndex(3);
+    auto shot = frame();
+    EXPECT_EQ(rgb(*shot, 10, 0), 0x00FF00u) << "the green cell";
+    EXPECT_TRUE(kept->pixelsReleased());
     ASSERT_TRUE(read->pixelsReleased()) << "uploaded and only drawn";
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(uint32_t(read->getPixel32(i % 3, i / 3)), colours[i]) << "pixel " << i;
