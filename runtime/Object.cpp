@@ -53,6 +53,10 @@ WeakBlock* weakBlockOf(Object* o) {
     return o->weak_;
 }
 
+void dropWeak(WeakBlock* block) noexcept {
+    if (--block->weakCount == 0 && !block->target) delete block;
+}
+
 std::string Object::toString() const {
     const ClassInfo* info = classInfo();
     return info ? info->name : "<object>";

@@ -76,7 +76,9 @@ template <class T> class Ref {
         std::swap(p_, o.p_);
         return *this;
     }
-    T* get() const noexcept { return p_; }
+    T* get() const& noexcept { return p_; }
+    // A temporary's pointer would outlive the only reference keeping it alive.
+    T* get() const&& = delete;
     T* operator->() const noexcept { return p_; }
     T& operator*() const noexcept { return *p_; }
     explicit operator bool() const noexcept { return p_ != nullptr; }
@@ -97,6 +99,9 @@ struct WeakBlock {
     int32_t weakCount;
 };
 WeakBlock* weakBlockOf(Object* o);
+// One weak reference fewer; the last one to a freed object frees the block. Out of line: inlined,
+// gcc 12 follows two references' counts to one block as if each freed it.
+void dropWeak(WeakBlock* block) noexcept;
 
 // Weak reference for back-pointers (a sprite's parent, a group's owner): reads null once the
 // target is gone.
@@ -127,8 +132,7 @@ template <class T> class Weak {
         if (b) ++b->weakCount;
     }
     void drop() {
-        if (block_ && --block_->weakCount == 0 && !block_->target) delete block_;
-        block_ = nullptr;
+        if (WeakBlock* b = std::exchange(block_, nullptr)) dropWeak(b);
     }
     WeakBlock* block_ = nullptr;
 };

@@ -18,16 +18,14 @@ Variables::Entry& GlobalRef::entryIn(Frame& f) const {
 
 rt::Value GlobalRef::get(Frame& f, const Node& at) const {
     Variables::Entry& e = entryIn(f);
-    if (e.present) return e.value;
+    if (e.present) return e.read();
     rt::Value type = lookupType(name);
     if (type.isNull()) fail(f, at, "Unknown variable " + name);
     return type;
 }
 
 void GlobalRef::set(Frame& f, rt::Value v) const {
-    Variables::Entry& e = entryIn(f);
-    e.value = std::move(v);
-    e.present = true;
+    entryIn(f).write(std::move(v));
 }
 
 } // namespace script

@@ -19,7 +19,7 @@ struct GlobalRef {
     rt::Value get(Frame& f, const Node& at) const;
     const rt::Value* peek(Frame& f) const {
         Variables::Entry& e = entryIn(f);
-        return e.present ? &e.value : nullptr;
+        return e.present && !e.weak ? &e.value : nullptr;
     }
     void set(Frame& f, rt::Value v) const;
 

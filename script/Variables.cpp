@@ -10,20 +10,24 @@ const Variables::Entry* Variables::find(std::string_view name) const {
 Variables::Entry& Variables::entryFor(std::string_view name) {
     auto it = index_.find(name);
     if (it != index_.end()) return *it->second;
-    Entry& e = entries_.emplace_back(Entry{std::string(name), rt::Value(), false});
+    Entry& e = entries_.emplace_back(Entry{std::string(name), rt::Value(), false, std::nullopt});
     index_.emplace(e.name, &e);
     return e;
 }
 
 void Variables::set(std::string_view name, rt::Value value) {
+    entryFor(name).write(std::move(value));
+}
+
+void Variables::setWeak(std::string_view name, rt::Object* object) {
     Entry& e = entryFor(name);
-    e.value = std::move(value);
-    e.present = true;
+    e.write(rt::Value());
+    e.weak.emplace(object);
 }
 
 rt::Value Variables::get(std::string_view name) const {
     const Entry* e = find(name);
-    return e && e->present ? e->value : rt::Value();
+    return e && e->present ? e->read() : rt::Value();
 }
 
 bool Variables::exists(std::string_view name) const {
@@ -34,7 +38,7 @@ bool Variables::exists(std::string_view name) const {
 bool Variables::remove(std::string_view name) {
     auto it = index_.find(name);
     if (it == index_.end() || !it->second->present) return false;
-    it->second->value = rt::Value();
+    it->second->write(rt::Value());
     it->second->present = false;
     return true;
 }
@@ -45,8 +49,10 @@ void Variables::traverse(rt::RefVisitor& visit) const {
 }
 
 void Variables::clearValues() {
-    for (Entry& e : entries_)
+    for (Entry& e : entries_) {
         e.value = rt::Value();
+        e.weak.reset();
+    }
 }
 
 std::vector<std::string> Variables::keys() const {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "runtime/Collectable.h"
+#include "runtime/Object.h"
+#include "runtime/Value.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,9 +21,20 @@ class Variables {
         std::string name;
         rt::Value value;
         bool present = false;
+        // Set for a name bound weakly: value stays null and reads go through this.
+        std::optional<rt::Weak<rt::Object>> weak;
+
+        rt::Value read() const { return weak ? rt::Value(weak->get()) : value; }
+        void write(rt::Value v) {
+            value = std::move(v);
+            weak.reset();
+            present = true;
+        }
     };
 
     void set(std::string_view name, rt::Value value);
+    // Binds the name to an object without keeping it alive: it reads null once the object is freed.
+    void setWeak(std::string_view name, rt::Object* object);
     rt::Value get(std::string_view name) const; // null when absent
     bool exists(std::string_view name) const;
     bool remove(std::string_view name);

@@ -105,7 +105,8 @@ void songPicker(double empty) {
     auto game = rt::make<FlxGame>(1280, 720, rt::Value(host.get()));
     game->step(1.0 / 60);
     auto start = Clock::now();
-    host->openSubState(rt::make<SelectSongsState>().get());
+    auto picker = rt::make<SelectSongsState>();
+    host->openSubState(picker.get());
     game->step(1.0 / 60);
     double openMs = msSince(start);
     Frames f = frames(*game);
@@ -115,7 +116,7 @@ void songPicker(double empty) {
 }
 
 void offsetEditor(double empty) {
-    auto game = rt::make<FlxGame>(1280, 720, rt::Value(rt::make<AnimationDebug>("dad", "bf").get()));
+    auto game = rt::make<FlxGame>(1280, 720, rt::Value(rt::make<AnimationDebug>("dad", "bf")));
     game->step(1.0 / 60);
     Frames f = frames(*game);
     std::printf(

@@ -49,20 +49,22 @@ class Panel : public FlxUIState {
             g->name = name;
             for (int i = 0; i < 10; ++i) {
                 double y = 10 + 30 * i;
+                rt::Ref<FlxBasic> widget;
                 switch (i % 4) {
                 case 0:
-                    g->add(rt::make<FlxUINumericStepper>(10, y, 1, 5, 0, 999, 0).get());
+                    widget = rt::make<FlxUINumericStepper>(10, y, 1, 5, 0, 999, 0);
                     break;
                 case 1:
-                    g->add(rt::make<FlxUICheckBox>(10, y, rt::Value(), rt::Value(), "Check box").get());
+                    widget = rt::make<FlxUICheckBox>(10, y, rt::Value(), rt::Value(), "Check box");
                     break;
                 case 2:
-                    g->add(rt::make<FlxUIInputText>(10, y, 70, "text", 8).get());
+                    widget = rt::make<FlxUIInputText>(10, y, 70, "text", 8);
                     break;
                 default:
-                    g->add(rt::make<FlxUIButton>(10, y, "Button").get());
+                    widget = rt::make<FlxUIButton>(10, y, "Button");
                     break;
                 }
+                g->add(widget.get());
             }
             menu->addGroup(g.get());
         }

@@ -100,10 +100,9 @@ void FlxG::set_fullscreen(bool on) {
     if (Window::current()) Window::current()->setFullscreen(on);
 }
 
-void FlxG::switchState(FlxState* next) {
+void FlxG::switchState(rt::Ref<FlxState> next) {
     if (!game || !next) return;
-    rt::Ref<FlxState> keep(next);
-    if (!state || state->switchTo(next)) game->requestedState = keep;
+    if (!state || state->switchTo(next.get())) game->requestedState = next;
 }
 
 void FlxG::resetState() {

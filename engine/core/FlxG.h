@@ -61,7 +61,7 @@ class FlxG {
     static void set_fullscreen(bool on);
 
     // Deferred to the end of the frame; the last request wins.
-    static void switchState(FlxState* next);
+    static void switchState(rt::Ref<FlxState> next);
     // A new instance of the current state's class, by its registered name.
     static void resetState();
     static void resizeGame(int w, int h);

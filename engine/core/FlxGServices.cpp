@@ -15,6 +15,7 @@
 #include "engine/save/FlxSave.h"
 
 #include "runtime/Log.h"
+#include "runtime/LogOnce.h"
 
 #include <SDL2/SDL.h>
 
@@ -90,6 +91,7 @@ void FlxG::updateServices(double elapsed) {
 }
 
 void FlxG::onStateSwitch() {
+    rt::LogOnce::reset();
     FlxTimerManager::global().clear();
     FlxTweenManager::global().clear();
     FlxFlicker::clearAll();

@@ -72,7 +72,7 @@ void FlxGame::resetState() {
     if (!state) return;
     const rt::ClassInfo* info = state->classInfo();
     if (!info) return;
-    FlxG::switchState(makeState(rt::Registry::classValue(*info)).get());
+    FlxG::switchState(makeState(rt::Registry::classValue(*info)));
 }
 
 void FlxGame::switchStateNow() {

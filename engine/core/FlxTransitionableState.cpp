@@ -8,9 +8,8 @@ rt::Ref<TransitionData> FlxTransitionableState::defaultTransOut;
 bool FlxTransitionableState::skipNextTransIn = false;
 bool FlxTransitionableState::skipNextTransOut = false;
 
-FlxTransitionableState::FlxTransitionableState(TransitionData* in, TransitionData* out)
-    : transIn(in ? rt::Ref<TransitionData>(in) : defaultTransIn),
-      transOut(out ? rt::Ref<TransitionData>(out) : defaultTransOut) {}
+FlxTransitionableState::FlxTransitionableState(rt::Ref<TransitionData> in, rt::Ref<TransitionData> out)
+    : transIn(in ? in : defaultTransIn), transOut(out ? out : defaultTransOut) {}
 
 void FlxTransitionableState::create() {
     FlxState::create();
@@ -58,7 +57,7 @@ bool FlxTransitionableState::switchTo(FlxState* next) {
         exiting_ = true;
         rt::Ref<FlxState> target(next);
         transitionOut(rt::Value(rt::makeFunction("switchAfterOutro", [target](const rt::Args&) {
-            FlxG::switchState(target.get());
+            FlxG::switchState(target);
             return rt::Value();
         })));
         if (skipNextTransOut) {

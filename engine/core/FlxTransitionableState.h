@@ -8,7 +8,8 @@ class FlxTransitionableState : public FlxState {
     RT_CLASS(FlxTransitionableState)
   public:
     // Null transitions take the defaults at construction.
-    explicit FlxTransitionableState(TransitionData* transIn = nullptr, TransitionData* transOut = nullptr);
+    explicit FlxTransitionableState(rt::Ref<TransitionData> transIn = nullptr,
+                                    rt::Ref<TransitionData> transOut = nullptr);
 
     static rt::Ref<TransitionData> defaultTransIn;
     static rt::Ref<TransitionData> defaultTransOut;

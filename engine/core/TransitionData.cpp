@@ -2,11 +2,12 @@
 
 #include "engine/core/FlxG.h"
 
-TransitionData::TransitionData(const std::string& type, int32_t color, double duration, FlxPoint* direction,
-                               TransitionTileData* tileData, FlxRect* region)
-    : type(type), color(color), duration(duration), direction(direction ? direction : FlxPoint::get().get()),
-      tileData(tileData ? tileData : rt::make<TransitionTileData>().get()),
-      region(region ? region : FlxRect::get(0, 0, FlxG::width, FlxG::height).get()) {}
+TransitionData::TransitionData(const std::string& type, int32_t color, double duration,
+                               rt::Ref<FlxPoint> direction, rt::Ref<TransitionTileData> tileData,
+                               rt::Ref<FlxRect> region)
+    : type(type), color(color), duration(duration), direction(direction ? direction : FlxPoint::get()),
+      tileData(tileData ? tileData : rt::make<TransitionTileData>()),
+      region(region ? region : FlxRect::get(0, 0, FlxG::width, FlxG::height)) {}
 
 RT_REFLECT(TransitionTileData, "TransitionTileData",
            "flixel.addons.transition.TransitionData.TransitionTileData") {
@@ -18,7 +19,7 @@ RT_REFLECT(TransitionTileData, "TransitionTileData",
 }
 
 RT_REFLECT(TransitionData, "TransitionData", "flixel.addons.transition.TransitionData") {
-    b.ctor<std::string, int32_t, double, FlxPoint*, TransitionTileData*, FlxRect*>(
+    b.ctor<std::string, int32_t, double, rt::Ref<FlxPoint>, rt::Ref<TransitionTileData>, rt::Ref<FlxRect>>(
          {"fade", int32_t(0xFF000000), 1.0, rt::Value(), rt::Value(), rt::Value()})
         .field("type", &TransitionData::type)
         .field("color", &TransitionData::color)

@@ -24,8 +24,8 @@ class TransitionData : public rt::Object {
   public:
     // Region null covers the game area.
     TransitionData(const std::string& type = "fade", int32_t color = int32_t(0xFF000000),
-                   double duration = 1.0, FlxPoint* direction = nullptr,
-                   TransitionTileData* tileData = nullptr, FlxRect* region = nullptr);
+                   double duration = 1.0, rt::Ref<FlxPoint> direction = nullptr,
+                   rt::Ref<TransitionTileData> tileData = nullptr, rt::Ref<FlxRect> region = nullptr);
 
     std::string type;
     int32_t color;

@@ -8,15 +8,18 @@ FlxActionDigital::FlxActionDigital(std::string name, rt::Value callback)
     : name(std::move(name)), callback(std::move(callback)) {}
 
 FlxActionDigital* FlxActionDigital::addKey(int32_t key, int32_t trigger) {
-    return add(rt::make<FlxActionInputDigitalKeyboard>(key, trigger).get());
+    auto input = rt::make<FlxActionInputDigitalKeyboard>(key, trigger);
+    return add(input.get());
 }
 
 FlxActionDigital* FlxActionDigital::addGamepad(int32_t inputID, int32_t trigger, int32_t gamepadID) {
-    return add(rt::make<FlxActionInputDigitalGamepad>(inputID, trigger, gamepadID).get());
+    auto input = rt::make<FlxActionInputDigitalGamepad>(inputID, trigger, gamepadID);
+    return add(input.get());
 }
 
 FlxActionDigital* FlxActionDigital::addMouse(int32_t buttonID, int32_t trigger) {
-    return add(rt::make<FlxActionInputDigitalMouse>(buttonID, trigger).get());
+    auto input = rt::make<FlxActionInputDigitalMouse>(buttonID, trigger);
+    return add(input.get());
 }
 
 FlxActionDigital* FlxActionDigital::add(FlxActionInput* input) {

@@ -122,7 +122,7 @@ void FlxBar::redraw() {
         canvas_ = rt::make<BitmapData>(barWidth, barHeight, true, 0);
         auto graphic = rt::make<FlxGraphic>("bar", canvas_);
         graphic->unique = true;
-        set_frames(graphic->get_imageFrame().get());
+        set_frames(graphic->get_imageFrame());
     }
     FlxPoint origin0(0, 0);
     canvas_->copyPixels(empty_.get(), nullptr, &origin0, nullptr, nullptr, false);

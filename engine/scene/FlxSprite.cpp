@@ -38,16 +38,16 @@ FlxSprite* FlxSprite::loadGraphic(rt::Value graphic, bool animated, int32_t widt
         if (width == 0) width = std::min(g->get_height(), g->get_width());
         if (height == 0) height = std::min(width, g->get_height());
         set_graphic(g);
-        set_frames(FlxFramesCollection::fromGrid(g, width, height).get());
+        set_frames(FlxFramesCollection::fromGrid(g, width, height));
     } else {
-        set_frames(g->get_imageFrame().get());
+        set_frames(g->get_imageFrame());
     }
     return this;
 }
 
 FlxSprite* FlxSprite::makeGraphic(int32_t width, int32_t height, int32_t color, bool unique,
                                   const std::string& key) {
-    set_frames(FlxG::bitmap->create(width, height, color, unique, key)->get_imageFrame().get());
+    set_frames(FlxG::bitmap->create(width, height, color, unique, key)->get_imageFrame());
     return this;
 }
 
@@ -64,10 +64,9 @@ rt::Ref<FlxSprite> FlxSprite::clone() {
     return copy;
 }
 
-FlxFramesCollection* FlxSprite::set_frames(FlxFramesCollection* frames) {
-    rt::Ref<FlxFramesCollection> keep(frames);
+FlxFramesCollection* FlxSprite::set_frames(rt::Ref<FlxFramesCollection> frames) {
     animation->destroyAnimations();
-    frames_ = keep;
+    frames_ = frames;
     if (frames) {
         graphic_ = frames->parent;
         set_frame(frames->getByIndex(0));
@@ -75,7 +74,7 @@ FlxFramesCollection* FlxSprite::set_frames(FlxFramesCollection* frames) {
     } else {
         frame_ = nullptr;
     }
-    return frames;
+    return frames_.get();
 }
 
 FlxFrame* FlxSprite::set_frame(FlxFrame* frame) {

@@ -60,7 +60,7 @@ class FlxSprite : public FlxObject {
     bool graphicLoaded() const { return graphic_ != nullptr; }
 
     FlxFramesCollection* get_frames() const { return frames_.get(); }
-    FlxFramesCollection* set_frames(FlxFramesCollection* frames);
+    FlxFramesCollection* set_frames(rt::Ref<FlxFramesCollection> frames);
     FlxFrame* get_frame() const { return frame_.get(); }
     FlxFrame* set_frame(FlxFrame* frame);
     FlxGraphic* get_graphic() const { return graphic_.get(); }

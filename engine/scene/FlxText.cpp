@@ -268,7 +268,7 @@ void FlxText::regenerate() {
     }
     auto graphic = rt::make<FlxGraphic>("text", image);
     graphic->unique = true;
-    set_frames(graphic->get_imageFrame().get());
+    set_frames(graphic->get_imageFrame());
 }
 
 RT_REFLECT(FlxText, "FlxText", "flixel.text.FlxText") {

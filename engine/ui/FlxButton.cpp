@@ -10,10 +10,10 @@ FlxButton::FlxButton(double x, double y, const std::string& text, rt::Value clic
     label = rt::make<FlxText>(x, y, DEFAULT_WIDTH, text, UISkin::LABEL_SIZE);
     label->set_color(UISkin::TEXT_COLOR);
     label->set_alignment("center");
-    setLook(UISkin::button(DEFAULT_WIDTH, DEFAULT_HEIGHT).get(), DEFAULT_WIDTH, DEFAULT_HEIGHT);
+    setLook(UISkin::button(DEFAULT_WIDTH, DEFAULT_HEIGHT), DEFAULT_WIDTH, DEFAULT_HEIGHT);
 }
 
-void FlxButton::setLook(BitmapData* frames, int32_t w, int32_t h) {
+void FlxButton::setLook(rt::Ref<BitmapData> frames, int32_t w, int32_t h) {
     loadGraphic(rt::Value(frames), true, w, h);
     if (label) label->set_fieldWidth(w);
     showFrame(lookFrame());

@@ -33,7 +33,7 @@ class FlxButton : public FlxSprite {
     void destroy() override;
 
     // Takes a strip of looks (normal, hover, pressed, and more a subclass shows) of this size.
-    void setLook(BitmapData* frames, int32_t width, int32_t height);
+    void setLook(rt::Ref<BitmapData> frames, int32_t width, int32_t height);
 
   protected:
     // The frame of the strip shown now.

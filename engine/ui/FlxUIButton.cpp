@@ -20,7 +20,7 @@ FlxUIButton::FlxUIButton(double x, double y, const std::string& text, rt::Value 
 
 void FlxUIButton::resize(double w, double h) {
     int32_t iw = std::max(4, int32_t(std::lround(w))), ih = std::max(4, int32_t(std::lround(h)));
-    setLook(UISkin::button(iw, ih).get(), iw, ih);
+    setLook(UISkin::button(iw, ih), iw, ih);
 }
 
 bool FlxUIButton::set_toggled(bool on) {

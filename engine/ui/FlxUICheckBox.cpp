@@ -16,9 +16,9 @@ FlxUICheckBox::FlxUICheckBox(double x, double y, rt::Value, rt::Value, const std
                              int32_t labelWidth, rt::Value params_, rt::Value callback_)
     : FlxSpriteGroup(x, y, 0), params(std::move(params_)), callback(std::move(callback_)) {
     box_ = rt::make<FlxSprite>(0, 0);
-    box_->loadGraphic(rt::Value(UISkin::checkBox(BOX_SIZE).get()), true, BOX_SIZE, BOX_SIZE);
+    box_->loadGraphic(rt::Value(UISkin::checkBox(BOX_SIZE)), true, BOX_SIZE, BOX_SIZE);
     mark_ = rt::make<FlxSprite>(0, 0);
-    mark_->loadGraphic(rt::Value(UISkin::checkMark(BOX_SIZE).get()));
+    mark_->loadGraphic(rt::Value(UISkin::checkMark(BOX_SIZE)));
     label_ = rt::make<FlxText>(BOX_SIZE + kLabelGap, 0, std::max(1, labelWidth), text, UISkin::LABEL_SIZE);
     label_->set_color(UISkin::PANEL_TEXT_COLOR);
     // A line of the label is a little taller than the box: its first line centred beside it.

@@ -45,8 +45,8 @@ FlxUIInputText::FlxUIInputText(double x, double y, double width, const std::stri
     int line = font ? TTF_FontLineSkip(font) : label_->get_size() + 2;
     int height = line + 2 * kGutter;
     box_ = rt::make<FlxSprite>(0, 0);
-    box_->loadGraphic(rt::Value(UISkin::field(int32_t(fieldWidth_), height).get()), true,
-                      int32_t(fieldWidth_), height);
+    box_->loadGraphic(rt::Value(UISkin::field(int32_t(fieldWidth_), height)), true, int32_t(fieldWidth_),
+                      height);
     caretSprite_ = rt::make<FlxSprite>(0, 0);
     caretSprite_->makeGraphic(1, std::max(1, line), UISkin::CARET_COLOR);
     add(box_.get());

@@ -30,7 +30,7 @@ FlxUINumericStepper::FlxUINumericStepper(double x, double y, double step, double
                                          double max, int32_t decimals)
     : FlxSpriteGroup(x, y, 0) {
     box_ = rt::make<FlxSprite>(0, 0);
-    box_->loadGraphic(rt::Value(UISkin::field(kBoxWidth, kHeight).get()), true, kBoxWidth, kHeight);
+    box_->loadGraphic(rt::Value(UISkin::field(kBoxWidth, kHeight)), true, kBoxWidth, kHeight);
     text_ = rt::make<FlxText>(0, 1, kBoxWidth, "", UISkin::LABEL_SIZE);
     text_->set_color(UISkin::TEXT_COLOR);
     text_->set_alignment("right");
@@ -42,9 +42,9 @@ FlxUINumericStepper::FlxUINumericStepper(double x, double y, double step, double
         }));
     };
     plus_ = rt::make<FlxButton>(kBoxWidth, 0, "", stepBy(1));
-    plus_->setLook(UISkin::stepButton(kHeight, 1).get(), kHeight, kHeight);
+    plus_->setLook(UISkin::stepButton(kHeight, 1), kHeight, kHeight);
     minus_ = rt::make<FlxButton>(kBoxWidth + kHeight, 0, "", stepBy(-1));
-    minus_->setLook(UISkin::stepButton(kHeight, -1).get(), kHeight, kHeight);
+    minus_->setLook(UISkin::stepButton(kHeight, -1), kHeight, kHeight);
     add(box_.get());
     add(text_.get());
     add(plus_.get());

@@ -46,7 +46,7 @@ void FlxUITabMenu::resize(double w, double h) {
     syncMembers();
     width_ = std::max(8.0, std::round(w));
     height_ = std::max(double(TAB_HEIGHT) + 4, std::round(h));
-    body_->loadGraphic(rt::Value(UISkin::panel(int32_t(width_), int32_t(height_) - TAB_HEIGHT).get()));
+    body_->loadGraphic(rt::Value(UISkin::panel(int32_t(width_), int32_t(height_) - TAB_HEIGHT)));
     layoutTabs();
 }
 

@@ -18,3 +18,16 @@ void ListBound::cut(rt::Array& list, size_t most, const std::string& file, const
     report(list.size(), most, file, what);
     list.items().resize(most);
 }
+
+bool ListBound::cutText(std::string& text, size_t most) {
+    if (text.size() <= most) return false;
+    while (most > 0 && (static_cast<unsigned char>(text[most]) & 0xC0) == 0x80)
+        --most;
+    text.resize(most);
+    return true;
+}
+
+void ListBound::cutText(std::string& text, size_t most, const std::string& file) {
+    size_t size = text.size();
+    if (cutText(text, most)) report(size, most, file, "bytes of text");
+}

@@ -5,20 +5,19 @@
 #include "engine/render/FlxGraphic.h"
 #include "engine/scene/FlxSprite.h"
 #include "runtime/Log.h"
+#include "runtime/LogOnce.h"
 #include "source/core/Bytes.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/DynamicAtlasFrames.h"
 #include "source/core/JsonFile.h"
 #include "source/core/QTBAssets.h"
 
-#include <set>
-
 namespace {
 
 // The fallback's line, once per file and fallback.
 void report(const std::string& path, const std::string& why, const char* fallback) {
-    static std::set<std::string> reported;
-    if (reported.insert(path + '\n' + fallback).second) RT_LOG(path + ": " + why + "; " + fallback);
+    std::string line = path + ": " + why + "; " + fallback;
+    if (rt::LogOnce::first(line)) RT_LOG(line);
 }
 
 template <class T, class F> T orFallback(const std::string& path, const char* fallback, T otherwise, F read) {
@@ -46,7 +45,8 @@ rt::Ref<BitmapData> OptionalContent::image(const std::string& path) {
 
 rt::Ref<FlxAtlasFrames> OptionalContent::sparrow(const std::string& imagePath, const std::string& xmlPath) {
     auto none = [] {
-        auto graphic = FlxGraphic::fromBitmapData(blank().get(), true, "", false);
+        auto bitmap = blank();
+        auto graphic = FlxGraphic::fromBitmapData(bitmap.get(), true, "", false);
         return rt::make<FlxAtlasFrames>(graphic);
     };
     auto frames = orFallback(xmlPath, "no frames", rt::Ref<FlxAtlasFrames>(), [&] {

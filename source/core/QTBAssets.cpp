@@ -225,7 +225,9 @@ void QTBAssets::askToSave(const std::string& path, const rt::Value& data) {
         if (chosen.empty()) return onSaveCancel(rt::Value());
         try {
             AtomicFile::write(chosen.front(), offered->data); // the user's pick: no scope applies
-        } catch (const rt::Error&) {
+        } catch (const rt::Error& e) {
+            // The user chose this file and is waiting for it: a failure must not pass in silence.
+            RT_LOG("Couldn't save to " + chosen.front() + ". Is it in use? " + e.what());
             return onSaveError(rt::Value());
         }
         onSaveComplete(rt::Value());

@@ -182,7 +182,7 @@ void ScriptedRun::switchTo(const std::string& className) {
     game("switchTo");
     auto state = StateByName::make(className);
     if (!state) throw rt::Error("Run.switchTo: no state class " + className);
-    FlxG::switchState(state.get());
+    FlxG::switchState(state);
     step(1);
 }
 

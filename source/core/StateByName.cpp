@@ -25,6 +25,6 @@ rt::Ref<FlxState> StateByName::find(const std::string& screen, const std::string
 
 bool StateByName::switchTo(const std::string& screen, const std::string& className) {
     auto state = find(screen, className);
-    if (state) FlxG::switchState(state.get());
+    if (state) FlxG::switchState(state);
     return bool(state);
 }

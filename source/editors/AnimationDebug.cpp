@@ -132,7 +132,7 @@ void AnimationDebug::update(double elapsed) {
     }
     if (tapped("ENTER"))
         if (auto freeplay = StateByName::find("AnimationDebug", "FreeplayState"))
-            LoadingState::loadAndSwitchState(freeplay.get());
+            LoadingState::loadAndSwitchState(freeplay);
     nudgeOffset();
     FlxState::update(elapsed);
 }

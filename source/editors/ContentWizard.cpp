@@ -8,13 +8,14 @@
 #include "engine/ui/FlxButton.h"
 #include "engine/ui/FlxUIButton.h"
 #include "runtime/Log.h"
+#include "source/core/NativeCallback.h"
 #include "source/core/StateByName.h"
-#include "source/play/NativeCallback.h"
 #include "source/rules/LoadingState.h"
 
 void ContentWizard::beginForm() {
     if (FlxG::mouse) FlxG::mouse->set_visible(true);
-    add(rt::make<FlxSprite>(0, 0, rt::Value(background)).get());
+    auto bg = rt::make<FlxSprite>(0, 0, rt::Value(background));
+    add(bg.get());
 }
 
 void ContentWizard::makeFinishAndCancel() {
@@ -84,7 +85,7 @@ void ContentWizard::cancel() {
 void ContentWizard::leave() {
     if (auto options = StateByName::find("wizard", optionsScreen)) {
         left_ = true;
-        LoadingState::loadAndSwitchState(options.get());
+        LoadingState::loadAndSwitchState(options);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "source/play/CharacterList.h"
 
 #include <cmath>
+#include <utility>
 
 rt::Ref<FlxButton> NewCharacterState::slotPicker(double x, double y, const std::string& label,
                                                  const char* slot) {
@@ -46,9 +47,10 @@ void NewCharacterState::create() {
     add(iconAlive.get());
     add(iconDead.get());
     add(iconPoison.get());
-    add(rt::make<FlxText>(100, 170, 0, "Poison Icon").get());
-    add(rt::make<FlxText>(100, 120, 0, "Dead Icon").get());
-    add(rt::make<FlxText>(100, 70, 0, "Alive Icon").get());
+    for (auto [y, label] : {std::pair{170, "Poison Icon"}, {120, "Dead Icon"}, {70, "Alive Icon"}}) {
+        auto text = rt::make<FlxText>(100, y, 0, label);
+        add(text.get());
+    }
     add(mainPngButton.get());
     add(iconButton.get());
     add(colorsText.get());

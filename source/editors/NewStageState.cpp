@@ -4,10 +4,10 @@
 #include "engine/ui/FlxUIInputText.h"
 #include "runtime/Error.h"
 #include "runtime/Log.h"
+#include "source/core/NativeCallback.h"
 #include "source/editors/ContentBatch.h"
 #include "source/editors/ObjectListFile.h"
 #include "source/editors/PathComponent.h"
-#include "source/play/NativeCallback.h"
 
 void NewStageState::create() {
     beginForm();

@@ -6,9 +6,9 @@
 #include "runtime/Array.h"
 #include "runtime/Error.h"
 #include "runtime/Log.h"
+#include "source/core/NativeCallback.h"
 #include "source/editors/ContentBatch.h"
 #include "source/editors/SelectSongsState.h"
-#include "source/play/NativeCallback.h"
 #include "source/progress/WeekList.h"
 
 rt::Ref<rt::Record> NewWeekState::epicFiles =
@@ -44,7 +44,8 @@ void NewWeekState::create() {
 
 void NewWeekState::selectSongs() {
     SelectSongsState::selectedSongs = rt::make<rt::Array>();
-    openSubState(rt::make<SelectSongsState>().get());
+    auto picker = rt::make<SelectSongsState>();
+    openSubState(picker.get());
 }
 
 std::string NewWeekState::picked(const char* slot) {

@@ -34,7 +34,8 @@ void SelectSongsState::readSongs() {
 
 void SelectSongsState::create() {
     readSongs();
-    add(rt::make<FlxSprite>(0, 0, rt::Value(background)).get());
+    auto bg = rt::make<FlxSprite>(0, 0, rt::Value(background));
+    add(bg.get());
     grpSongs = rt::make<FlxTypedGroup>();
     add(grpSongs.get());
     MenuRows::fill(*grpSongs, *songs);
@@ -45,11 +46,6 @@ void SelectSongsState::create() {
 void SelectSongsState::changeSelection(int32_t change) {
     curSelected =
         MenuRows::scroll(*grpSongs, curSelected, change, std::string(scrollSound) + TitleSoundExt::soundExt);
-    // Rows far outside the window stand still until they come near: a list of hundreds of songs
-    // would otherwise move every letter of every row each frame.
-    for (int32_t i = 0; i < grpSongs->get_length(); ++i)
-        if (FlxBasic* row = grpSongs->members[size_t(i)])
-            row->active = row->visible = std::abs(i - curSelected) <= nearRows;
 }
 
 void SelectSongsState::mark() {

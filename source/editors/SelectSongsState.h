@@ -12,8 +12,6 @@ class SelectSongsState : public MusicBeatSubstate {
     static constexpr const char* background = "assets/images/menuBGBlue.png";
     static constexpr const char* scrollSound = "assets/sounds/scrollMenu";
     static constexpr const char* markFont = "VCR OSD Mono";
-    // Rows this many slots or fewer from the chosen one move and are drawn; the window shows ten.
-    static constexpr int32_t nearRows = 12;
     static constexpr double musicTarget = 0.7;
 
     static rt::Ref<rt::Array> selectedSongs;

@@ -272,7 +272,8 @@ std::string Controls::getDialogueNameFromToken(const std::string& token) {
 }
 
 void Controls::init() {
-    FlxG::inputs->add(rt::make<FlxActionManager>().get());
+    auto manager = rt::make<FlxActionManager>();
+    FlxG::inputs->add(manager.get());
 }
 
 void Controls::addKeys(FlxActionDigital& action, const std::vector<int32_t>& keys, int32_t trigger) {

@@ -15,7 +15,8 @@
 void ControlsState::create() {
     FlxG::mouse->set_visible(true);
 
-    add(MenuBackground::make(background).get());
+    auto bg = MenuBackground::make(background);
+    add(bg.get());
 
     askToBind = rt::make<FlxTypedSpriteGroup>();
     auto box = rt::make<FlxSprite>();
@@ -87,7 +88,7 @@ void ControlsState::restyleLines() {
 
 void ControlsState::leave() {
     if (auto options = StateByName::find("key-binding screen", optionsScreen))
-        LoadingState::loadAndSwitchState(options.get());
+        LoadingState::loadAndSwitchState(options);
 }
 
 namespace {

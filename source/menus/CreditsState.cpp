@@ -14,7 +14,8 @@
 void CreditsState::create() {
     for (auto& line : CoolUtil::coolTextFile(creditsFile))
         songs->push(rt::Value(line));
-    add(rt::make<FlxSprite>(0, 0, rt::Value(background)).get());
+    auto bg = rt::make<FlxSprite>(0, 0, rt::Value(background));
+    add(bg.get());
     grpSongs = rt::make<FlxTypedGroup>();
     add(grpSongs.get());
     MenuRows::fill(*grpSongs, *songs);
@@ -35,7 +36,7 @@ void CreditsState::update(double elapsed) {
     if (controls.DOWN_MENU()) changeSelection(1);
     if (controls.BACK())
         if (auto options = StateByName::find("credits", optionsScreen))
-            LoadingState::loadAndSwitchState(options.get());
+            LoadingState::loadAndSwitchState(options);
 }
 
 RT_REFLECT(CreditsState, "CreditsState", "CreditsState") {

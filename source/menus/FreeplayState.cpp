@@ -286,15 +286,13 @@ void FreeplayState::leave() {
 void FreeplayState::startSong() {
     SongMetadata* picked = selected();
     std::string song = lowerCase(picked->songName);
+    RT_LOG(song + DifficultyIcons::getEndingFP(curDifficulty));
+    if (int32_t playable = DifficultyManager::playableDiff(curDifficulty, song); playable != curDifficulty) {
+        RT_LOG(missingChart);
+        curDifficulty = playable;
+    }
     std::string chart = song + DifficultyIcons::getEndingFP(curDifficulty);
     RT_LOG(chart);
-    if (!QTBAssets::exists("assets/data/" + song + "/" + lowerCase(chart) + ".json")) {
-        RT_LOG(missingChart);
-        curDifficulty = DifficultyIcons::getDefaultDiffFP();
-        // The default difficulty's ending, empty in a table that names its default.
-        chart = picked->songName + DifficultyIcons::getEndingFP(curDifficulty);
-        RT_LOG(chart);
-    }
     PlayState::SONG = Song::loadFromJson(chart, song);
     PlayState::isStoryMode = false;
     ModifierState::isStoryMode = false;

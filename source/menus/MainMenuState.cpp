@@ -19,6 +19,7 @@
 #include "source/core/DiscordClient.h"
 #include "source/core/JsonFile.h"
 #include "source/core/MenuSkin.h"
+#include "source/core/NativeCallback.h"
 #include "source/core/OptionalContent.h"
 #include "source/core/OptionsHandler.h"
 #include "source/core/QTBAssets.h"
@@ -45,13 +46,6 @@ void handOver(const char* className, const char* field, const rt::Value& value) 
     rt::Registry::classValue(*info).asObject()->setField(field, value);
 }
 
-rt::Value callback(const char* name, std::function<void()> body) {
-    return rt::Value(rt::makeFunction(name, [body = std::move(body)](const rt::Args&) {
-        body();
-        return rt::Value();
-    }));
-}
-
 } // namespace
 
 void MainMenuState::create() {
@@ -70,7 +64,8 @@ void MainMenuState::create() {
     persistentUpdate = true;
     persistentDraw = true;
 
-    add(MenuBackground::make("assets/images/menuBG.png").get());
+    auto bg = MenuBackground::make("assets/images/menuBG.png");
+    add(bg.get());
     camFollow = rt::make<FlxObject>(0, 0, 1, 1);
     add(camFollow.get());
     magenta = MenuBackground::make("assets/images/menuDesat.png");
@@ -182,23 +177,22 @@ void MainMenuState::choose() {
     selectedSomethin = true;
     MenuSkin::play(confirmSound_, 1);
     FlxFlicker::flicker(magenta.get(), 1.1, 0.15, false, true, rt::Value(), rt::Value());
-    rt::Value quadOut(rt::makeFunction(
-        "FlxEase.quadOut", [](const rt::Args& a) { return rt::Value(FlxEase::quadOut(a[0].asFloat())); }));
+    rt::Value quadOut = easeValue("FlxEase.quadOut", FlxEase::quadOut);
     menuItems->each<FlxSprite>([&](FlxSprite& item) {
         if (item.ID == curSelected) {
             FlxFlicker::flicker(&item, 1, 0.06, false, false,
-                                callback("MainMenuState.dispatch",
-                                         [next, entry] {
-                                             LoadingState::loadAndSwitchState(next.get());
-                                             if (entry == "story mode") RT_LOG("Story Menu Selected");
-                                         }),
+                                callbackValue("MainMenuState.dispatch",
+                                              [next, entry] {
+                                                  LoadingState::loadAndSwitchState(next);
+                                                  if (entry == "story mode") RT_LOG("Story Menu Selected");
+                                              }),
                                 rt::Value());
             return;
         }
         rt::Ref<FlxSprite> fading(&item);
-        auto options =
-            rt::Record::of({{"ease", quadOut},
-                            {"onComplete", callback("MainMenuState.fadeOut", [fading] { fading->kill(); })}});
+        auto options = rt::Record::of(
+            {{"ease", quadOut},
+             {"onComplete", callbackValue("MainMenuState.fadeOut", [fading] { fading->kill(); })}});
         FlxTween::tween(&item, rt::Value(rt::Record::of({{"alpha", rt::Value(0)}})), 0.4, rt::Value(options));
     });
 }

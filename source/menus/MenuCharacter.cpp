@@ -30,7 +30,7 @@ void MenuCharacter::build(MenuCharacterList& list) {
     rt::Value description = list.description(named);
     rt::Record* animations = description.get("animation").asRecord();
     if (!animations) return leaveEmpty("has no animation description " + named);
-    set_frames(list.sheet(character, entry.get("defaultGraphics").truthy()).get());
+    set_frames(list.sheet(character, entry.get("defaultGraphics").truthy()));
     for (const auto& [name, prefix] : animations->fields())
         animation->addByPrefix(name, prefix.toString(), 24, name == "idle", false, false);
     if (rt::Value scaleValue = description.get("scale"); scaleValue.isNumber())

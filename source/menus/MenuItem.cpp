@@ -22,7 +22,7 @@ void MenuItem::build(int32_t weekNum, const std::string& prefix) {
         // No sheet: the image whole, unanimated.
         OptionalContent::loadImage(*week, base + ".png");
     } else {
-        week->set_frames(OptionalContent::sparrow(base + ".png", base + ".xml").get());
+        week->set_frames(OptionalContent::sparrow(base + ".png", base + ".xml"));
         week->animation->addByPrefix("default", prefix, 24, true, false, false);
         week->animation->play("default", false, false, 0);
         week->animation->pause();

@@ -89,7 +89,7 @@ void Record::changeColor(const std::vector<std::string>& colors, const std::stri
     if (doubleShiney) remove(doubleShiney.get());
 
     recordsprite->loadGraphic(image(files.disc));
-    shiney->set_frames(DynamicAtlasFrames::fromSparrow(image(files.shineImage), files.shineAtlas).get());
+    shiney->set_frames(DynamicAtlasFrames::fromSparrow(image(files.shineImage), files.shineAtlas));
     shiney->animation->addByPrefix("shine", "shine", 15, true, false, false);
     shiney->animation->play("shine", false, false, 0);
     turnWithDisc(*shiney, *recordsprite);
@@ -129,9 +129,11 @@ void Record::paintLabel(const std::vector<std::string>& colors) {
         }
         auto gradient = FlxGradient::createGradientBitmapData(w, h, parsed);
         ColorTransform fade(1, 1, 1, labelStrength);
-        gradient->colorTransform(gradient->get_rect().get(), &fade);
-        sussyBackup->copyPixels(gradient.get(), gradient->get_rect().get(), FlxPoint::get().get(),
-                                sussyBackup.get(), FlxPoint::get().get(), true);
+        auto area = gradient->get_rect();
+        auto origin = FlxPoint::get();
+        gradient->colorTransform(area.get(), &fade);
+        sussyBackup->copyPixels(gradient.get(), area.get(), origin.get(), sussyBackup.get(), origin.get(),
+                                true);
     }
     centerPart->loadGraphic(rt::Value(sussyBackup), false, 0, 0, true);
     centreOnDisc(*centerPart, *recordsprite);

@@ -233,7 +233,7 @@ void SaveDataState::toggleSelection() {
         setStaticByName("FreeplayState", "soundTest", true);
         setStaticByName("CategoryState", "choosingFor", "freeplay");
         if (auto categories = StateByName::find(screenName, "CategoryState"))
-            LoadingState::loadAndSwitchState(categories.get());
+            LoadingState::loadAndSwitchState(categories);
     } else if (optionFlag("allowEditOptions")) {
         auto* mark = checkmarks->memberAt<FlxSprite>(size_t(optionsSelected));
         if (!mark) return;
@@ -244,22 +244,20 @@ void SaveDataState::toggleSelection() {
 
 void SaveDataState::saveAndSwitch(const std::string& className) {
     saveOptions();
-    if (auto screen = StateByName::find(screenName, className))
-        LoadingState::loadAndSwitchState(screen.get());
+    if (auto screen = StateByName::find(screenName, className)) LoadingState::loadAndSwitchState(screen);
 }
 
 void SaveDataState::saveOptions() {
     OptionsHandler::set_options(
-        rt::Value(OptionTable::saved(*OptionsHandler::get_options(), *mappedOptions, preferredSave).get()));
+        rt::Value(OptionTable::saved(*OptionsHandler::get_options(), *mappedOptions, preferredSave)));
 }
 
 void SaveDataState::swapMenus() {
-    static const rt::Value ease = rt::Value(rt::makeFunction("backInOut", [](const rt::Args& a) {
-                                                return rt::Value(FlxEase::backInOut(a[0].asFloat()));
-                                            }).get());
+    static const rt::Value ease = rt::Value(rt::makeFunction(
+        "backInOut", [](const rt::Args& a) { return rt::Value(FlxEase::backInOut(a[0].asFloat())); }));
     auto options = rt::Record::of({{"ease", ease}});
     auto slide = [&](FlxTypedSpriteGroup* group, double x) {
-        FlxTween::tween(group, rt::Value(rt::Record::of({{"x", x}}).get()), 0.2, rt::Value(options.get()));
+        FlxTween::tween(group, rt::Value(rt::Record::of({{"x", x}})), 0.2, rt::Value(options.get()));
     };
     if (inOptionsMenu) {
         slide(optionMenu.get(), FlxG::width);
@@ -275,8 +273,7 @@ void SaveDataState::swapMenus() {
 void SaveDataState::leave() {
     saveOptions();
     if (FlxG::sound && FlxG::sound->get_music()) FlxG::sound->get_music()->stop();
-    if (auto menu = StateByName::find(screenName, "MainMenuState"))
-        LoadingState::loadAndSwitchState(menu.get());
+    if (auto menu = StateByName::find(screenName, "MainMenuState")) LoadingState::loadAndSwitchState(menu);
 }
 
 void SaveDataState::update(double elapsed) {

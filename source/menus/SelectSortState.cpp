@@ -21,7 +21,8 @@ constexpr double musicTarget = 0.7;
 void SelectSortState::create() {
     songs.assign({"songs", "categories", "weeks"});
     scrollSound_ = MenuSkin::plainPath(MenuSkin::scroll);
-    add(rt::make<DynamicSprite>(0, 0, rt::Value(background)).get());
+    auto bg = rt::make<DynamicSprite>(0, 0, rt::Value(background));
+    add(bg.get());
     grpSongs = rt::make<FlxTypedGroup>();
     add(grpSongs.get());
     for (size_t i = 0; i < songs.size(); ++i) {

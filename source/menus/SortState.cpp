@@ -30,7 +30,8 @@ void SortState::create() {
     // A copy: deleting rows must not change what was handed in.
     if (stuffToSort) songs = rt::make<rt::Array>(stuffToSort->items());
     scrollSound_ = MenuSkin::plainPath(MenuSkin::scroll);
-    add(rt::make<DynamicSprite>(0, 0, rt::Value(background)).get());
+    auto bg = rt::make<DynamicSprite>(0, 0, rt::Value(background));
+    add(bg.get());
     grpSongs = rt::make<FlxTypedGroup>();
     add(grpSongs.get());
     for (int32_t i = 0; i < songs->length(); ++i) {

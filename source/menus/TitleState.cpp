@@ -19,7 +19,9 @@
 #include "runtime/Log.h"
 #include "source/core/DiscordClient.h"
 #include "source/core/JsonFile.h"
+#include "source/core/ListBound.h"
 #include "source/core/MenuSkin.h"
+#include "source/core/NativeCallback.h"
 #include "source/core/OptionsHandler.h"
 #include "source/core/PluginManager.h"
 #include "source/core/QTBAssets.h"
@@ -48,6 +50,9 @@ constexpr double introBpm = 115;
 constexpr double introDelay = 1;
 constexpr double confirmDelay = 2;
 constexpr int32_t white = int32_t(0xFFFFFFFF);
+// The most text one beat of the intro lays out (the creators list, an intro entry, a game name):
+// a screen shows far less, and more would stall the beat that builds its glyphs.
+constexpr size_t shownBytes = 2048;
 
 std::vector<std::string> splitOn(const std::string& text, const std::string& separator) {
     std::vector<std::string> parts;
@@ -74,21 +79,13 @@ std::vector<std::string> texts(const rt::Array& array) {
 
 // A one-shot engine timer that calls back into the state while it is alive.
 void after(double seconds, TitleState& state, void (*callback)(TitleState&)) {
-    rt::Weak<TitleState> self(&state);
     auto timer = rt::make<FlxTimer>();
-    timer->start(seconds,
-                 rt::Value(rt::makeFunction("TitleState.timer",
-                                            [self, callback](const rt::Args&) {
-                                                if (auto* s = self.get(); s && !s->isDestroyed())
-                                                    callback(*s);
-                                                return rt::Value();
-                                            })),
-                 1);
+    timer->start(seconds, weakCallback(state, "TitleState.timer", callback), 1);
 }
 
 FlxSprite& sparrowSprite(rt::Ref<FlxSprite>& sprite, double x, double y, const std::string& sheet) {
     sprite = rt::make<FlxSprite>(x, y);
-    sprite->set_frames(FlxAtlasFrames::fromSparrow(rt::Value(sheet + ".png"), sheet + ".xml").get());
+    sprite->set_frames(FlxAtlasFrames::fromSparrow(rt::Value(sheet + ".png"), sheet + ".xml"));
     return *sprite;
 }
 
@@ -136,9 +133,17 @@ void TitleState::create() {
 
 std::vector<std::vector<std::string>> TitleState::introEntries(const std::string& text) {
     // Not trimmed: a Windows line end leaves its carriage return on the line's last part.
+    std::vector<std::string> lines = splitOn(text, "\n");
+    ListBound::cut(lines, ListBound::kMostEntries, introTextPath, "entries");
+    size_t cut = 0;
     std::vector<std::vector<std::string>> entries;
-    for (auto& line : splitOn(text, "\n"))
+    for (auto& line : lines) {
+        cut += ListBound::cutText(line, shownBytes);
         entries.push_back(splitOn(line, "--"));
+    }
+    if (cut > 0)
+        RT_LOG(std::string(introTextPath) + ": " + std::to_string(cut) + " entries longer than " +
+               std::to_string(shownBytes) + " bytes; the rest of each is ignored");
     return entries;
 }
 
@@ -174,10 +179,10 @@ void TitleState::startIntro() {
 void TitleState::setDefaultTransitions() {
     auto region = [] { return rt::make<FlxRect>(-200, -200, FlxG::width * 1.4, FlxG::height * 1.4); };
     auto diamond = [] { return rt::make<TransitionTileData>(rt::Value(), 32, 32); };
-    FlxTransitionableState::defaultTransIn = rt::make<TransitionData>(
-        "fade", int32_t(0xFF000000), 1.0, FlxPoint::get(0, -1).get(), diamond().get(), region().get());
-    FlxTransitionableState::defaultTransOut = rt::make<TransitionData>(
-        "fade", int32_t(0xFF000000), 0.7, FlxPoint::get(0, 1).get(), diamond().get(), region().get());
+    FlxTransitionableState::defaultTransIn =
+        rt::make<TransitionData>("fade", int32_t(0xFF000000), 1.0, FlxPoint::get(0, -1), diamond(), region());
+    FlxTransitionableState::defaultTransOut =
+        rt::make<TransitionData>("fade", int32_t(0xFF000000), 0.7, FlxPoint::get(0, 1), diamond(), region());
     transIn = FlxTransitionableState::defaultTransIn;
     transOut = FlxTransitionableState::defaultTransOut;
 }
@@ -255,7 +260,9 @@ void TitleState::buildTextLayer() {
     blackScreen = rt::make<FlxSprite>();
     blackScreen->makeGraphic(FlxG::width, FlxG::height, int32_t(0xFF000000));
     credGroup->add(blackScreen.get());
-    coolDudes = textArray(splitOn(QTBAssets::getText(creatorsPath), "\n"));
+    std::string creators = QTBAssets::getText(creatorsPath);
+    ListBound::cutText(creators, shownBytes, creatorsPath);
+    coolDudes = textArray(splitOn(creators, "\n"));
     RT_LOG(coolDudes->toString());
 
     plmSpr = rt::make<FlxSprite>(0, FlxG::height * 0.52);
@@ -347,7 +354,9 @@ void TitleState::playIntroBeat() {
 
 std::string TitleState::gameName(const char* key) {
     if (gameInfo_.isNull()) gameInfo_ = JsonFile::read(gameInfoPath);
-    return gameInfo_.get(key).toString();
+    std::string name = gameInfo_.get(key).toString();
+    ListBound::cutText(name, shownBytes, gameInfoPath);
+    return name;
 }
 
 void TitleState::addLine(const std::string& text, int32_t place) {
@@ -413,8 +422,7 @@ void TitleState::confirm() {
     MenuSkin::play(MenuSkin::resolve(MenuSkin::confirm), 0.7);
     transitioning = true;
     after(confirmDelay, *this, [](TitleState&) {
-        if (auto menu = StateByName::find("title screen", mainMenu))
-            LoadingState::loadAndSwitchState(menu.get());
+        if (auto menu = StateByName::find("title screen", mainMenu)) LoadingState::loadAndSwitchState(menu);
     });
 }
 

@@ -1,16 +1,14 @@
 #include "source/play/ByName.h"
 
 #include "runtime/Log.h"
+#include "runtime/LogOnce.h"
 #include "runtime/Registry.h"
-
-#include <set>
 
 namespace {
 
 // Per-frame callers reach missing names every frame; one line per name says enough.
 void logMissing(const std::string& what) {
-    static std::set<std::string> logged;
-    if (logged.insert(what).second) RT_LOG(what + " is not available yet; skipped");
+    if (rt::LogOnce::first(what + " is not available yet")) RT_LOG(what + " is not available yet; skipped");
 }
 
 const rt::StaticMember* staticOf(const std::string& className, const std::string& name) {

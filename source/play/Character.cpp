@@ -10,6 +10,7 @@
 #include "source/core/OptionsHandler.h"
 #include "source/core/PluginManager.h"
 #include "source/core/QTBAssets.h"
+#include "source/play/CharacterJson.h"
 #include "source/play/CharacterList.h"
 #include "source/play/RecordField.h"
 #include "source/play/SingChoice.h"
@@ -80,7 +81,9 @@ rt::Ref<script::Interp> Character::prepareInterp(const std::string& listed, cons
         text = QTBAssets::getText(jsonBasedScript);
         auto json = QTBAssets::getJson(base);
         if (!json) throw rt::Error(QTBAssets::readFailure(base + ".json"));
-        charJson = JsonFile::parse(*json, JsonFile::fileOf(base));
+        std::string file = JsonFile::fileOf(base);
+        charJson = JsonFile::parse(*json, file);
+        CharacterJson::check(charJson, *json, file);
     }
     auto program = script::Parser().parseString(text, origin);
     script::Variables& vars = interp->variables;

@@ -9,8 +9,10 @@
 #include "engine/scene/FlxCamera.h"
 #include "engine/scene/FlxCameraFrontEnd.h"
 #include "runtime/Log.h"
+#include "runtime/LogOnce.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/JsonFile.h"
+#include "source/core/NativeCallback.h"
 #include "source/core/OptionalContent.h"
 #include "source/core/QTBAssets.h"
 #include "source/input/Controls.h"
@@ -24,7 +26,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 rt::Ref<rt::Record> DialogueBox::_dialogue;
 
@@ -78,8 +79,7 @@ rt::Ref<rt::Array> typingSounds(const std::string& path) {
 
 // A skin, portrait or sound the content lacks: one line each, then the box goes on without it.
 void reportOnce(const std::string& what) {
-    static std::set<std::string> reported;
-    if (reported.insert(what).second) RT_LOG(what);
+    if (rt::LogOnce::first(what)) RT_LOG(what);
 }
 
 } // namespace
@@ -243,7 +243,7 @@ void DialogueBox::showPortrait() {
     std::string base = "assets/images/custom_chars/" + curCharacter + "/portrait";
     bool art = QTBAssets::exists(base + ".png") && QTBAssets::exists(base + ".xml");
     if (art) {
-        next->set_frames(OptionalContent::sparrow(base + ".png", base + ".xml").get());
+        next->set_frames(OptionalContent::sparrow(base + ".png", base + ".xml"));
         next->animation->addByPrefix(curEmotion, curEmotion, 24, false, false, false);
         next->scale->set(charScale, charScale);
         next->updateHitbox();
@@ -309,7 +309,7 @@ rt::Ref<FlxSprite> DialogueBox::buildBox(const std::string& skin) {
         return nullptr;
     }
     auto made = rt::make<FlxSprite>(-20, 45);
-    made->set_frames(OptionalContent::sparrow(base + ".png", base + ".xml").get());
+    made->set_frames(OptionalContent::sparrow(base + ".png", base + ".xml"));
     made->animation->addByPrefix("open", "open", 24, false, false, false);
     made->animation->addByPrefix("normal", "normal", 24, true, false, false);
     // A skin without an opening animation shows its plain one straight away.
@@ -426,15 +426,13 @@ void DialogueBox::callFinish() {
 }
 
 void DialogueBox::after(double seconds, std::function<void(DialogueBox&)> action, int32_t loops) {
-    rt::Weak<DialogueBox> self(this);
     auto timer = rt::make<FlxTimer>();
+    // A box taken off the screen (killed, not destroyed) stops its timers' work too.
     timer->start(seconds,
-                 rt::Value(rt::makeFunction("dialogue timer",
-                                            [self, action](const rt::Args&) {
-                                                if (DialogueBox* box = self.get(); box && box->exists)
-                                                    action(*box);
-                                                return rt::Value();
-                                            })),
+                 weakCallback(*this, "dialogue timer",
+                              [action](DialogueBox& box) {
+                                  if (box.exists) action(box);
+                              }),
                  loops);
 }
 

@@ -186,7 +186,9 @@ rt::Ref<rt::Record> FileParser::oldLine(const std::string& line) {
 rt::Ref<rt::Array> FileParser::parseDialog(const std::string& whole) {
     auto out = rt::make<rt::Array>();
     auto orNormal = [](const std::string& mood) { return mood.empty() ? std::string("normal") : mood; };
-    for (const std::string& line : lines(whole)) {
+    std::vector<std::string> all = lines(whole);
+    ListBound::cut(all, ListBound::kMostEntries, "dialogue", "lines");
+    for (const std::string& line : all) {
         std::vector<std::string> p = split(line, ':');
         std::string speaker, speech, speakermood, boxmood;
         if (p.size() == 3) {

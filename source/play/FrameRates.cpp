@@ -1,5 +1,7 @@
 #include "source/play/FrameRates.h"
 
+#include "runtime/NumberText.h"
+
 #include <cmath>
 
 double FrameRates::regeneration(double amount, bool opponentPlayer, double elapsed) {
@@ -15,5 +17,5 @@ double FrameRates::easeZoom(double zoom, double rest, double elapsed) {
 }
 
 int32_t FrameRates::iconWidth(double width, double elapsed) {
-    return int32_t(150 + (width - 150) * std::pow(0.5, frames(elapsed)));
+    return rt::floatToInt(150 + (width - 150) * std::pow(0.5, frames(elapsed)));
 }

@@ -13,8 +13,8 @@ class FrameRates {
     // A zoom easing back to its rest value by 5 % a 60th of a second.
     static double easeZoom(double zoom, double rest, double elapsed);
     // A health icon's width shrinking back to 150 pixels by halves a 60th of a second.
+    // By the 32-bit rule: a script can set any width.
     static int32_t iconWidth(double width, double elapsed);
-
-  private:
+    // The frame's length in 60ths of a second.
     static double frames(double elapsed) { return elapsed * 60; }
 };

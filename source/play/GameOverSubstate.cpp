@@ -6,6 +6,7 @@
 #include "engine/scene/FlxCamera.h"
 #include "runtime/Log.h"
 #include "source/core/MenuSkin.h"
+#include "source/core/NativeCallback.h"
 #include "source/core/StateByName.h"
 #include "source/core/TitleSoundExt.h"
 #include "source/input/Controls.h"
@@ -24,13 +25,6 @@ FlxSound* currentMusic() {
 // A headless run or a test play may have no music at all: nothing to stop then.
 void stopMusic() {
     if (FlxSound* music = currentMusic()) music->stop();
-}
-
-rt::Value callback(const char* name, rt::Weak<GameOverSubstate> self, void (*then)(GameOverSubstate&)) {
-    return rt::Value(rt::makeFunction(name, [self, then](const rt::Args&) {
-        if (auto* screen = self.get(); screen && !screen->isDestroyed()) then(*screen);
-        return rt::Value();
-    }));
 }
 
 } // namespace
@@ -70,7 +64,7 @@ void GameOverSubstate::update(double elapsed) {
             stopMusic();
             if (auto menu = StateByName::find("game over",
                                               PlayState::isStoryMode ? "StoryMenuState" : "FreeplayState"))
-                LoadingState::loadAndSwitchState(menu.get());
+                LoadingState::loadAndSwitchState(menu);
         }
     }
     if (showsFirstDeath()) {
@@ -99,23 +93,22 @@ void GameOverSubstate::endBullshit() {
     MenuSkin::play(endSoundPath_, 1);
     auto timer = rt::make<FlxTimer>();
     timer->start(0.7,
-                 callback("GameOverSubstate.fade", rt::Weak<GameOverSubstate>(this),
-                          [](GameOverSubstate& s) {
-                              if (FlxG::camera)
-                                  FlxG::camera->fade(int32_t(0xFF000000), 2, false,
-                                                     callback("GameOverSubstate.retry",
-                                                              rt::Weak<GameOverSubstate>(&s),
-                                                              [](GameOverSubstate& t) { t.retry(); }),
-                                                     false);
-                              else
-                                  s.retry();
-                          }),
+                 weakCallback(*this, "GameOverSubstate.fade",
+                              [](GameOverSubstate& s) {
+                                  if (FlxG::camera)
+                                      FlxG::camera->fade(int32_t(0xFF000000), 2, false,
+                                                         weakCallback(s, "GameOverSubstate.retry",
+                                                                      [](GameOverSubstate& t) { t.retry(); }),
+                                                         false);
+                                  else
+                                      s.retry();
+                              }),
                  1);
 }
 
 void GameOverSubstate::retry() {
     // The chart and settings are still in the play state's statics.
-    LoadingState::loadAndSwitchState(rt::make<PlayState>().get());
+    LoadingState::loadAndSwitchState(rt::make<PlayState>());
 }
 
 RT_REFLECT(GameOverSubstate, "GameOverSubstate", "GameOverSubstate") {

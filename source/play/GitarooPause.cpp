@@ -25,7 +25,7 @@ void showFrame(FlxSprite& sprite, int32_t frame) {
 rt::Ref<FlxSprite> GitarooPause::button(double x, double y, const std::string& blue,
                                         const std::string& yellow) {
     auto sprite = rt::make<FlxSprite>(x, y);
-    sprite->set_frames(OptionalContent::sparrow(asset("pauseUI.png"), asset("pauseUI.xml")).get());
+    sprite->set_frames(OptionalContent::sparrow(asset("pauseUI.png"), asset("pauseUI.xml")));
     // A still of both looks: frame 0 is the first blue one, frame 1 the one after it.
     sprite->animation->addByPrefix("selected", blue, 0, false, false, false);
     sprite->animation->appendByPrefix("selected", yellow);
@@ -40,7 +40,7 @@ void GitarooPause::create() {
     add(bg.get());
 
     auto bf = rt::make<FlxSprite>(0, 30);
-    bf->set_frames(OptionalContent::sparrow(asset("bfLol.png"), asset("bfLol.xml")).get());
+    bf->set_frames(OptionalContent::sparrow(asset("bfLol.png"), asset("bfLol.xml")));
     bf->animation->addByPrefix("lol", "funnyThing", 13, true, false, false);
     bf->animation->play("lol", false, false, 0);
     add(bf.get());
@@ -67,9 +67,9 @@ void GitarooPause::update(double elapsed) {
         if (controls->ACCEPT()) {
             // The replay plays the chart the play state's statics still hold.
             if (replaySelect)
-                LoadingState::loadAndSwitchState(rt::make<PlayState>().get());
+                LoadingState::loadAndSwitchState(rt::make<PlayState>());
             else if (auto menu = StateByName::find("alternative death screen", "MainMenuState"))
-                LoadingState::loadAndSwitchState(menu.get());
+                LoadingState::loadAndSwitchState(menu);
         }
     }
     MusicBeatState::update(elapsed);

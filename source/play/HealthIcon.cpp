@@ -2,6 +2,7 @@
 
 #include "engine/render/FlxGraphic.h"
 #include "engine/scene/FlxTypedSpriteGroup.h"
+#include "source/core/OptionalContent.h"
 #include "source/core/QTBAssets.h"
 #include "source/play/CharacterList.h"
 #include "source/play/IconFrames.h"
@@ -22,7 +23,8 @@ void HealthIcon::switchAnim(const rt::Value& character) {
     if (QTBAssets::exists(own))
         loadGraphic(rt::Value(QTBAssets::getGraphic(own)), true, cellSize, cellSize);
     else
-        loadGraphic(rt::Value(gridPath), true, cellSize, cellSize);
+        // Without the grid (a folder without the pack) the icon is blank rather than fatal.
+        loadGraphic(rt::Value(OptionalContent::image(gridPath)), true, cellSize, cellSize);
     animation->add("icon", cells, 30, false, player, false);
     animation->play("icon", false, false, 0);
     animation->pause();

@@ -18,9 +18,10 @@ InputRules::Choice InputRules::choose(const std::vector<Hittable>& hittable) {
             continue;
         }
         const Hittable& current = hittable[laneCandidate[l]];
-        if (std::fabs(hittable[i].strumTime - current.strumTime) < duplicateWindow) {
+        const bool near = std::fabs(hittable[i].strumTime - current.strumTime) < duplicateWindow;
+        if (near && hittable[i].sustain == current.sustain) {
             choice.duplicates.push_back(i);
-        } else if (hittable[i].strumTime < current.strumTime) {
+        } else if (near ? current.sustain : hittable[i].strumTime < current.strumTime) {
             order.erase(std::find(order.begin(), order.end(), laneCandidate[l]));
             laneCandidate[l] = i;
             order.push_back(i);

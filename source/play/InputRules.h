@@ -17,6 +17,7 @@ class InputRules {
     struct Hittable {
         double strumTime;
         int32_t lane;
+        bool sustain = false;
     };
     struct Choice {
         std::vector<size_t> candidates; // indices into the hittable list, earliest first
@@ -24,8 +25,10 @@ class InputRules {
         std::array<bool, 4> laneHasCandidate{};
     };
     // At most one candidate per lane: the earliest, except that a note less than 10 ms from the
-    // lane's candidate is a duplicate. Candidates are sorted by strum time, stably, so notes at
-    // the same time keep the order in which they became candidates. Lanes outside 0..3 are skipped.
+    // lane's candidate is a duplicate. A head and a sustain piece are never duplicates of each
+    // other; that close, the head is the candidate (a press is for heads). Candidates are sorted by strum
+    // time, stably, so notes at the same time keep the order in which they became candidates. Lanes outside
+    // 0..3 are skipped.
     static Choice choose(const std::vector<Hittable>& hittable);
 
     // What the pass does once the candidates are known.

@@ -5,13 +5,14 @@
 #include "engine/render/FlxGraphic.h"
 #include "runtime/Error.h"
 #include "runtime/Log.h"
+#include "runtime/LogOnce.h"
+#include "runtime/NumberText.h"
 #include "source/core/QTBAssets.h"
 #include "source/play/PlayState.h"
 #include "source/play/UiPack.h"
 
 #include <array>
 #include <cmath>
-#include <set>
 #include <string_view>
 
 namespace {
@@ -20,8 +21,7 @@ constexpr std::array<std::string_view, 6> sheetRows{"sick", "good", "bad", "shit
 
 // A missing rating image is a content fault worth one line, not one per pop-up.
 void logMissingOnce(const std::string& what) {
-    static std::set<std::string> logged;
-    if (logged.insert(what).second) RT_LOG(what);
+    if (rt::LogOnce::first(what)) RT_LOG(what);
 }
 
 } // namespace
@@ -84,7 +84,7 @@ bool Judgement::loadSheet(const std::string& folder, const std::string& rating, 
     animation->add("judgement", {sheetCell(rating, columns, early)}, 30, true, false, false);
     animation->play("judgement", false, false, 0);
     updateHitbox();
-    setGraphicSize(int32_t(width / 1.5));
+    setGraphicSize(rt::floatToInt(width / 1.5));
     return true;
 }
 
@@ -99,7 +99,7 @@ bool Judgement::loadImage(const std::string& path) {
 }
 
 void Judgement::pixelScale() {
-    setGraphicSize(int32_t(width * PlayState::daPixelZoom));
+    setGraphicSize(rt::floatToInt(width * PlayState::daPixelZoom));
     updateHitbox();
     antialiasing = false;
 }

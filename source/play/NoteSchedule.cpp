@@ -35,7 +35,7 @@ std::vector<NoteSchedule::Entry> NoteSchedule::plan(const rt::Value& chart, cons
     if (!sections) return out;
     const bool mineToNuke = flagOf(chart.get("convertMineToNuke"));
     const int32_t sectionCount = sections->length();
-    auto add = [&](Entry e) {
+    auto add = [&](Entry&& e) {
         e.prev = int32_t(out.size()) - 1;
         e.duoMode = s.duoMode;
         e.oppMode = s.opponentPlayer;
@@ -68,29 +68,31 @@ std::vector<NoteSchedule::Entry> NoteSchedule::plan(const rt::Value& chart, cons
             head.pixelFrame = e.text(11);
             head.sustainLength = e.number(2, 0);
             const double steps = head.sustainLength / s.stepCrochet;
-            const double headTime = head.strumTime;
-            const Entry base = head;
+            // What the pieces take from their head; the head itself is moved into the plan.
+            const double headTime = head.strumTime, sustainLength = head.sustainLength;
+            const bool mustPress = head.mustPress;
+            const Overrides overrides = head.overrides;
             add(std::move(head));
             if (steps == 0 || std::isnan(steps)) continue;
-            int32_t pieces = SustainPieces::count(base.sustainLength, s.stepCrochet, sectionCount);
+            int32_t pieces = SustainPieces::count(sustainLength, s.stepCrochet, sectionCount);
             double last = std::floor(steps) + 1; // the loop's last k
-            if (steps > pieces) {
+            if (SustainPieces::begun(sustainLength, s.stepCrochet) > pieces) {
                 RT_LOG("section " + std::to_string(si) + ", note " + std::to_string(ni) + ": a hold of " +
-                       std::to_string(base.sustainLength) + " ms is cut to the chart's " +
-                       std::to_string(pieces) + " steps");
+                       std::to_string(sustainLength) + " ms is cut to the chart's " + std::to_string(pieces) +
+                       " steps");
                 last = pieces + 1.0;
             }
             for (int64_t k = 0; k <= last; ++k) {
                 Entry piece;
                 piece.strumTime = headTime + s.stepCrochet * (k + 1);
                 piece.noteData = column;
-                piece.mustPress = base.mustPress;
+                piece.mustPress = mustPress;
                 if (s.emuOsuLifts && k > std::min(steps, double(pieces))) {
                     piece.part = Part::LiftTail;
                     piece.liftFlag = true;
-                } else if (k < steps && k < pieces) {
+                } else if (k < pieces) {
                     piece.part = Part::Piece;
-                    piece.overrides = base.overrides;
+                    piece.overrides = overrides;
                 } else {
                     continue;
                 }

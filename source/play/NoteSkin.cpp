@@ -1,5 +1,6 @@
 #include "source/play/NoteSkin.h"
 
+#include "runtime/NumberText.h"
 #include "source/core/DynamicAtlasFrames.h"
 #include "source/play/Note.h"
 #include "source/play/NoteKind.h"
@@ -89,7 +90,7 @@ void NoteSkin::applyPixel(Note& note, const std::string& folder, const Request& 
             addFrame(note, std::string(NoteKind::colours[c]) + "holdend", num ? *num : pixelEnd.frames[c]);
         }
     }
-    note.setGraphicSize(int32_t(note.width * PlayState::daPixelZoom));
+    note.setGraphicSize(rt::floatToInt(note.width * PlayState::daPixelZoom));
     note.updateHitbox();
 }
 
@@ -120,7 +121,7 @@ void NoteSkin::applyAtlas(Note& note, const std::string& folder, const Request& 
         byPrefix(colour + "hold", colour + " hold piece" + s);
         byPrefix(colour + "holdend", (c == 0 ? std::string("pruple end hold") : colour + " hold end") + s);
     }
-    note.setGraphicSize(int32_t(note.width * 0.7));
+    note.setGraphicSize(rt::floatToInt(note.width * 0.7));
     note.updateHitbox();
     note.antialiasing = true;
 }

@@ -19,9 +19,8 @@ constexpr std::array<const char*, 4> impactColours{"purple", " blue", "green", "
 NoteSplash::NoteSplash(double x, double y, int32_t noteData) : FlxSprite(x, y) {
     rt::Value entry = UiPack::entryFor(recordField(PlayState::SONG, "uiType"));
     std::string folder = std::string(UiPack::packFolder) + UiPack::uses(entry);
-    set_frames(
-        DynamicAtlasFrames::fromSparrow(rt::Value(folder + "/noteSplashes.png"), folder + "/noteSplashes.xml")
-            .get());
+    set_frames(DynamicAtlasFrames::fromSparrow(rt::Value(folder + "/noteSplashes.png"),
+                                               folder + "/noteSplashes.xml"));
     for (size_t c = 0; c < impactColours.size(); ++c) {
         // The first impact of the blue column has two blanks in the atlas.
         animation->addByPrefix("note" + std::to_string(c) + "-0",

@@ -80,7 +80,7 @@ void PauseSubState::choose(const std::string& entry) {
     } else if (entry == "Restart Song") {
         // Straight to a new instance of the state below, keeping the key schemes as they are.
         const rt::ClassInfo* info = FlxG::state ? FlxG::state->classInfo() : nullptr;
-        if (auto again = StateByName::make(info ? info->name : "PlayState")) FlxG::switchState(again.get());
+        if (auto again = StateByName::make(info ? info->name : "PlayState")) FlxG::switchState(again);
     } else if (entry == "Change Options") {
         leaveFor("SaveDataState");
     } else if (entry == "Change Modifiers") {

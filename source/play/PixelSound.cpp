@@ -1,15 +1,14 @@
 #include "source/play/PixelSound.h"
 
 #include "runtime/Log.h"
+#include "runtime/LogOnce.h"
 #include "source/core/QTBAssets.h"
-
-#include <set>
 
 namespace {
 
 void reportOnce(const std::string& missing, const std::string& fallback) {
-    static std::set<std::string> reported;
-    if (reported.insert(missing).second) RT_LOG(missing + " does not exist; " + fallback);
+    std::string line = missing + " does not exist; " + fallback;
+    if (rt::LogOnce::first(line)) RT_LOG(line);
 }
 
 } // namespace

@@ -203,7 +203,7 @@ class PlayState : public MusicBeatState {
     bool startedCountdown = false;
     bool canPause = true;
     bool endingSong = false;
-    int32_t timeShown = 0;
+    double timeShown = 0; // in 60ths of a second
     int32_t mashing = 0;
     int32_t mashViolations = 0;
 
@@ -216,6 +216,11 @@ class PlayState : public MusicBeatState {
 
     // Input, judging, hits and misses, and the end of the song (PlayStateInput.cpp,
     // PlayStateJudging.cpp, PlayStateHits.cpp, PlayStateEnd.cpp). Notes are read by field name.
+    // The frame's key passes of the players who play.
+    void playerInput();
+    // Takes a note out of play: killed, out of the group, destroyed. A note can reach here twice in
+    // one frame (played, then leaving); the second time does nothing.
+    void removeNote(Note& note);
     void keyShit(bool playerOne = true);
     void badNoteCheck(bool playerOne = true);
     void popUpScore(double strumtime, FlxSprite* daNote, bool playerOne = true, bool forcedMiss = false);
@@ -315,6 +320,9 @@ class PlayState : public MusicBeatState {
     void followCamera();
     // range: the song bar's upper bound, 90000 until the music reports its length.
     void makeSongBar(double range = 90000);
+    // The length a song bar is built for before the music reports one; the bar is rebuilt once it does.
+    static constexpr double lengthlessSong = 69696969; // ms
+    static constexpr double songBarMax(double songLength) { return songLength - 1000; }
     void makeHealthBar();
     void makeTexts();
     void makeIcons();
@@ -332,9 +340,13 @@ class PlayState : public MusicBeatState {
 
     // The mood that picks the dialogue variant, at the start and at the end of a song.
     SetupRules::Mood dialogueMood() const;
-    // The song position a key event of this frame is judged at, while its hits are handed out.
-    std::optional<double> keyEventPosition_;
+    // The song position at the end of the previous frame's key passes: no key event of this frame
+    // is judged before it.
     double previousFramePosition_ = 0;
+    // goodNoteHit and popUpScore with the song position the hit is judged at: a key event's, or
+    // the frame's.
+    void goodNoteHitAt(FlxSprite* note, bool playerOne, double judgedAt);
+    void popUpScoreAt(double judgedAt, FlxSprite* daNote, bool playerOne, bool forcedMiss);
     void keyPass(bool playerOne, bool releases, const std::array<bool, 4>& keyed,
                  const std::array<double, 4>& keyAges);
     void popUpSprites(const std::string& judgement, double offset);
@@ -386,7 +398,6 @@ class PlayState : public MusicBeatState {
     void leaveScreen(Note& note);
     void startPoison();
     void glowReceptors(const Note& note);
-    void removeNote(Note& note);
     bool computerPlays(bool playerSide) const;
     void callScripts(const std::string& function, std::vector<rt::Value> args = {});
     void setScriptVar(const std::string& name, const rt::Value& value);

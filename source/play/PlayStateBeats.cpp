@@ -5,6 +5,7 @@
 #include "engine/audio/FlxSoundFrontEnd.h"
 #include "engine/core/FlxG.h"
 #include "engine/scene/FlxCamera.h"
+#include "runtime/NumberText.h"
 #include "source/play/BeatRules.h"
 #include "source/play/ByName.h"
 #include "source/play/RecordField.h"
@@ -15,16 +16,13 @@
 
 namespace {
 
-// The bound of a song bar built before the music reported its length.
-constexpr double lengthlessBarMax = 69695969;
-
 bool sings(const Character* character) {
     return character && character->animation && character->animation->get_name().rfind("sing", 0) == 0;
 }
 
 void bump(HealthIcon* icon) {
     if (!icon) return;
-    icon->setGraphicSize(int32_t(icon->width + 30));
+    icon->setGraphicSize(rt::floatToInt(icon->width + 30));
     icon->updateHitbox();
 }
 
@@ -39,7 +37,8 @@ void PlayState::stepHit() {
     callScripts("stepHit", {rt::Value(curStep)});
     FlxSound* music = FlxG::sound->get_music();
     songLength = music ? music->get_length() : silentLength_;
-    if (useSongBar && songPosBar && songPosBar->get_max() == lengthlessBarMax) buildSongPositionBar();
+    if (useSongBar && songPosBar && songPosBar->get_max() == songBarMax(lengthlessSong))
+        buildSongPositionBar();
     presenceWhilePlaying(true);
 }
 

@@ -14,6 +14,7 @@
 #include "runtime/Record.h"
 #include "source/core/Bytes.h"
 #include "source/core/DiscordClient.h"
+#include "source/core/NativeCallback.h"
 #include "source/core/QTBAssets.h"
 #include "source/input/Controls.h"
 #include "source/input/PlayerSettings.h"
@@ -21,7 +22,6 @@
 #include "source/play/ByName.h"
 #include "source/play/ChartEntry.h"
 #include "source/play/Countdown.h"
-#include "source/play/NativeCallback.h"
 #include "source/play/RecordField.h"
 #include "source/play/SetupRules.h"
 #include "source/play/UiPack.h"
@@ -103,26 +103,26 @@ void PlayState::startCountdown() {
     countdownTicks_ = 0;
     loadCountdown();
     startTimer = rt::make<FlxTimer>();
-    startTimer->start(Conductor::crochet / 1000, callbackValue("countdownTick", [this] { countdownTick(); }),
-                      5);
+    startTimer->start(Conductor::crochet / 1000,
+                      weakCallback(*this, "countdownTick", [](PlayState& s) { s.countdownTick(); }), 5);
 
     sickFastTimer = rt::make<FlxTimer>();
     sickFastTimer->start(2,
-                         callbackValue("accelNotes",
-                                       [this] {
-                                           if (!accelNotes || paused) return;
-                                           RT_LOG("tick:" + rt::floatToString(noteSpeed));
-                                           noteSpeed += 0.01;
-                                       }),
+                         weakCallback(*this, "accelNotes",
+                                      [](PlayState& s) {
+                                          if (!s.accelNotes || s.paused) return;
+                                          RT_LOG("tick:" + rt::floatToString(s.noteSpeed));
+                                          s.noteSpeed += 0.01;
+                                      }),
                          0);
     snakePhase_ = 0;
     rt::make<FlxTimer>()->start(0.01,
-                                callbackValue("snakeNotes",
-                                              [this] {
-                                                  if (!snakeNotes || paused) return;
-                                                  snekNumber = std::sin(snakePhase_) * 100;
-                                                  snakePhase_ += std::numbers::pi / 100;
-                                              }),
+                                weakCallback(*this, "snakeNotes",
+                                             [](PlayState& s) {
+                                                 if (!s.snakeNotes || s.paused) return;
+                                                 s.snekNumber = std::sin(s.snakePhase_) * 100;
+                                                 s.snakePhase_ += std::numbers::pi / 100;
+                                             }),
                                 0);
 }
 
@@ -165,19 +165,20 @@ void PlayState::showCountdownImage(BitmapData& picture) {
     auto image = rt::make<FlxSprite>();
     image->loadGraphic(rt::Value(&picture));
     image->scrollFactor->set(0, 0);
-    if (pixelUI) image->setGraphicSize(int32_t(image->width * daPixelZoom));
+    if (pixelUI) image->setGraphicSize(rt::floatToInt(image->width * daPixelZoom));
     image->updateHitbox();
     image->screenCenter(FlxAxes::XY);
     add(image.get());
     image->y += 100;
     FlxSprite* shown = image.get();
     auto values = rt::Record::of({{"y", rt::Value(image->y)}, {"alpha", rt::Value(0.0)}});
-    auto options = rt::Record::of({{"ease", easeValue("cubeInOut", &FlxEase::cubeInOut)},
-                                   {"onComplete", callbackValue("countdownImage", [this, shown] {
-                                        rt::Ref<FlxSprite> keep(shown);
-                                        remove(shown, false);
-                                        shown->destroy();
-                                    })}});
+    auto options =
+        rt::Record::of({{"ease", easeValue("cubeInOut", &FlxEase::cubeInOut)},
+                        {"onComplete", weakCallback(*this, "countdownImage", [shown](PlayState& s) {
+                             rt::Ref<FlxSprite> keep(shown);
+                             s.remove(shown, false);
+                             shown->destroy();
+                         })}});
     FlxTween::tween(image.get(), rt::Value(values), Conductor::crochet / 1000, rt::Value(options));
 }
 
@@ -199,7 +200,11 @@ void PlayState::startSong() {
     silentLength_ = lastNoteEnd(SONG);
     songLength = music ? music->get_length() : silentLength_;
     if (useSongBar) buildSongPositionBar();
-    if (music) music->onComplete = ByName::method(*this, "endSong");
+    // The music outlives the state: its end reaches the state only while the state is there. By name,
+    // so a script's own endSong runs.
+    if (music)
+        music->onComplete =
+            weakCallback(*this, "PlayState.endSong", [](PlayState& s) { ByName::callMethod(s, "endSong"); });
     if (vocals) vocals->play(false, 0);
 }
 
@@ -207,8 +212,8 @@ void PlayState::buildSongPositionBar() {
     for (FlxBasic* old : {static_cast<FlxBasic*>(songPosBG.get()), static_cast<FlxBasic*>(songPosBar.get()),
                           static_cast<FlxBasic*>(songName.get())})
         if (old) remove(old, false);
-    if (songLength == 0) songLength = 69696969;
-    makeSongBar(songLength - 1000);
+    if (songLength == 0) songLength = lengthlessSong;
+    makeSongBar(songBarMax(songLength));
 }
 
 void PlayState::resyncVocals() {

@@ -97,7 +97,7 @@ void PlayState::endForReal() {
         RT_LOG("WENT BACK TO FREEPLAY??");
         rt::Ref<FlxState> next = useVictoryScreen ? results(accuracy, songScore)
                                                   : StateByName::find("play state", "FreeplayState");
-        if (next) LoadingState::loadAndSwitchState(next.get());
+        if (next) LoadingState::loadAndSwitchState(next);
         return;
     }
 
@@ -122,7 +122,7 @@ void PlayState::endForReal() {
             transOut = FlxTransitionableState::defaultTransOut;
             state = StateByName::find("play state", "StoryMenuState");
         }
-        if (state) LoadingState::loadAndSwitchState(state.get());
+        if (state) LoadingState::loadAndSwitchState(state);
         if (FlxG::save) FlxG::save->flush();
         return;
     }

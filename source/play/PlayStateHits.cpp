@@ -1,26 +1,22 @@
 // The play state's bookkeeping of a hit note and of a missed key press.
 #include "engine/anim/FlxAnimationController.h"
 #include "engine/core/FlxG.h"
+#include "engine/core/FlxGame.h"
 #include "engine/fx/FlxRandom.h"
 #include "engine/fx/FlxTimer.h"
 #include "runtime/Log.h"
+#include "source/core/NativeCallback.h"
 #include "source/core/OptionalContent.h"
 #include "source/core/Signal.h"
 #include "source/core/TitleSoundExt.h"
-#include "source/play/NativeCallback.h"
 #include "source/play/NoteView.h"
 #include "source/play/PlayState.h"
+#include "source/rules/Conductor.h"
 #include "source/rules/RuleFlags.h"
 
-#include <chrono>
 #include <cmath>
 
 namespace {
-
-double nowMs() {
-    using namespace std::chrono;
-    return double(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-}
 
 std::string altSuffix(int32_t altNum) {
     if (altNum == 1) return "-alt";
@@ -47,12 +43,17 @@ void flashReceptors(FlxTypedGroup* strums, int32_t lane) {
 } // namespace
 
 void PlayState::goodNoteHit(FlxSprite* daNote, bool playerOne) {
+    goodNoteHitAt(daNote, playerOne, Conductor::songPosition);
+}
+
+void PlayState::goodNoteHitAt(FlxSprite* daNote, bool playerOne, double judgedAt) {
     if (!daNote) return;
     NoteView note(*daNote);
     Character* singer = (playerOne ? boyfriend : dad).get();
     Character* other = (playerOne ? dad : boyfriend).get();
     if (!note.flag("canBeHit") || note.flag("tooLate")) return;
-    if (!note.flag("isSustainNote")) notesHitArray->push(rt::Value(nowMs()));
+    // Stamped with the game's ticks, the clock the notes-per-second figure prunes against.
+    if (!note.flag("isSustainNote")) notesHitArray->push(rt::Value(FlxG::game ? FlxG::game->ticks : 0));
     if (note.flag("wasGoodHit")) return;
     RT_LOG("<3 was good hit");
     int32_t altNum = note.integer("altNum");
@@ -62,7 +63,7 @@ void PlayState::goodNoteHit(FlxSprite* daNote, bool playerOne) {
     }
     RT_LOG("<3 pop up score");
     if (!note.flag("dontCountNote")) ++notesPassing;
-    popUpScore(note.number("strumTime"), daNote, playerOne, false);
+    popUpScoreAt(judgedAt, daNote, playerOne, false);
     ++combo;
     int32_t lane = note.integer("noteData");
     if (note.flag("shouldBeSung")) {

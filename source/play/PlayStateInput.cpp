@@ -40,6 +40,16 @@ std::array<double, 4> keyAges(const Controls& controls, const Lanes& keyed, bool
 
 } // namespace
 
+void PlayState::playerInput() {
+    if (!inCutscene && !demoMode) {
+        if (!opponentPlayer) keyShit(true);
+        if (duoMode || opponentPlayer) keyShit(false);
+    }
+    // Once both players' passes are done: player two's key events are floored at the previous
+    // frame too, not at this one.
+    previousFramePosition_ = Conductor::songPosition;
+}
+
 void PlayState::keyShit(bool playerOne) {
     PlayerSettings* player = (playerOne ? PlayerSettings::player1 : PlayerSettings::player2).get();
     if (!player || !player->controls) return;
@@ -90,7 +100,6 @@ void PlayState::keyShit(bool playerOne) {
             }
         });
     }
-    previousFramePosition_ = Conductor::songPosition;
 }
 
 void PlayState::keyPass(bool playerOne, bool releases, const std::array<bool, 4>& keyed,
@@ -104,7 +113,8 @@ void PlayState::keyPass(bool playerOne, bool releases, const std::array<bool, 4>
                 note.flag("tooLate") || note.flag("wasGoodHit") || note.flag("isLiftNote") != releases)
                 return;
             members.emplace_back(&member);
-            hittable.push_back({note.number("strumTime"), note.integer("noteData")});
+            hittable.push_back(
+                {note.number("strumTime"), note.integer("noteData"), note.flag("isSustainNote")});
         });
     }
     InputRules::Choice choice = InputRules::choose(hittable);
@@ -121,10 +131,10 @@ void PlayState::keyPass(bool playerOne, bool releases, const std::array<bool, 4>
             if (!keyed[lane]) continue;
             if (mashViolations != 0) --mashViolations;
             if (scoreTxt) scoreTxt->set_color(int32_t(0xFFFFFFFF));
-            keyEventPosition_ =
-                InputRules::eventPosition(Conductor::songPosition, previousFramePosition_, ages[lane]);
-            goodNoteHit(members[i].get(), playerOne);
-            keyEventPosition_.reset();
+            // A key event is judged where the song stood when it happened.
+            goodNoteHitAt(
+                members[i].get(), playerOne,
+                InputRules::eventPosition(Conductor::songPosition, previousFramePosition_, ages[lane]));
         }
     }
     if (outcome.missEveryKey)

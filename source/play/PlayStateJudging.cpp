@@ -6,14 +6,15 @@
 #include "runtime/Log.h"
 #include "runtime/NumberText.h"
 #include "runtime/Record.h"
+#include "source/core/NativeCallback.h"
 #include "source/core/OptionalContent.h"
 #include "source/core/QTBAssets.h"
 #include "source/play/ByName.h"
 #include "source/play/ComboDigits.h"
 #include "source/play/ConvertScore.h"
+#include "source/play/FrameRates.h"
 #include "source/play/HitJudging.h"
 #include "source/play/Judgement.h"
-#include "source/play/NativeCallback.h"
 #include "source/play/NoteView.h"
 #include "source/play/PlayOption.h"
 #include "source/play/PlayState.h"
@@ -61,10 +62,13 @@ void destroyWhenFaded(FlxSprite& sprite, double delay) {
 } // namespace
 
 void PlayState::popUpScore(double, FlxSprite* daNote, bool playerOne, bool forcedMiss) {
+    popUpScoreAt(Conductor::songPosition, daNote, playerOne, forcedMiss);
+}
+
+void PlayState::popUpScoreAt(double judgedAt, FlxSprite* daNote, bool playerOne, bool forcedMiss) {
     if (!daNote) return;
     NoteView note(*daNote);
-    // A key event is judged where the song stood when it happened; everything else at the frame.
-    double offset = keyEventPosition_.value_or(Conductor::songPosition) - note.number("strumTime");
+    double offset = judgedAt - note.number("strumTime");
     double wife = HelperFunctions::wife3(offset, 1);
     if (vocals) vocals->set_volume(1);
     camZooming = true;
@@ -158,7 +162,7 @@ void PlayState::popUpSprites(const std::string& judgement, double offset) {
     comboSpr->velocity->y -= 150;
     comboSpr->velocity->x += random.intRange(1, 10, rt::Value());
     add(rating.get());
-    rating->setGraphicSize(int32_t(rating->width * 0.7));
+    rating->setGraphicSize(rt::floatToInt(rating->width * 0.7));
 
     double shownMs = RuleFlags::saveKey("botplay") ? 0 : HelperFunctions::truncateFloat(offset, 3);
     timeShown = 0;
@@ -192,9 +196,9 @@ void PlayState::popUpSprites(const std::string& judgement, double offset) {
         digit->x = ComboDigits::x(anchor->x, int32_t(place));
         digit->y += 80;
         if (pixelUI) {
-            digit->setGraphicSize(int32_t(digit->width * daPixelZoom));
+            digit->setGraphicSize(rt::floatToInt(digit->width * daPixelZoom));
         } else {
-            digit->setGraphicSize(int32_t(digit->width * 0.5));
+            digit->setGraphicSize(rt::floatToInt(digit->width * 0.5));
             digit->antialiasing = true;
         }
         digit->updateHitbox();
@@ -209,9 +213,12 @@ void PlayState::popUpSprites(const std::string& judgement, double offset) {
     onHud(&timing);
     anchor->set_text(digitText);
     double delay = Conductor::crochet * 0.001;
+    // Counted in 60ths of a second, not in updates, so the text fades and goes at any update rate.
     rt::Value fadeTiming = weakCallback(*this, "PlayState.timingFade", [](PlayState& s) {
-        if (s.currentTimingShown) s.currentTimingShown->set_alpha(s.currentTimingShown->get_alpha() - 0.02);
-        ++s.timeShown;
+        const double frames = FrameRates::frames(FlxG::elapsed);
+        if (s.currentTimingShown)
+            s.currentTimingShown->set_alpha(s.currentTimingShown->get_alpha() - 0.02 * frames);
+        s.timeShown += frames;
     });
     FlxTween::tween(rating.get(), fadeOut(), 0.2, tweenOptions(delay, rt::Value(), fadeTiming));
     rt::Ref<FlxText> anchorRef = anchor;

@@ -27,7 +27,7 @@ rt::Value doNothing(const std::string& name) {
 
 void PlayState::bindScriptInterface(script::Interp& in, const std::string& path) {
     script::Variables& vars = in.variables;
-    // The functions hold the play state weakly: the scripts live in its table.
+    // The functions and currentPlayState hold the play state weakly: the scripts live in its table.
     rt::Weak<PlayState> weak(this);
     auto bind = [&](const std::string& name, std::function<rt::Value(PlayState&, const rt::Args&)> body) {
         vars.set(name, rt::Value(rt::makeFunction(name, [weak, body](const rt::Args& args) {
@@ -77,7 +77,7 @@ void PlayState::bindScriptInterface(script::Interp& in, const std::string& path)
     vars.set("health", rt::Value(health));
     vars.set("iconP1", rt::Value(iconP1));
     vars.set("iconP2", rt::Value(iconP2));
-    vars.set("currentPlayState", rt::Value(this));
+    vars.setWeak("currentPlayState", this);
     vars.set("PlayState", rt::Registry::classValue(rt::classOf<PlayState>()));
     vars.set("window", Application::current().get_window());
     bind("isInCutscene", [](PlayState& s, const rt::Args&) { return rt::Value(s.inCutscene); });

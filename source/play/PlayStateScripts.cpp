@@ -92,10 +92,5 @@ rt::Value PlayState::instanceExClass(const std::string& className, const std::ve
 void PlayState::destroy() {
     hscriptStates->clear();
     if (auto* box = dynamic_cast<DialogueBox*>(doof.get())) box->finishThing = rt::Value();
-    // The music outlives the state; its end must not call into this one.
-    if (FlxSound* music = FlxG::sound->get_music())
-        if (const auto* bound = dynamic_cast<const rt::BoundMethod*>(music->onComplete.asObject());
-            bound && bound->self.get() == this)
-            music->onComplete = rt::Value();
     MusicBeatState::destroy();
 }

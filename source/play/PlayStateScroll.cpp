@@ -7,8 +7,8 @@
 #include "engine/fx/FlxTimer.h"
 #include "engine/save/FlxSave.h"
 #include "runtime/Record.h"
+#include "source/core/NativeCallback.h"
 #include "source/play/AltAnim.h"
-#include "source/play/NativeCallback.h"
 #include "source/play/NoteScroll.h"
 #include "source/play/RecordField.h"
 #include "source/rules/Conductor.h"
@@ -92,7 +92,8 @@ void PlayState::clipHeldPiece(Note& note, FlxSprite& receptor) {
     if (!NoteScroll::clip(piece, downscroll, strumLine->y, laneReceptor ? laneReceptor->y : strumLine->y,
                           Note::swagWidth, clip))
         return;
-    note.set_clipRect(rt::make<FlxRect>(clip.x, clip.y, clip.width, clip.height).get());
+    auto rect = rt::make<FlxRect>(clip.x, clip.y, clip.width, clip.height);
+    note.set_clipRect(rect.get());
 }
 
 void PlayState::playAutomatically(Note& note) {
@@ -151,13 +152,15 @@ void PlayState::leaveScreen(Note& note) {
 void PlayState::startPoison() {
     ++poisonTimes;
     rt::Ref<FlxTimer> drain = rt::make<FlxTimer>();
-    drain->start(0.5, callbackValue("poison", [this] { health += opponentPlayer ? 0.04 : -0.04; }), 0);
+    drain->start(
+        0.5, weakCallback(*this, "poison", [](PlayState& s) { s.health += s.opponentPlayer ? 0.04 : -0.04; }),
+        0);
     rt::make<FlxTimer>()->start(3,
-                                callbackValue("poisonEnd",
-                                              [this, drain] {
-                                                  drain->cancel();
-                                                  --poisonTimes;
-                                              }),
+                                weakCallback(*this, "poisonEnd",
+                                             [drain](PlayState& s) {
+                                                 drain->cancel();
+                                                 --s.poisonTimes;
+                                             }),
                                 1);
 }
 
@@ -192,22 +195,22 @@ void PlayState::sustain2(int32_t lane, FlxSprite* strum, Note* note) {
     // The flags of the note's own side: the same as choosing by opponentPlayer whenever one side
     // plays itself, and in demo mode a player's hold no longer lights the opponent's row.
     const bool playerSide = note->mustPress;
-    auto flags = [this, playerSide] { return playerSide ? strumming1.get() : strumming2.get(); };
-    if (length > 0 && flags() && lane >= 0 && size_t(lane) < flags()->size())
-        flags()->items()[size_t(lane)] = true;
+    auto flags = [playerSide](PlayState& s) { return playerSide ? s.strumming1.get() : s.strumming2.get(); };
+    if (length > 0 && flags(*this) && lane >= 0 && size_t(lane) < flags(*this)->size())
+        flags(*this)->items()[size_t(lane)] = true;
     if (note->isSustainNote) return;
     double delay = length == 0 ? 0.2 : length / Conductor::crochet * (1 / (Conductor::bpm / 60)) + 0.1;
     rt::Ref<FlxSprite> receptor(strum);
     rt::make<FlxTimer>()->start(delay,
-                                callbackValue("sustain2",
-                                              [flags, lane, length, receptor] {
-                                                  rt::Array* f = flags();
-                                                  if (flagAt(f, lane)) {
-                                                      if (!(length > 0)) return;
-                                                      f->items()[size_t(lane)] = false;
-                                                  }
-                                                  if (receptor)
-                                                      receptor->animation->play("static", true, false, 0);
-                                              }),
+                                weakCallback(*this, "sustain2",
+                                             [flags, lane, length, receptor](PlayState& s) {
+                                                 rt::Array* f = flags(s);
+                                                 if (flagAt(f, lane)) {
+                                                     if (!(length > 0)) return;
+                                                     f->items()[size_t(lane)] = false;
+                                                 }
+                                                 if (receptor)
+                                                     receptor->animation->play("static", true, false, 0);
+                                             }),
                                 1);
 }

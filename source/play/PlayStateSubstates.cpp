@@ -8,6 +8,7 @@
 #include "engine/fx/FlxTween.h"
 #include "runtime/Error.h"
 #include "runtime/Log.h"
+#include "runtime/LogOnce.h"
 #include "runtime/Record.h"
 #include "source/core/DiscordClient.h"
 #include "source/core/QTBAssets.h"
@@ -42,9 +43,8 @@ std::string PlayState::pausePresenceText() {
     try {
         return QTBAssets::getText(pausePresencePath);
     } catch (const rt::Error& e) {
-        static bool reported = false;
-        if (!reported) RT_LOG(std::string(e.what()) + " Using \"" + pausePresenceFallback + "\"");
-        reported = true;
+        std::string line = std::string(e.what()) + " Using \"" + pausePresenceFallback + "\"";
+        if (rt::LogOnce::first(line)) RT_LOG(line);
         return pausePresenceFallback;
     }
 }

@@ -15,8 +15,8 @@
 #include "runtime/NumberText.h"
 #include "runtime/Record.h"
 #include "source/core/DiscordClient.h"
+#include "source/core/StateByName.h"
 #include "source/input/Controls.h"
-#include "source/play/ByName.h"
 #include "source/play/FrameRates.h"
 #include "source/play/GameOverSubstate.h"
 #include "source/play/GitarooPause.h"
@@ -100,9 +100,8 @@ void PlayState::update(double elapsed) {
     refreshHealthBarColours();
     placeIconsAndStates();
     if (justPressed(keyEight) && !RuleFlags::option("danceMode"))
-        if (auto* tool = dynamic_cast<FlxState*>(
-                ByName::create("AnimationDebug", {recordField(SONG, "player2"), recordField(SONG, "player1")})
-                    .get()))
+        if (auto tool = StateByName::find("PlayState", "AnimationDebug",
+                                          {recordField(SONG, "player2"), recordField(SONG, "player1")}))
             LoadingState::loadAndSwitchState(tool);
 
     advanceSongPosition(elapsed);
@@ -139,10 +138,7 @@ void PlayState::update(double elapsed) {
         // skin, so it is set once, for that note.
         if (last) glowReceptors(*last);
     }
-    if (!inCutscene && !demoMode) {
-        if (!opponentPlayer) keyShit(true);
-        if (duoMode || opponentPlayer) keyShit(false);
-    }
+    playerInput();
 }
 
 void PlayState::syncScripts(double elapsed) {
@@ -163,7 +159,7 @@ void PlayState::syncScripts(double elapsed) {
 }
 
 void PlayState::refreshHud() {
-    int32_t shown = int32_t(std::floor(health * 50 + 0.5));
+    int32_t shown = rt::floatToInt(std::floor(health * 50 + 0.5));
     if (opponentPlayer) shown = 100 - shown;
     if (healthTxt) {
         healthTxt->set_text("Health:" + std::to_string(shown) + "%");
@@ -189,12 +185,13 @@ void PlayState::handleDebugKeys() {
         persistentDraw = true;
         paused = true;
         double x = boyfriend ? boyfriend->x : 0, y = boyfriend ? boyfriend->y : 0;
-        openSubState(rt::make<PauseSubState>(x, y).get());
+        auto pause = rt::make<PauseSubState>(x, y);
+        openSubState(pause.get());
     }
     if (justPressed(keySeven) && !RuleFlags::option("danceMode")) {
         DiscordClient::changePresence("Chart Editor", rt::Value(), rt::Value(), rt::Value(true), rt::Value(),
                                       rt::Value());
-        if (auto* editor = dynamic_cast<FlxState*>(ByName::create("ChartingState").get()))
+        if (auto editor = StateByName::find("PlayState", "ChartingState"))
             LoadingState::loadAndSwitchState(editor);
     }
     if (justPressed(keyNine) && iconP1) {
@@ -335,10 +332,12 @@ void PlayState::checkDeath() {
         return;
     }
     double x = boyfriend ? boyfriend->x : 0, y = boyfriend ? boyfriend->y : 0;
-    if (FlxG::random->floatRange(0, 100, rt::Value()) < 0.1)
-        LoadingState::loadAndSwitchState(rt::make<GitarooPause>().get());
-    else
-        openSubState(rt::make<GameOverSubstate>(x, y).get());
+    if (FlxG::random->floatRange(0, 100, rt::Value()) < 0.1) {
+        LoadingState::loadAndSwitchState(rt::make<GitarooPause>());
+    } else {
+        auto gameOver = rt::make<GameOverSubstate>(x, y);
+        openSubState(gameOver.get());
+    }
     std::string details = "GAME OVER -- " + recordField(SONG, "song").toString() + " (" +
                           storyDifficultyText + ") " + Ratings::GenerateLetterRank(accuracy);
     DiscordClient::changePresence(details, rt::Value(SetupRules::presenceState(accuracy, songScore, misses)),

@@ -2,10 +2,11 @@
 
 #include "engine/fx/FlxEase.h"
 #include "engine/fx/FlxTween.h"
+#include "runtime/NumberText.h"
 #include "runtime/Record.h"
 #include "source/core/DynamicAtlasFrames.h"
+#include "source/core/NativeCallback.h"
 #include "source/core/QTBAssets.h"
-#include "source/play/NativeCallback.h"
 #include "source/play/Note.h"
 #include "source/play/NoteKind.h"
 #include "source/play/PlayState.h"
@@ -51,7 +52,7 @@ rt::Ref<FlxSprite> StrumArrow::make(int32_t column, int32_t player, double y, co
 
 rt::Ref<FlxSprite> StrumArrow::lane(const FlxSprite& receptor) {
     auto lane = rt::make<FlxSprite>(receptor.x, 0);
-    lane->makeGraphic(int32_t(receptor.width), 720, int32_t(0xFFFFFFFF));
+    lane->makeGraphic(rt::floatToInt(receptor.width), 720, int32_t(0xFFFFFFFF));
     lane->visible = false;
     lane->set_alpha(0.6);
     return lane;
@@ -63,7 +64,7 @@ void StrumArrow::pixelSkin(FlxSprite& arrow, const std::string& folder, int32_t 
     const int32_t shown = shownColumn(column, flipped);
     for (int32_t c = 0; c < 4; ++c)
         arrow.animation->add(pixelColours[size_t(shownColumn(c, flipped))], {4 + c}, 30, true, false, false);
-    arrow.setGraphicSize(int32_t(arrow.width * PlayState::daPixelZoom));
+    arrow.setGraphicSize(rt::floatToInt(arrow.width * PlayState::daPixelZoom));
     arrow.updateHitbox();
     arrow.antialiasing = false;
     // The up receptor, and the down one with flipped notes, confirm at half speed on the pixel sheet.
@@ -75,13 +76,12 @@ void StrumArrow::pixelSkin(FlxSprite& arrow, const std::string& folder, int32_t 
 
 void StrumArrow::atlasSkin(FlxSprite& arrow, const std::string& folder, int32_t column, bool flipped) {
     arrow.set_frames(
-        DynamicAtlasFrames::fromSparrow(rt::Value(folder + "/NOTE_assets.png"), folder + "/NOTE_assets.xml")
-            .get());
+        DynamicAtlasFrames::fromSparrow(rt::Value(folder + "/NOTE_assets.png"), folder + "/NOTE_assets.xml"));
     for (int32_t c = 0; c < 4; ++c)
         arrow.animation->addByPrefix(NoteKind::colours[size_t(shownColumn(c, flipped))], arrows[size_t(c)],
                                      30, true, false, false);
     arrow.antialiasing = true;
-    arrow.setGraphicSize(int32_t(arrow.width * 0.7));
+    arrow.setGraphicSize(rt::floatToInt(arrow.width * 0.7));
     const size_t shown = size_t(shownColumn(column, flipped));
     arrow.animation->addByPrefix("static", arrows[shown], 30, true, false, false);
     arrow.animation->addByPrefix("pressed", std::string(directions[shown]) + " press", 24, false, false,

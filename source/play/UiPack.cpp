@@ -1,13 +1,12 @@
 #include "source/play/UiPack.h"
 
 #include "runtime/Log.h"
+#include "runtime/LogOnce.h"
 #include "runtime/Record.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/JsonFile.h"
 #include "source/core/QTBAssets.h"
 #include "source/play/RecordField.h"
-
-#include <set>
 
 rt::Value UiPack::uiJson;
 
@@ -21,10 +20,9 @@ rt::Value UiPack::entryFor(const rt::Value& uiType) {
     if (entry.isRecord()) return entry;
     rt::Value fallback = recordField(uiJson, "default");
     // Every note and receptor asks; one line per missing type says enough.
-    static std::set<std::string> logged;
-    if (logged.insert(name).second)
-        RT_LOG(std::string(tablePath) + ": no UI pack \"" + name + "\"; using " +
-               (fallback.isRecord() ? "its \"default\" entry" : "the built-in normal pack"));
+    std::string line = std::string(tablePath) + ": no UI pack \"" + name + "\"; using " +
+                       (fallback.isRecord() ? "its \"default\" entry" : "the built-in normal pack");
+    if (rt::LogOnce::first(line)) RT_LOG(line);
     if (fallback.isRecord()) return fallback;
     return rt::Value(rt::Record::of({{"uses", rt::Value("normal")},
                                      {"isPixel", rt::Value(false)},

@@ -8,12 +8,12 @@
 #include "runtime/Log.h"
 #include "runtime/NumberText.h"
 #include "source/core/MenuSkin.h"
+#include "source/core/NativeCallback.h"
 #include "source/core/QTBAssets.h"
 #include "source/core/StateByName.h"
 #include "source/core/TitleSoundExt.h"
 #include "source/input/Controls.h"
 #include "source/play/ByName.h"
-#include "source/play/NativeCallback.h"
 #include "source/play/PixelSound.h"
 #include "source/play/PlayState.h"
 #include "source/play/Ratings.h"
@@ -111,7 +111,8 @@ void VictoryLoopState::create() {
     camera.target = nullptr;
     camera.follow(camFollow.get(), rt::Value(int32_t(FlxCameraFollowStyle::LOCKON)), 0.01);
     // The view stays where the window puts it; only the scroll starts on the focus point.
-    camera.focusOn(camFollow->getMidpoint().get());
+    rt::Ref<FlxPoint> middle = camFollow->getMidpoint();
+    camera.focusOn(middle.get());
 }
 
 void VictoryLoopState::beatHit() {
@@ -152,7 +153,7 @@ void VictoryLoopState::leave() {
     if (FlxSound* music = FlxG::sound ? FlxG::sound->get_music() : nullptr) music->stop();
     const char* menu = PlayState::isStoryMode ? "StoryMenuState" : "FreeplayState";
     if (rt::Ref<FlxState> next = StateByName::find("results screen", menu))
-        LoadingState::loadAndSwitchState(next.get());
+        LoadingState::loadAndSwitchState(next);
 }
 
 void VictoryLoopState::endBullshit() {
@@ -186,15 +187,14 @@ void VictoryLoopState::loadStoryReplay() {
         RT_LOG("no story playlist to replay; replaying " + chartText("song"));
         return;
     }
-    std::string ending = DifficultyIcons::getEndingFP(PlayState::storyDifficulty);
     for (const rt::Value& song : playlist.items()) {
-        std::string name = lowerCase(song.toString());
-        if (QTBAssets::exists("assets/data/" + name + "/" + name + ending + ".json")) continue;
+        int32_t playable = DifficultyManager::playableDiff(PlayState::storyDifficulty, song.toString());
+        if (playable == PlayState::storyDifficulty) continue;
         RT_LOG("UH OH DIFFICULTY DOESN'T EXIST FOR A SONG");
         RT_LOG("CHANGING TO DEFAULT DIFFICULTY");
-        ending = "";
-        PlayState::storyDifficulty = DifficultyIcons::getDefaultDiffFP();
+        PlayState::storyDifficulty = playable;
     }
+    std::string ending = DifficultyIcons::getEndingFP(PlayState::storyDifficulty);
     std::string first = lowerCase(playlist.at(0).toString());
     PlayState::SONG = Song::loadFromJson(first + ending, first);
     PlayState::campaignAccuracy = 0;

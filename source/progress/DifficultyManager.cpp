@@ -71,6 +71,14 @@ int32_t DifficultyManager::getDefaultDiff() {
     return diffJson.get("defaultDiff").asInt();
 }
 
+std::string DifficultyManager::chartPath(const std::string& song, int32_t difficulty) {
+    return "assets/data/" + song + "/" + song + getDiffEnding(difficulty) + ".json";
+}
+
+int32_t DifficultyManager::playableDiff(int32_t difficulty, const std::string& song) {
+    return QTBAssets::exists(chartPath(lowerCase(song), difficulty)) ? difficulty : getDefaultDiff();
+}
+
 rt::Ref<DifficultyChange> DifficultyManager::changeDifficulty(int32_t difficulty, int32_t change) {
     int64_t range = int64_t(entries().size());
     int64_t target = int64_t(difficulty) + change;
@@ -145,8 +153,7 @@ void DifficultyManager::readSongs() {
             for (size_t i = 0; i < count; ++i) {
                 // The chart's file name keeps the song's case; the table is keyed in lower case,
                 // the way every reader looks songs up.
-                std::string chart = "assets/data/" + name + "/" + name + getDiffEnding(int32_t(i)) + ".json";
-                if (QTBAssets::exists(chart)) found->push(int32_t(i));
+                if (QTBAssets::exists(chartPath(name, int32_t(i)))) found->push(int32_t(i));
             }
             supportedDiff->set(lowerCase(name), found);
         }

@@ -38,8 +38,12 @@ class DifficultyManager {
                                                          int32_t week = 0);
     // A difficulty the song has: the given one, else the default, else its highest.
     static int32_t getValidDiff(int32_t difficulty, const std::string& song);
+    // The difficulty a song is played at: the given one when its chart file is there, else the
+    // default, whose ending getDiffEnding gives. Free play and a story replay both fall back so.
+    static int32_t playableDiff(int32_t difficulty, const std::string& song);
 
   private:
+    static std::string chartPath(const std::string& song, int32_t difficulty);
     static rt::Array& entries();
     static rt::Value entry(int32_t difficulty);
     static rt::Ref<rt::Array> songDifficulties(const std::string& song);

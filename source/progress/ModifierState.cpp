@@ -244,14 +244,14 @@ void ModifierState::calculateMultiplier() {
 
 void ModifierState::leave() {
     if (auto menu = StateByName::find(screenName, isStoryMode ? "StoryMenuState" : "FreeplayState"))
-        LoadingState::loadAndSwitchState(menu.get());
+        LoadingState::loadAndSwitchState(menu);
 }
 
 void ModifierState::play() {
     auto playState = StateByName::find(screenName, "PlayState");
     if (!playState) return;
     if (FlxG::sound && FlxG::sound->get_music()) FlxG::sound->get_music()->stop();
-    LoadingState::loadAndSwitchState(playState.get());
+    LoadingState::loadAndSwitchState(playState);
 }
 
 void ModifierState::chooseCharacter() {
@@ -260,7 +260,7 @@ void ModifierState::chooseCharacter() {
     std::vector<rt::Value> args;
     if (player.isString()) args.push_back(player);
     if (auto chooser = StateByName::find(screenName, "ChooseCharState", args))
-        LoadingState::loadAndSwitchState(chooser.get());
+        LoadingState::loadAndSwitchState(chooser);
 }
 
 RT_REFLECT(ModifierState, "ModifierState", "ModifierState") {

@@ -16,12 +16,12 @@ bool isEditor(const FlxState* target) {
 }
 } // namespace
 
-void LoadingState::loadAndSwitchState(FlxState* target) {
+void LoadingState::loadAndSwitchState(rt::Ref<FlxState> target) {
     // A scheme a screen gave player 1 (duo play) ends with that screen.
     if (PlayerSettings::player1) PlayerSettings::player1->setKeyboardScheme(KeyboardScheme::Solo(false));
     // The caller's editor is dropped: the loading state makes its own.
-    if (isEditor(target))
-        FlxG::switchState(new LoadingState(0));
+    if (isEditor(target.get()))
+        FlxG::switchState(rt::make<LoadingState>(0));
     else
         FlxG::switchState(target);
 }

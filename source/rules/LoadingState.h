@@ -11,6 +11,6 @@ class LoadingState : public FlxState {
 
     // Puts player 1 back on the solo keys, then switches; a chart editor is reached through a
     // loading state, which builds a fresh one.
-    static void loadAndSwitchState(FlxState* target);
+    static void loadAndSwitchState(rt::Ref<FlxState> target);
     void create() override;
 };

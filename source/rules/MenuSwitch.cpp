@@ -5,6 +5,6 @@
 
 bool MenuSwitch::to(const std::string& screen, const std::string& className) {
     auto next = StateByName::find(screen, className);
-    if (next) LoadingState::loadAndSwitchState(next.get());
+    if (next) LoadingState::loadAndSwitchState(next);
     return bool(next);
 }

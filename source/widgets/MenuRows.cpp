@@ -5,6 +5,8 @@
 #include "engine/scene/FlxTypedGroup.h"
 #include "source/widgets/Alphabet.h"
 
+#include <cmath>
+
 int32_t MenuRows::move(int32_t selected, int32_t step, int32_t count) {
     selected += step;
     if (selected < 0) selected = count - 1;
@@ -18,6 +20,7 @@ void MenuRows::highlight(FlxTypedGroup& rows, int32_t selected) {
         if (!row) continue;
         row->targetY = int32_t(i) - selected;
         row->set_alpha(row->targetY == 0 ? 1 : dimmed);
+        row->active = row->visible = std::abs(row->targetY) <= nearRows;
     }
 }
 

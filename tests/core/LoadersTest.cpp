@@ -39,8 +39,9 @@ TEST(Loaders, SpritesReadPathsThroughTheFacade) {
 }
 
 TEST(Loaders, EachDiskReadIsAFreshBitmap) {
-    EXPECT_NE(QTBAssets::getBitmapData("assets/images/pair.png").get(),
-              QTBAssets::getBitmapData("assets/images/pair.png").get());
+    auto first = QTBAssets::getBitmapData("assets/images/pair.png");
+    auto second = QTBAssets::getBitmapData("assets/images/pair.png");
+    EXPECT_NE(first.get(), second.get());
     EXPECT_EQ(QTBAssets::getBitmapData("assets/images/pair.png")->getPixel32(3, 1), int32_t(0xFF0000FF));
     // Bytes that do not decode raise the facade's message; the log says the decoder's reason.
     struct Case {

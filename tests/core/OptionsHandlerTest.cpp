@@ -12,7 +12,8 @@ TEST(OptionsHandler, ReadOnceSharedUntilRefreshRequested) {
     auto first = OptionsHandler::get_options();
     EXPECT_EQ(first->get("fpsCap").asInt(), 120);
     folder.put("game/assets/data/options.json", "{\"fpsCap\": 30}"); // .json wins once re-read
-    EXPECT_EQ(OptionsHandler::get_options().get(), first.get());
+    auto again = OptionsHandler::get_options();
+    EXPECT_EQ(again.get(), first.get());
     OptionsHandler::needToRefresh = true;
     EXPECT_EQ(OptionsHandler::get_options()->get("fpsCap").asInt(), 30);
     EXPECT_FALSE(OptionsHandler::needToRefresh);

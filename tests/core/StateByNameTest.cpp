@@ -31,7 +31,7 @@ TEST(StateByName, SwitchesOnlyToARegisteredStateClass) {
         if (c.switches) {
             EXPECT_NE(game->state.get(), here.get()) << c.name;
             EXPECT_EQ(log.find(line), std::string::npos) << log;
-            FlxG::switchState(here.get());
+            FlxG::switchState(here);
             game->step(1.0 / 60);
         } else {
             EXPECT_EQ(game->state.get(), here.get()) << c.name;

@@ -46,7 +46,7 @@ class Pickers : public testing::Test {
         FileDialog::setInstance(nullptr);
     }
     template <class T> rt::Ref<T> open(const char* name) {
-        FlxG::switchState(StateByName::make(name).get());
+        FlxG::switchState(StateByName::make(name));
         game_->step(1.0 / 60);
         return rt::Ref<T>(dynamic_cast<T*>(game_->state.get()));
     }

@@ -154,7 +154,7 @@ TEST_F(ControlsStateTest, ScriptsReachTheFieldsByName) {
     EXPECT_FALSE(screen->getField("askingToBind").asBool());
     EXPECT_EQ(screen->getField("awaitingFor").asInt(), -1);
     EXPECT_EQ(screen->getField("grpBind").as<FlxTypedGroup>(), screen->grpBind.get());
-    EXPECT_NE(cls->createInstance({}).get(), nullptr);
+    EXPECT_TRUE(cls->createInstance({}));
 }
 
 } // namespace

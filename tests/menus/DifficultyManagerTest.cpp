@@ -99,6 +99,17 @@ TEST_F(DifficultyTable, FixtureSongsKnowTheirChartsByLowerCasedName) {
     EXPECT_EQ(song("nochart"), (Ints{}));
 }
 
+TEST_F(DifficultyTable, ASongWithoutTheChartIsPlayedAtTheDefault) {
+    readFrom("tests/fixtures/menus-difficulties"); // the default is 0, whose ending is "-easy"
+    struct Case {
+        int32_t asked;
+        const char* song;
+        int32_t played;
+    } cases[] = {{1, "Solo", 1}, {2, "trio-a", 2}, {2, "trio-b", 0}, {0, "trio-c", 0}, {1, "nochart", 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DifficultyManager::playableDiff(c.asked, c.song), c.played) << c.song << " at " << c.asked;
+}
+
 TEST_F(DifficultyTable, WeeksOfferWhatAllButOneSongHave) {
     readFrom("tests/fixtures/menus-difficulties");
     // First layout: each week's first text is its title animation, not a song.

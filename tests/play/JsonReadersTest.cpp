@@ -1,8 +1,10 @@
 // Each content reader of JSON names the broken file, its line and its column.
 #include "runtime/Array.h"
 #include "runtime/Error.h"
+#include "runtime/Json.h"
 #include "runtime/Record.h"
 #include "source/core/Main.h"
+#include "source/play/CharacterJson.h"
 #include "source/play/CharacterList.h"
 #include "source/play/FileParser.h"
 #include "source/play/UiPack.h"
@@ -59,6 +61,49 @@ TEST(JsonReaders, EachNamesTheFileTheLineAndTheColumn) {
     }
 }
 
+// A character definition the shared script cannot use is reported at its own file and line.
+TEST(JsonReaders, ACharacterDefinitionNamesItsFileAndWhatIsWrong) {
+    const std::string file = "assets/images/custom_chars/dad.json";
+    const std::string idle =
+        "    {\"name\": \"idle\", \"prefix\": \"dad idle\", \"fps\": 24, \"loop\": false}";
+    auto definition = [&](const std::string& animations, const std::string& rest) {
+        return "{\n  \"sheet\": \"char\",\n  \"animations\": [\n" + animations + "\n  ],\n" + rest + "\n}";
+    };
+    struct Case {
+        const char* breakage;
+        std::string text;
+        const char* report; // null: accepted
+    } cases[] = {
+        {"the pack's layout", definition(idle, "  \"dance\": [\"idle\"]"), nullptr},
+        {"no dance", definition(idle, "  \"singSteps\": 4"),
+         "dad.json: \"dance\" is missing (a list of one or two animation names)"},
+        {"dance of no names, an animation named like the key",
+         definition("    {\"name\": \"dance\", \"prefix\": \"d\", \"fps\": 24, \"loop\": false}",
+                    "  \"dance\": []"),
+         "dad.json:6: \"dance\" is not a list of one or two animation names"},
+        {"a text for a number",
+         definition(
+             idle + ",\n    {\"name\": \"singUP\", \"prefix\": \"up\", \"fps\": \"fast\", \"loop\": false}",
+             "  \"dance\": [\"idle\"]"),
+         "dad.json:5: animation 2: \"fps\" is not a number"},
+        {"an animation without its prefix",
+         definition(idle + ",\n    {\"name\": \"singUP\", \"fps\": 24, \"loop\": false}",
+                    "  \"dance\": [\"idle\"]"),
+         "dad.json:5: animation 2: \"prefix\" is missing (a text)"},
+        {"a camera offset of one number", definition(idle, "  \"dance\": [\"idle\"],\n  \"camOffset\": [3]"),
+         "dad.json:7: \"camOffset\" is not a pair of numbers [x, y]"},
+        {"a list for the whole", "[1]", "dad.json: the character definition is not a record of keys"},
+    };
+    for (const auto& c : cases) {
+        std::string report =
+            reportOf([&] { CharacterJson::check(rt::parseJson(c.text, file), c.text, file); });
+        if (c.report)
+            EXPECT_NE(report.find(c.report), std::string::npos) << c.breakage << ": " << report;
+        else
+            EXPECT_EQ(report, "") << c.breakage;
+    }
+}
+
 } // namespace
 
 namespace {
@@ -101,6 +146,9 @@ TEST(ContentBounds, LongListsAreCutWithOneLine) {
                                ->size());
          },
          10000, nullptr},
+        {"10,001 dialogue lines with moods",
+         [] { return size_t(FileParser::parseDialog(repeatedLines(":bf:sad:hi", 10001))->size()); }, 10000,
+         "dialogue: 10002 lines, more than 10000; the rest are ignored"},
         {"10,001 categories",
          [] { return size_t(FreeplayList::categories(rt::Value(namedEntries(10001)))->size()); }, 10000,
          "assets/data/freeplaySongJson.jsonc: 10001 categories, more than 10000; the rest are ignored"},

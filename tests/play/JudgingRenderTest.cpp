@@ -86,7 +86,7 @@ TEST_F(JudgingRender, PopUpAtAFourDigitCombo) {
 TEST_F(JudgingRender, ResultsScreenRevealed) {
     PlayState::isStoryMode = false;
     auto results = rt::make<VictoryLoopState>(770, 450, 400, 130, 87.5, 98765, 100, 100);
-    FlxG::switchState(results.get());
+    FlxG::switchState(results);
     game->step(1.0 / 60);
     for (int32_t beat = 1; beat <= 8; ++beat) {
         results->curBeat = beat;

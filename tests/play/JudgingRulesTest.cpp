@@ -122,6 +122,10 @@ TEST(InputRules, CandidatesPerLane) {
         {"lanes outside the group do nothing", {{100, -1}, {100, 4}, {150, 3}}, {2}, {}},
         // Same strum time in two lanes: the order they became candidates holds.
         {"ties stay in group order", {{100, 3}, {100, 0}, {100.4, 1}, {100, 2}}, {0, 1, 3, 2}, {}},
+        // A hold's piece never destroys a head lying on it; the press takes the head.
+        {"a head on a sustain piece", {{100, 0, true}, {104, 0}}, {1}, {}},
+        {"a sustain piece on a head", {{104, 0}, {100, 0, true}}, {0}, {}},
+        {"pieces duplicate pieces", {{100, 0, true}, {105, 0, true}}, {0}, {1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

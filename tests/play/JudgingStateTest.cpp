@@ -48,9 +48,12 @@ class Judging : public PlayHarness {
     // A key of the default note keys (D F J K) down or up, as the window would send it.
     static void key(int32_t lane, bool down, uint32_t msAgo = 0) {
         const SDL_Scancode codes[] = {SDL_SCANCODE_D, SDL_SCANCODE_F, SDL_SCANCODE_J, SDL_SCANCODE_K};
+        scancode(codes[lane], down, msAgo);
+    }
+    static void scancode(SDL_Scancode code, bool down, uint32_t msAgo = 0) {
         SDL_Event e{};
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.keysym.scancode = codes[lane];
+        e.key.keysym.scancode = code;
         e.key.timestamp = msAgo ? SDL_GetTicks() - msAgo : 0;
         FlxG::handleEvent(e);
     }
@@ -208,8 +211,10 @@ TEST_F(Judging, NegativeNoteDataFlashesNoLane) {
     options().set("showComboBreaks", rt::Value(true));
     PlayState& s = start();
     ASSERT_TRUE(s.playerComboBreak);
-    for (int32_t lane = s.playerComboBreak->get_length(); lane < 4; ++lane) // the strum lines' lane sprites
-        s.playerComboBreak->add(rt::make<FlxSprite>().get());
+    for (int32_t lane = s.playerComboBreak->get_length(); lane < 4; ++lane) { // the strum lines' lane sprites
+        auto mark = rt::make<FlxSprite>();
+        s.playerComboBreak->add(mark.get());
+    }
     for (FlxBasic* lane : s.playerComboBreak->members)
         lane->visible = false;
     rt::Ref<TestNote> n = note(s, 1000, -1);
@@ -396,16 +401,83 @@ TEST_F(Judging, PressesAreJudgedWhenTheKeyWentDown) {
         Conductor::songPosition = 990;
         key(0, false);
         frame();
-        s.keyShit(true); // the previous frame stood at 990
+        s.playerInput(); // the previous frame stood at 990
         rt::Ref<TestNote> n = note(s, 1000);
         Conductor::songPosition = 1100;
         key(0, true, c.msAgo);
         frame();
-        s.keyShit(true);
+        s.playerInput();
         ASSERT_TRUE(n->wasGoodHit);
         EXPECT_EQ(n->rating, c.rating);
         key(0, false);
         frame();
+    }
+}
+
+TEST_F(Judging, DuoPlayersPressesAreJudgedAlike) {
+    Judge::setJudge(9);
+    // Player one's left is A, player two's the left arrow; both pressed 90 ms before the update.
+    for (uint32_t msAgo : {0u, 90u, 500u}) {
+        SCOPED_TRACE(std::to_string(msAgo) + " ms before the update");
+        PlayState& s = start();
+        PlayState::duoMode = true;
+        PlayerSettings::player1->controls->setKeyboardScheme(KeyboardScheme::Duo(true), true);
+        Conductor::songPosition = 990;
+        frame();
+        s.playerInput(); // the previous frame stood at 990, for both players
+        rt::Ref<TestNote> one = note(s, 1000);
+        rt::Ref<TestNote> two = note(s, 1000);
+        two->mustPress = false;
+        Conductor::songPosition = 1100;
+        scancode(SDL_SCANCODE_A, true, msAgo);
+        scancode(SDL_SCANCODE_LEFT, true, msAgo);
+        frame();
+        s.playerInput();
+        ASSERT_TRUE(one->wasGoodHit && two->wasGoodHit);
+        EXPECT_EQ(one->rating, msAgo ? "sick" : "bad");
+        EXPECT_EQ(two->rating, one->rating);
+        scancode(SDL_SCANCODE_A, false);
+        scancode(SDL_SCANCODE_LEFT, false);
+        frame();
+        PlayState::duoMode = false;
+        PlayerSettings::player1->controls->setKeyboardScheme(KeyboardScheme::Solo(false), true);
+    }
+}
+
+TEST_F(Judging, NotesPerSecondFallsOnceTheHitsAreOld) {
+    PlayState& s = start();
+    s.unspawnNotes->items().clear();
+    ASSERT_TRUE(FlxG::save);
+    FlxG::save->data->set("fpsCap", rt::Value(60)); // the figure is worked out every 60 frames
+    for (int i = 0; i < 4; ++i) {
+        rt::Ref<TestNote> hit = note(s, Conductor::songPosition);
+        s.goodNoteHit(hit.get(), true);
+    }
+    for (int i = 0; i < 61; ++i)
+        game->step();
+    EXPECT_EQ(s.nps, 2) << "four hits within the last two seconds";
+    for (int i = 0; i < 3 * 60; ++i)
+        game->step();
+    EXPECT_EQ(s.nps, 0) << "three seconds later";
+}
+
+TEST_F(Judging, TimingTextFadesAndGoesAtAnyUpdateRate) {
+    for (int fps : {30, 120}) {
+        SCOPED_TRACE(std::to_string(fps) + " updates a second");
+        FlxG::set_updateFramerate(fps);
+        PlayState& s = start();
+        s.unspawnNotes->items().clear();
+        rt::Ref<TestNote> n = note(s, Conductor::songPosition);
+        s.popUpScore(n->strumTime, n.get(), true, false);
+        ASSERT_TRUE(s.currentTimingShown);
+        rt::Ref<FlxText> shown = s.currentTimingShown;
+        for (int i = 0; i < fps * 2; ++i)
+            game->step();
+        EXPECT_FALSE(s.currentTimingShown) << "taken off once its fade is over";
+        // Two fades of 0.2 s each take 0.02 a 60th of a second: 0.48 in all, at 60 updates too.
+        EXPECT_NEAR(shown->get_alpha(), 0.52, 0.1);
+        EXPECT_NEAR(s.timeShown, 24, 4);
+        FlxG::set_updateFramerate(60);
     }
 }
 
@@ -491,7 +563,7 @@ TEST_F(Judging, ResultsScreen) {
     start();
     PlayState::isStoryMode = false;
     auto screen = rt::make<VictoryLoopState>(770, 450, 400, 130, 64.99, 4321, 100, 100);
-    FlxG::switchState(screen.get());
+    FlxG::switchState(screen);
     game->step();
     ASSERT_EQ(FlxG::game->state.get(), screen.get());
     EXPECT_DOUBLE_EQ(Conductor::bpm, 100);
@@ -590,7 +662,7 @@ TEST_F(Judging, ResultsChoices) {
         start();
         PlayState::isStoryMode = c.story;
         auto screen = rt::make<VictoryLoopState>(770, 450, 400, 130, 90, 100, 100, 100);
-        FlxG::switchState(screen.get());
+        FlxG::switchState(screen);
         game->step();
         for (const char* name : c.keys) {
             SDL_Event e{};

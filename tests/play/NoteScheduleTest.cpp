@@ -55,6 +55,9 @@ TEST(NoteSchedule, SustainPiecesAndLiftTails) {
         {2, true, "H0 p100 p200 L400 "},
         {2.5, false, "H0 p100 p200 p300 "},
         {2.5, true, "H0 p100 p200 p300 L400 "},
+        // Half a millisecond over two steps begins no third piece.
+        {2.005, false, "H0 p100 p200 "},
+        {2.005, true, "H0 p100 p200 L400 "},
         {-0.5, true, "H0 L100 "},
         {-1, true, "H0 L100 "},
         {-1.5, true, "H0 "},

@@ -7,6 +7,7 @@
 #include "engine/scene/FlxCamera.h"
 #include "runtime/Array.h"
 #include "source/core/CoolUtil.h"
+#include "source/play/ByName.h"
 #include "source/play/NoteSplash.h"
 #include "source/rules/Conductor.h"
 
@@ -133,20 +134,22 @@ TEST_F(PlayNotes, ASecondCountdownStartIsIgnored) {
 TEST_F(PlayNotes, CountdownTicksByBeat) {
     PlayState& s = play(chart("tutorial"));
     // 100 BPM: a beat is 600 ms and the song position starts at -3000; a tick falls on each of
-    // the next four beats. Record when each sound and image first shows up.
-    std::set<rt::Object*> seen;
+    // the next four beats. Record when each sound and image first shows up. Every object seen is
+    // kept alive, so a new one can never reuse a freed one's address.
+    std::map<rt::Object*, rt::Ref<rt::Object>> seen;
+    auto firstSight = [&](rt::Object* o) { return seen.emplace(o, rt::Ref<rt::Object>(o)).second; };
     for (size_t i = 0; i < s.members.size(); ++i)
-        seen.insert(s.members[i]);
+        firstSight(s.members[i]);
     for (FlxSound* sound : FlxG::sound->list->get_members())
-        seen.insert(sound);
+        firstSight(sound);
     std::vector<double> sounds, images;
     while (Conductor::songPosition < 1000) {
         game->step();
         if (!s.startingSong) break; // the song bar is built again from here
         for (FlxSound* sound : FlxG::sound->list->get_members())
-            if (seen.insert(sound).second) sounds.push_back(Conductor::songPosition);
+            if (firstSight(sound)) sounds.push_back(Conductor::songPosition);
         for (size_t i = 0; i < s.members.size(); ++i)
-            if (auto* sprite = dynamic_cast<FlxSprite*>(s.members[i]); sprite && seen.insert(sprite).second)
+            if (auto* sprite = dynamic_cast<FlxSprite*>(s.members[i]); sprite && firstSight(sprite))
                 images.push_back(Conductor::songPosition);
     }
     // The first frame after a tick: at most a frame (17 ms) past its beat.
@@ -207,29 +210,77 @@ TEST_F(PlayNotes, ASplashReusedManyTimesKeepsItsRate) {
     EXPECT_NE(splash->animation->get_name().find("note3-"), std::string::npos);
 }
 
+TEST_F(PlayNotes, AMissingNameIsLoggedOncePerScreenVisit) {
+    play(chart("tutorial"));
+    testing::internal::CaptureStdout();
+    ByName::create("NoSuchScreen");
+    ByName::create("NoSuchScreen");
+    FlxG::switchState(rt::make<PlayState>()); // a second song
+    game->step();
+    ByName::create("NoSuchScreen");
+    ByName::create("NoSuchScreen");
+    std::string log = testing::internal::GetCapturedStdout();
+    size_t lines = 0;
+    for (size_t at = log.find("NoSuchScreen is not available yet"); at != std::string::npos;
+         at = log.find("NoSuchScreen is not available yet", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 2u) << log;
+}
+
+TEST_F(PlayNotes, ANoteRemovedTwiceGoesOnce) {
+    PlayState& s = play(chart("tutorial"));
+    // Notes are built as they come near: step until the first two are in the group.
+    std::vector<Note*> live;
+    for (int i = 0; i < 60 * 120 && live.size() < 2; ++i) {
+        game->step();
+        live.clear();
+        s.notes->each<Note>([&](Note& n) { live.push_back(&n); });
+    }
+    ASSERT_GE(live.size(), 2u) << "notes spawn 1.5 s ahead";
+    rt::Ref<Note> first(live[0]);
+    const size_t before = s.notes->members.size();
+    s.removeNote(*first);
+    s.removeNote(*first);
+    EXPECT_EQ(s.notes->members.size(), before - 1);
+    EXPECT_TRUE(first->isDestroyed());
+    EXPECT_TRUE(s.notes->contains(live[1])) << "the second call takes no other note";
+    game->step();
+}
+
 TEST_F(PlayNotes, DriftsMatchAtSixtyAndOneHundredTwentyUpdates) {
-    auto run = [&](int fps) {
-        FlxG::set_updateFramerate(fps);
-        setModifier("regen", true, 600000);
-        PlayState& s = play(chart("tutorial"));
-        s.health = 1;
-        s.camZooming = true;
-        runTo(0);
-        s.health = 0.5;
-        s.camGame->set_zoom(1.3);
-        double start = Conductor::songPosition;
-        runTo(start + 500);
-        std::pair<double, double> out{s.health, s.camGame->get_zoom()};
-        TearDown();
-        FlxG::set_updateFramerate(60);
-        return out;
-    };
-    auto sixty = run(60);
-    auto fast = run(120);
-    // Half a second of regeneration at 600000: one health unit a 60th of a second.
-    EXPECT_NEAR(sixty.first, fast.first, 0.05);
-    EXPECT_NEAR(sixty.second, fast.second, 0.002);
-    EXPECT_LT(sixty.second, 1.3);
+    // Half a second of regeneration at 6000 (or drain at 7000): 0.01 health a 60th of a second,
+    // 0.3 in all, well inside the clamp; counted per update it would be 0.6 at 120.
+    struct Case {
+        const char* modifier;
+        double amount, startHealth, change;
+    } cases[] = {{"regen", 6000, 0.5, 0.3}, {"degen", 7000, 1.5, -0.3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modifier);
+        auto run = [&](int fps) {
+            FlxG::set_updateFramerate(fps);
+            setModifier("regen", false);
+            setModifier("degen", false);
+            setModifier(c.modifier, true, c.amount);
+            PlayState& s = play(chart("tutorial"));
+            s.camZooming = true;
+            s.practiceMode = true; // the drain through the countdown would end the song
+            runTo(0);
+            s.health = c.startHealth;
+            s.camGame->set_zoom(1.3);
+            double start = Conductor::songPosition;
+            runTo(start + 500);
+            std::pair<double, double> out{s.health - c.startHealth, s.camGame->get_zoom()};
+            TearDown();
+            FlxG::set_updateFramerate(60);
+            return out;
+        };
+        auto sixty = run(60);
+        auto fast = run(120);
+        EXPECT_NEAR(sixty.first, c.change, 0.02);
+        EXPECT_NEAR(fast.first, c.change, 0.02);
+        EXPECT_NEAR(sixty.second, fast.second, 0.002);
+        EXPECT_LT(sixty.second, 1.3);
+    }
 }
 
 TEST_F(PlayNotes, DemoPlaysEveryNoteOfBothSides) {

@@ -111,7 +111,8 @@ TEST_F(PlaySubstates, OtherSubstatesLeaveTheSongAlone) {
     PlayState& s = play(chart("tutorial"));
     s.startTimer = rt::make<FlxTimer>();
     s.startTimer->start(1, rt::Value(), 5);
-    s.openSubState(rt::make<FlxSubState>().get());
+    auto sub = rt::make<FlxSubState>();
+    s.openSubState(sub.get());
     game->step();
     EXPECT_TRUE(s.startTimer->active) << "only a paused play state freezes its countdown";
 }

@@ -23,7 +23,7 @@ class LoadingStateTest : public ::testing::Test {
 
 TEST_F(LoadingStateTest, ChartEditorIsReachedThroughAOneFrameLoadingState) {
     auto mine = rt::make<ChartingState>();
-    LoadingState::loadAndSwitchState(mine.get());
+    LoadingState::loadAndSwitchState(mine);
     game->step(1.0 / 60);
     EXPECT_NE(dynamic_cast<LoadingState*>(game->state.get()), nullptr);
     game->step(1.0 / 60);
@@ -34,7 +34,7 @@ TEST_F(LoadingStateTest, ChartEditorIsReachedThroughAOneFrameLoadingState) {
 
 TEST_F(LoadingStateTest, OtherStatesAreSwitchedToDirectly) {
     auto next = rt::make<MusicBeatState>();
-    LoadingState::loadAndSwitchState(next.get());
+    LoadingState::loadAndSwitchState(next);
     EXPECT_NE(game->state.get(), next.get()) << "the switch waits for the next frame";
     game->step(1.0 / 60);
     EXPECT_EQ(game->state.get(), next.get());

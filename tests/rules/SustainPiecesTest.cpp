@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-TEST(SustainPieces, OnePerStepBegunUpToTheChartLength) {
+TEST(SustainPieces, OnePerStepBegunByAMillisecondUpToTheChartLength) {
     const double inf = std::numeric_limits<double>::infinity();
     struct Row {
         double sustainLength, stepCrochet;
@@ -13,8 +13,12 @@ TEST(SustainPieces, OnePerStepBegunUpToTheChartLength) {
     } rows[] = {
         {0, 150, 4, 0},
         {149.9, 150, 4, 1},
-        {0.001, 150, 4, 1},
         {150, 150, 4, 1},
+        // A remainder under 1 ms begins no piece: the pack's 341 ms holds at 132 bpm are 3.0008 steps.
+        {0.5, 150, 4, 0},
+        {450.999, 150, 4, 3},
+        {451, 150, 4, 4},
+        {341, 60000.0 / 132 / 4, 4, 3},
         {1000, 150, 4, 7},
         {300, 150, 4, 2},
         // Never more pieces than the chart has steps (16 per section).

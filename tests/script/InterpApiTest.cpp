@@ -30,6 +30,20 @@ TEST(InterpApi, VariablesAndTopLevelFunctions) {
     EXPECT_FALSE(in->variables.exists("hits"));
 }
 
+TEST(InterpApi, AWeakVariableReadsNullOnceItsObjectIsGone) {
+    auto in = rt::make<script::Interp>();
+    auto state = rt::make<rt::Array>();
+    in->variables.setWeak("state", state.get());
+    EXPECT_EQ(state->refCount(), 1) << "the table does not keep it alive";
+    EXPECT_EQ(in->execute(script::Parser().parseString("state")).asObject(), state.get());
+    EXPECT_EQ(in->variables.get("state").asObject(), state.get());
+    state = nullptr;
+    EXPECT_TRUE(in->execute(script::Parser().parseString("state == null")).truthy());
+    EXPECT_TRUE(in->variables.exists("state"));
+    in->execute(script::Parser().parseString("state = 3;")); // a plain value replaces the binding
+    EXPECT_EQ(in->variables.get("state").asInt(), 3);
+}
+
 TEST(InterpApi, ExecuteReturnsTheLastValue) {
     auto in = rt::make<script::Interp>();
     EXPECT_EQ(in->execute(script::Parser().parseString("var a = 4; a * 10")).asInt(), 40);

@@ -35,7 +35,7 @@ struct AtlasTest : ::testing::Test {
     HeadlessGame game{new FlxState()};
     rt::Ref<FlxSprite> sprite() {
         auto s = rt::make<FlxSprite>();
-        s->set_frames(FlxAtlasFrames::fromSparrow(rt::Value(sheet()), kXml).get());
+        s->set_frames(FlxAtlasFrames::fromSparrow(rt::Value(sheet()), kXml));
         return s;
     }
 };
@@ -101,7 +101,7 @@ TEST_F(AtlasTest, FramesBeyondTheImageAreClipped) {
     EXPECT_EQ(ink.height, 32); // An untrimmed size too large for an image is refused, not allocated.
     EXPECT_THROW(frames->getByName("vast")->paint(), rt::Error);
     auto sprite = rt::make<FlxSprite>();
-    sprite->set_frames(frames.get());
+    sprite->set_frames(frames);
     sprite->set_frame(frames->getByName("vast"));
     EXPECT_EQ(sprite->frameWidth, rt::floatToInt(1e10));
 }
@@ -124,9 +124,11 @@ TEST_F(AtlasTest, AppendedPrefixFramesFollowTheAnimationsOwn) {
     s->animation->appendByPrefix("both", "idle");
     std::vector<int32_t> expected = walk;
     expected.insert(expected.end(), {1, 3, 0, 2});
-    EXPECT_EQ(s->animation->getByName("both")->frames.toVector(), expected) << "idle frames in their numeric order";
+    EXPECT_EQ(s->animation->getByName("both")->frames.toVector(), expected)
+        << "idle frames in their numeric order";
     s->animation->appendByPrefix("both", "missing");
-    EXPECT_EQ(s->animation->getByName("both")->frames.toVector(), expected) << "a prefix without frames adds none";
+    EXPECT_EQ(s->animation->getByName("both")->frames.toVector(), expected)
+        << "a prefix without frames adds none";
     s->animation->appendByPrefix("nothing", "idle");
     EXPECT_EQ(s->animation->getByName("nothing"), nullptr) << "appending makes no new animation";
 }

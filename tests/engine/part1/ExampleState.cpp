@@ -37,7 +37,7 @@ std::string ExampleState::sheetXml() {
 }
 
 ExampleState::ExampleState(double switchAfter)
-    : FlxTransitionableState(nullptr, rt::make<TransitionData>("fade", int32_t(0xFF000000), 0.4).get()),
+    : FlxTransitionableState(nullptr, rt::make<TransitionData>("fade", int32_t(0xFF000000), 0.4)),
       switchAfter_(switchAfter) {}
 
 void ExampleState::create() {
@@ -78,7 +78,7 @@ void ExampleState::update(double elapsed) {
     time_ += elapsed;
     if (!switched_ && time_ >= switchAfter_) {
         switched_ = true;
-        FlxG::switchState(rt::make<ExampleEndState>().get());
+        FlxG::switchState(rt::make<ExampleEndState>());
     }
 }
 

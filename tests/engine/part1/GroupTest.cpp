@@ -90,8 +90,10 @@ TEST(GroupTest, SortIsStable) {
 
 TEST(GroupTest, IterationSurvivesRemovingTheCurrentMember) {
     auto g = rt::make<FlxTypedGroup>();
-    for (int i = 0; i < 4; ++i)
-        g->add(basic(i).get());
+    for (int i = 0; i < 4; ++i) {
+        auto member = basic(i);
+        g->add(member.get());
+    }
     std::vector<int> seen;
     g->forEach(rt::Value(rt::makeFunction("f",
                                           [&](const rt::Args& a) {

@@ -71,8 +71,8 @@ TEST_F(RenderTest, ColourAlphaClipAndZoomShowOnScreen) {
     start(state);
     block(*state, 100, 100, 50, 50, int32_t(0xFFFF0000));
     block(*state, 200, 100, 50, 50, int32_t(0xFFFFFFFF))->set_alpha(0.5);
-    block(*state, 300, 100, 100, 100, int32_t(0xFF0000FF))
-        ->set_clipRect(rt::make<FlxRect>(0, 0, 50, 100).get());
+    auto leftHalf = rt::make<FlxRect>(0, 0, 50, 100);
+    block(*state, 300, 100, 100, 100, int32_t(0xFF0000FF))->set_clipRect(leftHalf.get());
     auto hud = rt::make<FlxCamera>(640, 0, 640, 360, 2);
     hud->bgColor = 0;
     FlxG::cameras->add(hud.get(), false);

@@ -105,7 +105,8 @@ std::vector<QuadVertex> drawnQuad(FlxSprite& s, FlxCamera& cam) {
 TEST_F(SpriteTest, ClipRectIsInFrameCoordinatesAndRounded) {
     auto s = box(40, 20);
     s->scale->set(2, 2);
-    FlxRect* clip = s->set_clipRect(rt::make<FlxRect>(10.4, 5.5, 20, 10).get());
+    auto rect = rt::make<FlxRect>(10.4, 5.5, 20, 10);
+    FlxRect* clip = s->set_clipRect(rect.get());
     EXPECT_DOUBLE_EQ(clip->x, 10);
     EXPECT_DOUBLE_EQ(clip->y, 6);
     auto q = drawnQuad(*s, cam());
@@ -117,7 +118,8 @@ TEST_F(SpriteTest, ClipRectIsInFrameCoordinatesAndRounded) {
     EXPECT_FLOAT_EQ(q[0].u, 10.0f / 40);
     EXPECT_FLOAT_EQ(q[2].v, 16.0f / 20);
 
-    s->set_clipRect(rt::make<FlxRect>(50, 0, 10, 10).get());
+    auto outside = rt::make<FlxRect>(50, 0, 10, 10);
+    s->set_clipRect(outside.get());
     EXPECT_TRUE(drawnQuad(*s, cam()).empty()) << "a clip outside the frame draws nothing";
 }
 

@@ -58,8 +58,8 @@ TEST_F(StateTest, SwitchIsDeferredAndTheLastRequestWins) {
     HeadlessGame g(first);
     EXPECT_EQ(FlxG::state, first);
     auto second = rt::make<CountingState>(), third = rt::make<CountingState>();
-    FlxG::switchState(second.get());
-    FlxG::switchState(third.get());
+    FlxG::switchState(second);
+    FlxG::switchState(third);
     EXPECT_EQ(FlxG::state, first) << "nothing changes before the next frame";
     EXPECT_EQ(CountingState::created, 1);
     g.step();
@@ -80,7 +80,7 @@ TEST_F(StateTest, EndingAStateReclaimsTheCyclesLeftBehind) {
     }
     g.step();
     EXPECT_NE(left.get(), nullptr) << "nothing collects while the state runs";
-    FlxG::switchState(rt::make<CountingState>().get());
+    FlxG::switchState(rt::make<CountingState>());
     g.step();
     EXPECT_EQ(left.get(), nullptr);
 }
@@ -130,7 +130,8 @@ TEST_F(StateTest, PersistentDrawDecidesWhetherTheParentDrawsUnderASubstate) {
     auto s = rt::make<FlxSprite>(10, 10);
     s->makeGraphic(8, 8);
     parent->add(s.get());
-    parent->openSubState(rt::make<FlxSubState>().get());
+    auto sub = rt::make<FlxSubState>();
+    parent->openSubState(sub.get());
     g.step();
     FlxG::camera->drawList().clear();
     parent->draw();
@@ -153,7 +154,7 @@ TEST_F(TransitionTest, OutroPlaysBeforeTheSwitchHappens) {
     auto* first = new FlxTransitionableState(nullptr, out.get());
     HeadlessGame g(first);
     auto next = rt::make<CountingState>();
-    FlxG::switchState(next.get());
+    FlxG::switchState(next);
     int frames = 0;
     while (FlxG::state == first && frames < 120) {
         g.step();
@@ -179,7 +180,7 @@ TEST_F(TransitionTest, DefaultsApplyAndSkipNextTransInSkipsOnce) {
 
     FlxTransitionableState::skipNextTransIn = true;
     auto second = rt::make<FlxTransitionableState>();
-    FlxG::switchState(second.get());
+    FlxG::switchState(second);
     g.step(2);
     EXPECT_EQ(second->subState, nullptr);
     EXPECT_FALSE(FlxTransitionableState::skipNextTransIn);
