@@ -1,6 +1,6 @@
 // Resident memory of the game in a window, for an empty state, the title, free play over the pack
 // and the pack's densest song, each above the empty state in the same run; and what holds it: the
-// decoded images of the bitmap cache, largest first.
+// decoded images of the bitmap cache, largest first, and how much of them still has a CPU copy.
 //   cd <repo> && xvfb-run -a -s "-screen 0 1280x720x24" build/<dir>/bench/memory/memory_bench
 #include "bench/common/Resident.h"
 #include "engine/app/Window.h"
@@ -36,7 +36,7 @@ namespace {
 
 struct Held {
     std::string name;
-    double residentMb = 0, heapMb = 0, imagesMb = 0;
+    double residentMb = 0, heapMb = 0, imagesMb = 0, cpuCopiesMb = 0;
     std::vector<std::pair<double, std::string>> images; // MB, key
 };
 
@@ -52,10 +52,11 @@ Held visit(const std::string& name, rt::Ref<FlxState> made, int frames) {
         SDL_PumpEvents();
         game->step(1.0 / 60);
     }
-    Held h{name, Resident::megabytes(), Resident::heapMegabytes(), 0, {}};
+    Held h{name, Resident::megabytes(), Resident::heapMegabytes(), 0, 0, {}};
     for (const FlxGraphic* g : FlxG::bitmap->graphics()) {
         double mb = double(g->get_width()) * g->get_height() * 4 / (1024.0 * 1024.0);
         h.imagesMb += mb;
+        if (g->bitmap && !g->bitmap->pixelsReleased()) h.cpuCopiesMb += mb;
         h.images.emplace_back(mb, g->key);
     }
     std::sort(h.images.rbegin(), h.images.rend());
@@ -90,11 +91,11 @@ int main() {
     held.push_back(visit("overdrive (hard), 20 s in", rt::make<PlayState>(), 1200));
 
     const Held& empty = held.front();
-    std::printf("\n%-28s %12s %14s %16s\n", "state (windowed)", "resident MB", "above empty",
-                "decoded images");
+    std::printf("\n%-28s %12s %14s %16s %16s\n", "state (windowed)", "resident MB", "above empty",
+                "decoded images", "CPU copies kept");
     for (const Held& h : held)
-        std::printf("%-28s %12.1f %+14.1f %11.1f MB in %zu\n", h.name.c_str(), h.residentMb,
-                    h.residentMb - empty.residentMb, h.imagesMb, h.images.size());
+        std::printf("%-28s %12.1f %+14.1f %11.1f MB in %zu %13.1f MB\n", h.name.c_str(), h.residentMb,
+                    h.residentMb - empty.residentMb, h.imagesMb, h.images.size(), h.cpuCopiesMb);
     for (const Held& h : held) {
         if (h.images.empty()) continue;
         std::printf("\n%s, the largest decoded images:\n", h.name.c_str());

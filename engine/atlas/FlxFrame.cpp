@@ -6,18 +6,39 @@
 #include <climits>
 #include <cmath>
 
-void FlxFrame::texturePoint(double fx, double fy, double& tx, double& ty) const {
-    double u = fx - offset->x, v = fy - offset->y;
-    if (angle == -90) {
-        tx = frame->x + (uprightHeight() - v);
-        ty = frame->y + u;
-    } else if (angle == 90) {
-        tx = frame->x + v;
-        ty = frame->y + (uprightWidth() - u);
-    } else {
-        tx = frame->x + u;
-        ty = frame->y + v;
+namespace {
+// Texture pixel of a frame point, with the frame's fields already read.
+struct TextureMap {
+    double offsetX, offsetY, frameX, frameY, uprightW, uprightH;
+    int32_t angle;
+    void apply(double fx, double fy, double& tx, double& ty) const {
+        double u = fx - offsetX, v = fy - offsetY;
+        if (angle == -90) {
+            tx = frameX + (uprightH - v);
+            ty = frameY + u;
+        } else if (angle == 90) {
+            tx = frameX + v;
+            ty = frameY + (uprightW - u);
+        } else {
+            tx = frameX + u;
+            ty = frameY + v;
+        }
     }
+};
+TextureMap mapOf(const FlxFrame& f) {
+    return {f.offset->x, f.offset->y, f.frame->x, f.frame->y, f.uprightWidth(), f.uprightHeight(), f.angle};
+}
+} // namespace
+
+void FlxFrame::texturePoint(double fx, double fy, double& tx, double& ty) const {
+    mapOf(*this).apply(fx, fy, tx, ty);
+}
+
+void FlxFrame::texturePoints(const double (&fx)[4], const double (&fy)[4], double (&tx)[4],
+                             double (&ty)[4]) const {
+    const TextureMap map = mapOf(*this);
+    for (int i = 0; i < 4; ++i)
+        map.apply(fx[i], fy[i], tx[i], ty[i]);
 }
 
 rt::Ref<BitmapData> FlxFrame::paint() const {
@@ -41,6 +62,13 @@ rt::Ref<BitmapData> FlxFrame::paint() const {
 const FlxRect& FlxFrame::inkedBounds() {
     const BitmapData* bitmap = parent ? parent->bitmap.get() : nullptr;
     if (bitmap == inkedBitmap_ && bitmap && bitmap->version() == inkedVersion_) return inked_;
+    // An image whose copy lives only on the GPU is not read back for this (the whole frame draws the
+    // same picture); nothing is cached, so the scan happens once the copy is back.
+    if (bitmap && bitmap->pixelsReleased()) {
+        inked_.set(offset->x, offset->y, uprightWidth(), uprightHeight());
+        inkedBitmap_ = nullptr;
+        return inked_;
+    }
     inkedBitmap_ = bitmap;
     inkedVersion_ = bitmap ? bitmap->version() : 0;
     double x0 = offset->x, y0 = offset->y, x1 = x0 + uprightWidth(), y1 = y0 + uprightHeight();

@@ -27,6 +27,8 @@ class FlxFrame : public rt::Object {
     double uprightHeight() const { return angle == 0 ? frame->height : frame->width; }
     // Texture pixel of a point in frame coordinates (untrimmed, upright).
     void texturePoint(double fx, double fy, double& tx, double& ty) const;
+    // The same for a quad's four corners at once.
+    void texturePoints(const double (&fx)[4], const double (&fy)[4], double (&tx)[4], double (&ty)[4]) const;
     // The frame as an untrimmed, upright image.
     rt::Ref<BitmapData> paint() const;
     // The part of the frame that has any ink, in frame coordinates, grown by a pixel for smoothing;

@@ -39,6 +39,7 @@ BitmapData::BitmapData(int32_t width, int32_t height, bool transparent, int32_t 
 
 BitmapData::~BitmapData() {
     ImageLimits::release(width_, height_);
+    released_ = false; // nothing to bring back for an image that goes
     if (gpu) Renderer::get().releaseTexture(*this);
 }
 
@@ -71,7 +72,9 @@ rt::Ref<BitmapData> decodePng(const void* bytes, size_t size, const std::string&
     SDL_RWseek(rw.get(), 0, RW_SEEK_SET);
     Surface s(IMG_LoadPNG_RW(rw.get()));
     if (!s) throw rt::Error(name + " does not decode as PNG: " + IMG_GetError());
-    return BitmapData::fromSurface(s.get());
+    auto image = BitmapData::fromSurface(s.get());
+    image->releaseAfterUpload = true;
+    return image;
 }
 
 } // namespace
@@ -98,11 +101,13 @@ rt::Ref<BitmapData> BitmapData::fromBytes(const std::vector<uint8_t>& bytes, con
 
 int32_t BitmapData::getPixel32(int32_t x, int32_t y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    ensurePixels();
     return int32_t(pixels_[size_t(y) * size_t(width_) + size_t(x)]);
 }
 
 void BitmapData::setPixel32(int32_t x, int32_t y, int32_t color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    ensurePixels();
     uint32_t c = uint32_t(color);
     if (!transparent_) c |= 0xFF000000u;
     pixels_[size_t(y) * size_t(width_) + size_t(x)] = c;
@@ -131,6 +136,7 @@ void BitmapData::fillRect(FlxRect* rect, int32_t color) {
     uint32_t c = uint32_t(color);
     if (!transparent_) c |= 0xFF000000u;
     Span s = clipTo(rect, width_, height_);
+    ensurePixels();
     for (int y = s.y0; y < s.y1; ++y)
         std::fill_n(pixels_.begin() + long(y) * width_ + s.x0, s.x1 - s.x0, c);
     touch();
@@ -148,8 +154,9 @@ void BitmapData::copyPixels(BitmapData* source, FlxRect* sourceRect, FlxPoint* d
             ry = sourceRect ? rt::floatToInt(sourceRect->y) : 0;
     int64_t ax = alphaPoint ? rt::floatToInt(alphaPoint->x) : 0,
             ay = alphaPoint ? rt::floatToInt(alphaPoint->y) : 0;
+    ensurePixels();
     std::vector<uint32_t> copy;
-    const uint32_t* src = source->pixels_.data();
+    const uint32_t* src = source->data();
     if (source == this) {
         copy = pixels_;
         src = copy.data();
@@ -178,6 +185,7 @@ void BitmapData::copyPixels(BitmapData* source, FlxRect* sourceRect, FlxPoint* d
 void BitmapData::colorTransform(FlxRect* rect, ColorTransform* transform) {
     if (!transform) return;
     Span s = clipTo(rect, width_, height_);
+    ensurePixels();
     for (int y = s.y0; y < s.y1; ++y)
         for (int x = s.x0; x < s.x1; ++x) {
             uint32_t& p = pixels_[size_t(y) * size_t(width_) + size_t(x)];
@@ -187,6 +195,8 @@ void BitmapData::colorTransform(FlxRect* rect, ColorTransform* transform) {
 }
 
 void BitmapData::drawOver(const BitmapData& source, int32_t dx, int32_t dy, const ColorTransform* transform) {
+    ensurePixels();
+    source.ensurePixels();
     for (int y = 0; y < source.height_; ++y) {
         int64_t ty = int64_t(dy) + y;
         if (ty < 0 || ty >= height_) continue;
@@ -204,11 +214,30 @@ void BitmapData::drawOver(const BitmapData& source, int32_t dx, int32_t dy, cons
 
 rt::Ref<BitmapData> BitmapData::clone() const {
     auto out = rt::make<BitmapData>(width_, height_, transparent_, 0);
+    ensurePixels();
     out->pixels_ = pixels_;
     return out;
 }
 
+void BitmapData::releasePixels() {
+    std::vector<uint32_t>().swap(pixels_);
+    released_ = true;
+}
+
+void BitmapData::restorePixels(Renderer& from) {
+    if (!released_) return;
+    released_ = false;
+    pixels_.resize(size_t(width_) * size_t(height_));
+    from.readTexture(*this, pixels_.data());
+    releaseAfterUpload = false; // read on the CPU: it keeps its copy from now on
+}
+
+void BitmapData::ensurePixels() const {
+    if (released_) const_cast<BitmapData&>(*this).restorePixels(Renderer::get());
+}
+
 void BitmapData::dispose() {
+    released_ = false;
     std::vector<uint32_t>().swap(pixels_);
     ImageLimits::release(width_, height_);
     width_ = height_ = 0;

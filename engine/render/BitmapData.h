@@ -11,6 +11,7 @@
 #include <vector>
 
 struct SDL_Surface;
+class Renderer;
 
 // A CPU image of 0xAARRGGBB pixels (straight alpha). Painting bumps `version`, which makes the
 // renderer upload it again before the next draw.
@@ -54,8 +55,14 @@ class BitmapData : public rt::Object {
     void lock() {}
     void unlock() {}
 
-    const uint32_t* data() const { return pixels_.data(); }
-    uint32_t* data() { return pixels_.data(); }
+    const uint32_t* data() const {
+        ensurePixels();
+        return pixels_.data();
+    }
+    uint32_t* data() {
+        ensurePixels();
+        return pixels_.data();
+    }
     // Marks the pixels changed after writing through data().
     void touch() { ++version_; }
     uint64_t version() const { return version_; }
@@ -65,11 +72,21 @@ class BitmapData : public rt::Object {
     GpuTexture* gpu = nullptr;
     uint64_t gpuVersion = 0;
 
+    // A decoded file image is only drawn, as a rule: once uploaded its CPU copy is dropped, and the
+    // first CPU read or write after that brings it back from the GPU and keeps it from then on.
+    bool releaseAfterUpload = false;
+    void releasePixels();
+    bool pixelsReleased() const { return released_; }
+    // Reads a released copy back from the renderer that holds the texture.
+    void restorePixels(Renderer& from);
+
   private:
     int32_t width_;
     int32_t height_;
     bool transparent_;
-    std::vector<uint32_t> pixels_;
+    void ensurePixels() const;
+    mutable bool released_ = false;
+    mutable std::vector<uint32_t> pixels_;
     uint64_t version_ = 1;
 };
 

@@ -286,6 +286,7 @@ GLRenderer::GLRenderer(SDL_Window* window) : window_(window) {
 GLRenderer::~GLRenderer() {
     // Images and shaders outlive the context; they forget their GPU side, which dies with it.
     for (auto* image : uploaded_) {
+        image->restorePixels(*this); // a released copy comes back while its texture still exists
         delete image->gpu;
         image->gpu = nullptr;
     }
@@ -380,6 +381,7 @@ void GLRenderer::bindTexture(BitmapData& image, bool smooth) {
         image.gpu->width = w;
         image.gpu->height = h;
         image.gpuVersion = image.version();
+        if (image.releaseAfterUpload) image.releasePixels();
     }
     glBindSampler(0, samplers_[smooth ? 1 : 0]);
 }
@@ -410,6 +412,7 @@ void GLRenderer::ensureCanvas(BitmapData& canvas) {
 
 void GLRenderer::releaseTexture(BitmapData& image) {
     if (!image.gpu) return;
+    image.restorePixels(*this); // a released copy comes back before its texture goes
     auto* g = image.gpu;
     if (g->framebuffer) glDeleteFramebuffers(1, &g->framebuffer);
     if (g->depthStencil) glDeleteRenderbuffers(1, &g->depthStencil);
@@ -417,6 +420,12 @@ void GLRenderer::releaseTexture(BitmapData& image) {
     delete g;
     image.gpu = nullptr;
     uploaded_.erase(&image);
+}
+
+void GLRenderer::readTexture(BitmapData& image, uint32_t* out) {
+    glBindTexture(GL_TEXTURE_2D, image.gpu->texture);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, out);
 }
 
 void GLRenderer::setBlend(BlendMode mode) {

@@ -22,6 +22,7 @@ class GLRenderer final : public Renderer {
     void present() override;
     rt::Ref<BitmapData> readPixels(BitmapData* canvas) override;
     void releaseTexture(BitmapData& image) override;
+    void readTexture(BitmapData& image, uint32_t* out) override;
     bool isHeadless() const override { return false; }
     void prepareShader(FlxShader& shader) override;
     void releaseShader(FlxShader& shader) override;

@@ -15,6 +15,7 @@ class NullRenderer final : public Renderer {
     void present() override { drawCalls = 0; }
     rt::Ref<BitmapData> readPixels(BitmapData*) override { return nullptr; }
     void releaseTexture(BitmapData& image) override { image.gpu = nullptr; }
+    void readTexture(BitmapData&, uint32_t*) override {} // nothing is uploaded, so nothing is released
     void prepareShader(FlxShader&) override {}
     void releaseShader(FlxShader& shader) override { shader.gpu = nullptr; }
     bool isHeadless() const override { return true; }

@@ -78,5 +78,6 @@ rt::Ref<BitmapData> PngDecodeJob::take() {
     if (!surface) return nullptr;
     rt::Ref<BitmapData> bitmap = BitmapData::fromSurface(surface);
     SDL_FreeSurface(surface);
+    bitmap->releaseAfterUpload = true; // a decoded file, as one decoded at once
     return bitmap;
 }

@@ -25,6 +25,8 @@ class Renderer {
     // The window's back buffer (or a canvas when given) as an image; empty in headless mode.
     virtual rt::Ref<BitmapData> readPixels(BitmapData* canvas) = 0;
     virtual void releaseTexture(BitmapData& image) = 0;
+    // Copies an uploaded image's texture back into out (width x height 0xAARRGGBB pixels).
+    virtual void readTexture(BitmapData& image, uint32_t* out) = 0;
     // Compiles a shader now when there is a GPU to compile for, raising its compile error; a
     // shader that fails draws as the plain one. Headless, shaders are never compiled.
     virtual void prepareShader(FlxShader& shader) = 0;

@@ -243,17 +243,20 @@ bool FlxSprite::computeQuad(FlxCamera& camera, QuadVertex (&q)[4]) const {
     double cs = 1, sn = 0;
     if (angle != 0) ::sincos(angle * M_PI / 180.0, &sn, &cs);
     double tw = graphic_->get_width(), th = graphic_->get_height();
+    // Read once: the corners below would otherwise fetch each through its own object four times.
+    const double ox = origin->x, oy = origin->y, kx = scale->x, ky = scale->y;
+    const double fw = frameWidth, fh = frameHeight;
     const double lx[4] = {x0, x1, x1, x0}, ly[4] = {y0, y0, y1, y1};
+    double tx[4], ty[4];
+    f.texturePoints(lx, ly, tx, ty);
     for (int i = 0; i < 4; ++i) {
-        double tx, ty;
-        f.texturePoint(lx[i], ly[i], tx, ty);
         // Flips mirror the frame within its untrimmed size.
-        double mx = fx ? frameWidth - lx[i] : lx[i], my = fy ? frameHeight - ly[i] : ly[i];
-        double dx = (mx - origin->x) * scale->x, dy = (my - origin->y) * scale->y;
-        q[i].x = float(px + origin->x + dx * cs - dy * sn);
-        q[i].y = float(py + origin->y + dx * sn + dy * cs);
-        q[i].u = float(tx / tw);
-        q[i].v = float(ty / th);
+        double mx = fx ? fw - lx[i] : lx[i], my = fy ? fh - ly[i] : ly[i];
+        double dx = (mx - ox) * kx, dy = (my - oy) * ky;
+        q[i].x = float(px + ox + dx * cs - dy * sn);
+        q[i].y = float(py + oy + dx * sn + dy * cs);
+        q[i].u = float(tx[i] / tw);
+        q[i].v = float(ty[i] / th);
     }
     return true;
 }

@@ -218,8 +218,7 @@ void FreeplayState::changeSelection(int32_t change) {
         rt::Value parsed = FlxColor::fromString(colors->empty() ? "" : colors->front());
         tint = parsed.isNull() ? 0 : parsed.asInt();
     }
-    FlxTween::color(bg.get(), 0.5, bg->get_color(), tint, rt::Value());
-    infoPanel->changeSong(song->songName, curDifficulty);
+    FlxTween::color(bg.get(), 0.5, bg->get_color(), tint, rt::Value()); // changeDiff has filled the panel
 }
 
 void FreeplayState::changeDiff(int32_t change) {

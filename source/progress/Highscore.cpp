@@ -27,10 +27,17 @@ rt::StringMap& mapOf(rt::Ref<rt::StringMap>& map) {
     return *map;
 }
 
-// The stored entry, after storing the default when there is none.
-rt::Value entry(rt::Ref<rt::StringMap>& map, const std::string& key,
-                const std::function<void()>& storeDefault) {
-    if (!mapOf(map).exists(key)) storeDefault();
+// Sets the entry and mirrors the map into the bound save's data, without writing the file.
+void mirror(rt::Ref<rt::StringMap>& map, const char* saveKey, const std::string& key, rt::Value value) {
+    mapOf(map).set(key, std::move(value));
+    if (FlxG::save && FlxG::save->data) FlxG::save->data->set(saveKey, map);
+}
+
+// The stored entry, after storing the default when there is none. A default is not flushed: it is
+// made again by the next read, so it can wait for the next real save to reach the disk.
+rt::Value entry(rt::Ref<rt::StringMap>& map, const char* saveKey, const std::string& key,
+                const std::function<rt::Value()>& makeDefault) {
+    if (!mapOf(map).exists(key)) mirror(map, saveKey, key, makeDefault());
     return mapOf(map).get(key);
 }
 
@@ -58,10 +65,8 @@ std::string Highscore::formatSong(const std::string& song, int32_t diff, const s
 
 void Highscore::store(rt::Ref<rt::StringMap>& map, const char* saveKey, const std::string& key,
                       rt::Value value) {
-    mapOf(map).set(key, std::move(value));
-    if (!FlxG::save || !FlxG::save->data) return; // before the services start there is nothing to mirror
-    FlxG::save->data->set(saveKey, map);
-    SaveBatch::flush();
+    mirror(map, saveKey, key, std::move(value));
+    if (FlxG::save && FlxG::save->data) SaveBatch::flush(); // before the services start there is no file
 }
 
 void Highscore::setScore(const std::string& key, int32_t score) {
@@ -88,31 +93,33 @@ void Highscore::setOptionsUsed(const std::string& key, const rt::Value& options)
 
 int32_t Highscore::getScore(const std::string& song, int32_t diff, const std::string& rank) {
     std::string key = formatSong(song, diff, rank);
-    return entry(songScores, key, [&] { setScore(key, 0); }).asInt();
+    return entry(songScores, "songScores", key, [] { return rt::Value(0); }).asInt();
 }
 double Highscore::getAccuracy(const std::string& song, int32_t diff, const std::string& rank) {
     std::string key = formatSong(song, diff, rank);
-    return floatOf(entry(songAccuracy, key, [&] { setAccuracy(key, 0); }));
+    return floatOf(entry(songAccuracy, "songAccuracy", key, [] { return rt::Value(0.0); }));
 }
 bool Highscore::getComplete(const std::string& song, int32_t diff, const std::string& rank) {
     std::string key = formatSong(song, diff, rank);
-    return entry(songCompletions, key, [&] { setComplete(key, false); }).truthy();
+    return entry(songCompletions, "songCompletions", key, [] { return rt::Value(false); }).truthy();
 }
 int32_t Highscore::getFCLevel(const std::string& song, int32_t diff, const std::string& rank) {
     std::string key = formatSong(song, diff, rank);
-    return entry(songFCLevels, key, [&] { setFCLevel(key, 0); }).asInt();
+    return entry(songFCLevels, "songFCLevels", key, [] { return rt::Value(0); }).asInt();
 }
 int32_t Highscore::getJudge(const std::string& song, int32_t diff, const std::string& rank) {
     std::string key = formatSong(song, diff, rank);
-    return entry(songJudge, key, [&] { setJudge(key, 9); }).asInt();
+    return entry(songJudge, "songJudge", key, [] { return rt::Value(9); }).asInt();
 }
 rt::Value Highscore::getModifiersUsed(const std::string& song, int32_t diff, const std::string& rank) {
     std::string key = formatSong(song, diff, rank);
-    return entry(songModifiersUsed, key, [&] { setModifiersUsed(key, ModifierState::namedModifiers); });
+    return entry(songModifiersUsed, "songModifiersUsed", key,
+                 [] { return deepCopy(ModifierState::namedModifiers); });
 }
 rt::Value Highscore::getOptionsUsed(const std::string& song, int32_t diff, const std::string& rank) {
     std::string key = formatSong(song, diff, rank);
-    return entry(songOptionsUsed, key, [&] { setOptionsUsed(key, OptionsHandler::get_options()); });
+    return entry(songOptionsUsed, "songOptionsUsed", key,
+                 [] { return deepCopy(OptionsHandler::get_options()); });
 }
 int32_t Highscore::getWeekScore(int32_t week, int32_t diff, const std::string& rank) {
     return getScore(weekSong(week), diff, rank);

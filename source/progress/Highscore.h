@@ -7,7 +7,7 @@
 
 // The player's score records per song, difficulty and record kind, and per story week. Each map
 // is also the value of the bound save object's data key of the same name; every write flushes,
-// once per operation for those that set many.
+// once per operation for those that set many (a stored default waits for the next write).
 class Highscore {
     RT_STATIC_CLASS(Highscore)
   public:
@@ -22,7 +22,8 @@ class Highscore {
     // Song + difficulty ending + "-" + rank; the rank "best" adds nothing.
     static std::string formatSong(const std::string& song, int32_t diff, const std::string& rank);
 
-    // Getters store (and flush) their default for a key they do not find.
+    // Getters store their default for a key they do not find; being made again by any later read,
+    // it is not flushed on its own but reaches the disk with the next write.
     static int32_t getScore(const std::string& song, int32_t diff, const std::string& rank = "best");
     static double getAccuracy(const std::string& song, int32_t diff, const std::string& rank = "best");
     static bool getComplete(const std::string& song, int32_t diff, const std::string& rank = "best");

@@ -133,6 +133,12 @@ TEST_F(HighscoreTest, EachSaveOperationWritesTheSaveOnce) {
         {"a better week score", [] { Highscore::saveWeekScore(1, 500, 2, 0.7); }, 1},
         {"a worse week score", [] { Highscore::saveWeekScore(1, 5, 2, 0.7); }, 0},
         {"one field set by a script", [] { Highscore::setScore("bopeebo-easy", 3); }, 1},
+        {"the defaults of an unplayed song read",
+         [] {
+             Highscore::getScore("unplayed", 1);
+             Highscore::getJudge("unplayed", 1);
+         },
+         0},
     };
     SaveWrites writes(FlxSave::folder() + "/Pendrix");
     for (const auto& c : cases) {
@@ -162,6 +168,9 @@ TEST_F(HighscoreTest, GettersStoreTheirDefaults) {
     EXPECT_EQ(Highscore::getJudge("unplayed", 1, "best"), 9);
     EXPECT_EQ(Highscore::songJudge->get("unplayed").asInt(), 9);
     EXPECT_EQ(folder.save->data->get("songJudge").asObject(), Highscore::songJudge.get());
+    // A default is made again by any read, so it waits for the next real write to reach the disk.
+    EXPECT_FALSE(folder.onDisk("save0")->get("songJudge").asStringMap()) << "a default alone writes nothing";
+    Highscore::setScore("played", 1);
     EXPECT_EQ(folder.onDisk("save0")->get("songJudge").asStringMap()->get("unplayed").asInt(), 9);
 
     EXPECT_EQ(Highscore::getScore("unplayed", 0), 0);

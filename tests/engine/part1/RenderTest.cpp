@@ -10,7 +10,10 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 // SDL's video start-up opens a desktop-bus connection that the bus library never frees.
 extern "C" const char* __lsan_default_suppressions() {
@@ -114,6 +117,47 @@ TEST_F(RenderTest, ExampleStateAnimatesAndFadesToTheNextState) {
     shot = frame();
     save(*shot, "render-after-fade.png");
     EXPECT_EQ(rgb(*shot, 20, 700), 0x108010u);
+}
+
+// A decoded file image is drawn from its texture alone; the first CPU read brings its copy back
+// exactly, and a read image keeps its copy through later uploads. A window that closes brings a
+// released copy back while the texture still exists.
+TEST_F(RenderTest, DecodedImagesDropTheirCopyOnceUploaded) {
+    const uint32_t colours[] = {0xFFFF0000, 0x80123456, 0x00ABCDEF, 0xFF00FF00, 0x01020304, 0xFFFFFFFF};
+    auto pattern = rt::make<BitmapData>(3, 2, true, 0);
+    for (int i = 0; i < 6; ++i)
+        pattern->setPixel32(i % 3, i / 3, int32_t(colours[i]));
+    save(*pattern, "render-decoded.png");
+    std::ifstream in("render-decoded.png", std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto decode = [&] { return BitmapData::fromBytes(bytes, "render-decoded.png"); };
+    auto* state = new FlxState();
+    start(state);
+    auto read = decode(), kept = decode();
+    auto whole = rt::make<FlxSprite>(0, 0), cells = rt::make<FlxSprite>(10, 0);
+    whole->loadGraphic(rt::Value(read));
+    cells->loadGraphic(rt::Value(kept), true, 1, 1);
+    state->add(whole.get());
+    state->add(cells.get());
+    frame();
+    // A frame first shown after the upload is drawn whole, not read back for its ink.
+    cells->animation->set_frameIndex(3);
+    auto shot = frame();
+    EXPECT_EQ(rgb(*shot, 10, 0), 0x00FF00u) << "the green cell";
+    EXPECT_TRUE(kept->pixelsReleased());
+    ASSERT_TRUE(read->pixelsReleased()) << "uploaded and only drawn";
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(uint32_t(read->getPixel32(i % 3, i / 3)), colours[i]) << "pixel " << i;
+    read->setPixel32(0, 0, int32_t(0xFF0000FF));
+    frame();
+    EXPECT_FALSE(read->pixelsReleased()) << "a read image keeps its copy";
+    EXPECT_EQ(uint32_t(read->getPixel32(0, 0)), 0xFF0000FFu);
+
+    ASSERT_TRUE(kept->pixelsReleased());
+    game = nullptr;
+    window.reset();
+    EXPECT_FALSE(kept->pixelsReleased());
+    EXPECT_EQ(uint32_t(kept->getPixel32(1, 0)), colours[1]);
 }
 
 } // namespace
