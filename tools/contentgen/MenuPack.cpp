@@ -5,6 +5,7 @@
 #include "Rng.h"
 #include "SpriteSheet.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -49,12 +50,14 @@ void writeBackgrounds(const PackWriter& out) {
 }
 
 // A word drawn big and outlined, in its own frame, for menu sheets.
+// The frame is the text's size plus a margin, at least minWidth wide (the text centred in it).
 void wordFrame(SpriteSheet& s, const FontFace& face, const std::string& prefix, int count,
-               const std::string& text, double size, Colour fill, Colour outline, double pulse = 0.03) {
+               const std::string& text, double size, Colour fill, Colour outline, double pulse = 0.03,
+               int minWidth = 0) {
     double w, h;
     Canvas probe(8, 8);
     face.measure(probe, text, size * (1 + pulse), w, h);
-    int fw = static_cast<int>(w) + 40, fh = static_cast<int>(h) + 40;
+    int fw = std::max(static_cast<int>(w) + 40, minWidth), fh = static_cast<int>(h) + 40;
     s.addAnimation(prefix, count, fw, fh, [&](Canvas& c, int i) {
         double k = 1 + pulse * std::sin(i * 2 * M_PI / std::max(count, 1));
         face.drawCentred(c, text, size * k, fw / 2.0, fh / 2.0, fill, outline, size / 14);
@@ -147,7 +150,8 @@ void writeStoryMenu(const PackWriter& out, const FontFace& face) {
     const char* names[] = {"easy", "normal", "hard"};
     for (int i = 0; i < 3; ++i) {
         SpriteSheet s;
-        wordFrame(s, face, diffs[i], 2, diffs[i], 80, diffColours[i], palette::ink);
+        // Sized so the selector, which stands right of the first week's title, stays on screen.
+        wordFrame(s, face, diffs[i], 2, diffs[i], 28, diffColours[i], palette::ink);
         s.write(out.dir("assets/images/custom_difficulties"), names[i]);
         auto e = j.object();
         j.set(e, "name", names[i]);
@@ -159,10 +163,21 @@ void writeStoryMenu(const PackWriter& out, const FontFace& face) {
     j.set(table, "defaultDiff", 1);
     out.json("assets/images/custom_difficulties/difficulties.json", table);
 
+    // Every week title is as wide as the widest: the difficulty selector stands right of the first
+    // one, so a wider title further down would run under its arrow.
     const char* titles[] = {"WARM-UP", "SKYLINE RUN"};
+    const double titleSize = 48, titlePulse = 0.03;
+    int titleWidth = 0;
+    for (const char* title : titles) {
+        double w, h;
+        Canvas probe(8, 8);
+        face.measure(probe, title, titleSize * (1 + titlePulse), w, h);
+        titleWidth = std::max(titleWidth, static_cast<int>(w) + 40);
+    }
     for (int w = 0; w < 2; ++w) {
         SpriteSheet s;
-        wordFrame(s, face, "week" + std::to_string(w), 2, titles[w], 90, palette::cream, palette::ink);
+        wordFrame(s, face, "week" + std::to_string(w), 2, titles[w], titleSize, palette::cream, palette::ink,
+                  titlePulse, titleWidth);
         s.write(out.dir("assets/images/campaign-ui-week"), "week" + std::to_string(w));
     }
 }
