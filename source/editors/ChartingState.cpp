@@ -6,6 +6,7 @@
 #include "engine/scene/FlxCamera.h"
 #include "engine/scene/FlxGridOverlay.h"
 #include "runtime/Log.h"
+#include "runtime/LogOnce.h"
 #include "runtime/NumberText.h"
 #include "source/editors/ChartTiming.h"
 #include "source/editors/EditorChart.h"
@@ -111,11 +112,6 @@ void ChartingState::create() {
     MusicBeatState::create();
 }
 
-void ChartingState::destroy() {
-    reported_.clear();
-    MusicBeatState::destroy();
-}
-
 rt::Value ChartingState::section() const {
     rt::Array* notes = song().get("notes").asArray();
     return notes ? notes->at(curSection) : rt::Value();
@@ -216,8 +212,8 @@ void ChartingState::drawEntry(const rt::Value& entry, size_t index, double start
 void ChartingState::undrawable(size_t index, const std::string& why) {
     std::string line = "section " + std::to_string(curSection) + ", note " + std::to_string(index) + ": " +
                        why + "; not drawn";
-    if (reported_.insert(line).second)
-        RT_LOG(source_ + ": " + line);
+    line = source_ + ": " + line;
+    if (rt::LogOnce::first(line)) RT_LOG(line);
 }
 
 void ChartingState::addNote() {

@@ -11,7 +11,6 @@
 #include "source/rules/MusicBeatState.h"
 
 #include <cstdint>
-#include <set>
 #include <string>
 
 class EdtNote;
@@ -63,7 +62,6 @@ class ChartingState : public MusicBeatState {
     void create() override;
     void update(double elapsed) override;
     void getEvent(const std::string& id, rt::Object* sender, rt::Value data, rt::Value params) override;
-    void destroy() override;
 
     // Grid and notes.
     double getYfromStrum(double strumTime) const;
@@ -121,6 +119,4 @@ class ChartingState : public MusicBeatState {
     rt::Ref<FlxUINumericStepper> copyDistance_;
     // What the chart came from, for the lines about its parts.
     std::string source_;
-    // Entries already reported as undrawable on this visit.
-    std::set<std::string> reported_;
 };

@@ -77,8 +77,7 @@ void SortState::changeSelection(int32_t step) {
     for (int32_t p = 0; p < count; ++p) {
         auto* line = grpSongs->memberAt<Alphabet>(size_t(referenceArray[size_t(p)]));
         if (!line) continue;
-        line->targetY = p - curSelected;
-        line->set_alpha(line->targetY == 0 ? 1 : MenuRows::dimmed);
+        MenuRows::place(*line, p - curSelected);
         // Rows far from the cursor are off the screen: a long list draws only those near it.
         line->set_visible(std::abs(line->targetY) <= rowsDrawn);
     }

@@ -14,12 +14,16 @@ int32_t MenuRows::move(int32_t selected, int32_t step, int32_t count) {
     return selected;
 }
 
+void MenuRows::place(Alphabet& row, int32_t slot) {
+    row.targetY = slot;
+    row.set_alpha(slot == 0 ? 1 : dimmed);
+}
+
 void MenuRows::highlight(FlxTypedGroup& rows, int32_t selected) {
     for (size_t i = 0; i < rows.members.size(); ++i) {
         auto* row = rows.memberAt<Alphabet>(i);
         if (!row) continue;
-        row->targetY = int32_t(i) - selected;
-        row->set_alpha(row->targetY == 0 ? 1 : dimmed);
+        place(*row, int32_t(i) - selected);
         row->active = row->visible = std::abs(row->targetY) <= nearRows;
     }
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+class Alphabet;
 class FlxTypedGroup;
 
 // The menus' column of Alphabet rows: the cursor wraps at both ends, each row's slot is its index
@@ -16,6 +17,8 @@ class MenuRows {
     static constexpr int32_t nearRows = 12;
     // Below 0 the last row, at or past the count the first: a step of one wraps.
     static int32_t move(int32_t selected, int32_t step, int32_t count);
+    // Puts a row in its slot (its place less the cursor's), at full opacity only in slot 0.
+    static void place(Alphabet& row, int32_t slot);
     // Rows far outside the window stand still until they come near: a list of thousands would
     // otherwise move every letter of every row each frame.
     static void highlight(FlxTypedGroup& rows, int32_t selected);
