@@ -14,6 +14,7 @@
 #include "runtime/GameFrame.h"
 
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,10 @@ FlxGame::FlxGame(int32_t width, int32_t height, rt::Value initialState, double z
     FlxG::width = FlxG::initialWidth = int(w / zoom);
     FlxG::height = FlxG::initialHeight = int(h / zoom);
     FlxG::initialZoom = zoom;
+    // Images come and go by the screenful: a block of a megabyte or more is mapped on its own, so
+    // freeing it gives its pages back at once. Left alone, glibc raises this bound to the largest
+    // block freed so far, and the next screens' images land in heaps that keep their free pages.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     FlxG::game = this;
     FlxG::worldBounds->set(-10, -10, FlxG::width + 20, FlxG::height + 20);
     FlxCamera::defaultZoom = 1;
@@ -84,6 +89,9 @@ void FlxGame::switchStateNow() {
     FlxG::state = state.get();
     // Scripts of the old state may leave cycles (a closure kept in a field of an object it captures).
     rt::CycleCollector::collect();
+    // The old state's small blocks are freed in the middle of the heap: give their pages back
+    // rather than keep them for a state that may never need them.
+    malloc_trim(0);
     if (state) state->create();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/FlxSubState.h"
 #include "engine/core/SceneProxy.h"
 #include "engine/input/FlxInputFrontEnd.h"
+#include "engine/render/FlxBitmapFrontEnd.h"
 #include "engine/scene/FlxCamera.h"
 #include "engine/scene/FlxCameraFrontEnd.h"
 
@@ -47,6 +48,9 @@ void FlxState::resetSubState() {
         subState = nullptr;
         if (!old->closeCallback.isNull()) rt::callValue(old->closeCallback, {});
         if (destroySubStates) old->destroy();
+        old = nullptr;
+        // A closed transition or menu leaves its unique art behind in the cache.
+        if (FlxG::bitmap) FlxG::bitmap->clearUnused();
     }
     subState = requestedSubState_;
     requestedSubState_ = nullptr;

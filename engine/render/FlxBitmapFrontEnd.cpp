@@ -82,6 +82,14 @@ void FlxBitmapFrontEnd::clearCache() {
     }
 }
 
+void FlxBitmapFrontEnd::clearUnused() {
+    for (auto key = uniqueKeys_.begin(); key != uniqueKeys_.end();) {
+        auto it = cache_.find(*key++);
+        const FlxGraphic& g = *it->second;
+        if (g.refCount() == 1 && g.destroyOnNoUse && !g.persist) erase(it);
+    }
+}
+
 void FlxBitmapFrontEnd::put(const std::string& key, rt::Ref<FlxGraphic> graphic) {
     auto [it, added] = cache_.try_emplace(key, graphic);
     if (!added) {
@@ -89,6 +97,7 @@ void FlxBitmapFrontEnd::put(const std::string& key, rt::Ref<FlxGraphic> graphic)
         it = cache_.emplace(key, graphic).first;
     }
     keysByBitmap_.emplace(graphic->bitmap.get(), key);
+    if (graphic->unique) uniqueKeys_.insert(key);
 }
 
 void FlxBitmapFrontEnd::erase(std::unordered_map<std::string, rt::Ref<FlxGraphic>>::iterator it) {
@@ -98,6 +107,7 @@ void FlxBitmapFrontEnd::erase(std::unordered_map<std::string, rt::Ref<FlxGraphic
             keysByBitmap_.erase(k);
             break;
         }
+    uniqueKeys_.erase(it->first);
     cache_.erase(it);
 }
 
@@ -140,6 +150,7 @@ RT_REFLECT(FlxBitmapFrontEnd, "FlxBitmapFrontEnd", "flixel.system.frontEnds.Bitm
         .method("remove", &FlxBitmapFrontEnd::remove)
         .method("removeByKey", &FlxBitmapFrontEnd::removeByKey)
         .method("clearCache", &FlxBitmapFrontEnd::clearCache)
+        .method("clearUnused", &FlxBitmapFrontEnd::clearUnused)
         .method("getUniqueKey", &FlxBitmapFrontEnd::getUniqueKey, {"pixels"})
         .method("findKeyForBitmap", &FlxBitmapFrontEnd::findKeyForBitmap);
 }

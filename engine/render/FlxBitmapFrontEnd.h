@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // FlxG.bitmap: the cache of graphics by key.
@@ -21,6 +22,9 @@ class FlxBitmapFrontEnd : public rt::Object {
     void removeByKey(const std::string& key);
     // Drops every graphic that is not persistent (on state switches).
     void clearCache();
+    // Drops the unique graphics nothing but the cache holds: no one can ask for them by key, so
+    // their pixels and texture would only wait for the next state switch.
+    void clearUnused();
     std::string getUniqueKey(const std::string& base = "pixels") const;
     std::string findKeyForBitmap(BitmapData* bitmap) const;
     // Every cached graphic, in no order (for reports of what memory holds).
@@ -37,4 +41,6 @@ class FlxBitmapFrontEnd : public rt::Object {
     std::unordered_multimap<BitmapData*, std::string> keysByBitmap_;
     // The numbered keys of a base already taken, so the next one is found without a scan.
     mutable std::unordered_map<std::string, int> lastSuffix_;
+    // The keys of the unique graphics, so clearUnused looks at those alone.
+    std::unordered_set<std::string> uniqueKeys_;
 };

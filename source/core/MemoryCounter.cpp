@@ -37,5 +37,6 @@ RT_REFLECT(MemoryCounter, "MemoryCounter", "MemoryCounter") {
     b.parent<FlxText>()
         .ctor<double, double, int32_t>({10.0, 10.0, 0})
         .field("memPeak", &MemoryCounter::memPeak)
-        .method("onEnter", &MemoryCounter::onEnter);
+        .method("onEnter", &MemoryCounter::onEnter)
+        .staticMethod("heapMegabytes", &MemoryCounter::heapMegabytes);
 }

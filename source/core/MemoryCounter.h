@@ -19,4 +19,6 @@ class MemoryCounter : public FlxText {
     static std::string textFor(double figure, double peak);
     // The process heap in use, as the C library counts it.
     static uint64_t heapBytes();
+    // The figure the counter shows, for scripts that log it.
+    static double heapMegabytes() { return megabytes(heapBytes()); }
 };

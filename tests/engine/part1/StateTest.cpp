@@ -2,6 +2,7 @@
 
 #include "engine/core/FlxSubState.h"
 #include "engine/core/FlxTransitionableState.h"
+#include "engine/render/FlxBitmapFrontEnd.h"
 #include "engine/scene/FlxSprite.h"
 #include "runtime/Record.h"
 
@@ -184,6 +185,27 @@ TEST_F(TransitionTest, DefaultsApplyAndSkipNextTransInSkipsOnce) {
     g.step(2);
     EXPECT_EQ(second->subState, nullptr);
     EXPECT_FALSE(FlxTransitionableState::skipNextTransIn);
+}
+
+TEST_F(TransitionTest, AFinishedIntroLeavesNoneOfItsArtInTheCache) {
+    auto uniqueGraphics = [] {
+        int n = 0;
+        for (const FlxGraphic* graphic : FlxG::bitmap->graphics())
+            n += graphic->unique;
+        return n;
+    };
+    // The sweeping fade's gradient is a unique graphic the size of the region, twice over.
+    auto in = rt::make<TransitionData>("fade", int32_t(0xFF000000), 0.25, FlxPoint::get(0, -1));
+    auto* first = new FlxTransitionableState(in.get(), nullptr);
+    HeadlessGame g(first);
+    auto own = rt::make<FlxSprite>();
+    own->makeGraphic(4, 4, int32_t(0xFFFFFFFF), true);
+    first->add(own.get());
+    ASSERT_NE(first->subState, nullptr);
+    EXPECT_EQ(uniqueGraphics(), 2) << "the intro's art and the state's own";
+    g.step(20);
+    ASSERT_EQ(first->subState, nullptr) << "the intro closes when it is done";
+    EXPECT_EQ(uniqueGraphics(), 1) << "the state's own art stays; the intro's is gone";
 }
 
 TEST(CameraTest, FollowLocksOnWithLerp) {
