@@ -157,13 +157,14 @@ struct Walk {
         auto title = seen.find("title");
         if (title == seen.end() || title->second.size() < 2) return;
         const auto& visits = title->second;
-        double growth = 0;
-        for (auto it = std::next(visits.begin()); it != visits.end(); ++it)
-            growth = std::max(growth, it->second.residentMb - std::prev(it)->second.residentMb);
+        double first = visits.begin()->second.residentMb, last = visits.rbegin()->second.residentMb;
         std::printf(
-            "title after the walk %+.1f MB resident over its first visit (goal within 50); the most it "
-            "grew from one round to the next %+.1f MB (goal none)\n",
-            visits.rbegin()->second.residentMb - visits.begin()->second.residentMb, growth);
+            "title: %.1f MB resident on its first visit, %.1f MB after the walk: %+.1f MB (goal within 50)\n",
+            first, last, last - first);
+        std::printf("title from one visit to the next:");
+        for (auto it = std::next(visits.begin()); it != visits.end(); ++it)
+            std::printf(" %+.1f", it->second.residentMb - std::prev(it)->second.residentMb);
+        std::printf(" MB (goal: no growth from round to round)\n");
     }
 };
 

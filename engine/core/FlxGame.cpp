@@ -21,8 +21,7 @@
 
 FlxGame::FlxGame(int32_t width, int32_t height, rt::Value initialState, double zoom, int32_t updateRate,
                  int32_t drawRate, bool, bool startFullscreen)
-    : updateFramerate(std::max(1, updateRate)), drawFramerate(std::max(1, drawRate)),
-      initialState_(std::move(initialState)) {
+    : updateFramerate(std::max(1, updateRate)), drawFramerate(std::max(1, drawRate)) {
     int w = width, h = height;
     if ((w <= 0 || h <= 0) && Window::current()) Window::current()->size(w, h);
     if (w <= 0) w = 1280;
@@ -48,7 +47,8 @@ FlxGame::FlxGame(int32_t width, int32_t height, rt::Value initialState, double z
     fpsCounter = rt::make<FlxText>(10, 3, 0, "", 12);
     fpsCounter->set_color(int32_t(0xFFFFFFFF));
     overlays->add(fpsCounter.get());
-    requestedState = makeState(initialState_);
+    // Not kept: a first state passed as an instance ends with its turn like any other.
+    requestedState = makeState(initialState);
 }
 
 FlxGame::~FlxGame() {

@@ -47,7 +47,6 @@ class FlxGame : public rt::Object {
     void pollEvents();
     rt::Ref<FlxState> makeState(const rt::Value& value) const;
 
-    rt::Value initialState_;
     DrawList screen_;
     rt::Ref<FlxCamera> overlayCamera_;
     rt::ListOf<FlxCamera> overlayCameras_; // the overlays' camera list: the overlay camera alone

@@ -92,5 +92,7 @@ rt::Value PlayState::instanceExClass(const std::string& className, const std::ve
 void PlayState::destroy() {
     hscriptStates->clear();
     if (auto* box = dynamic_cast<DialogueBox*>(doof.get())) box->finishThing = rt::Value();
+    // The note atlas serves one song; the screens after it do not keep it.
+    Note::gotFrames = nullptr;
     MusicBeatState::destroy();
 }

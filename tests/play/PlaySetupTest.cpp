@@ -4,6 +4,7 @@
 #include "runtime/Registry.h"
 #include "source/input/Controls.h"
 #include "source/input/PlayerSettings.h"
+#include "source/play/Note.h"
 #include "source/play/UiPack.h"
 #include "source/rules/Conductor.h"
 
@@ -307,4 +308,14 @@ TEST_F(PlaySetup, KeySchemesFollowTheSidesPlayed) {
         EXPECT_TRUE(PlayerSettings::player2->controls->keyboardScheme == c.two) << "player two's scheme";
         TearDown();
     }
+}
+
+TEST_F(PlaySetup, NothingHoldsTheSongsNoteAtlasOnceThePlayStateEnds) {
+    play(chart("tutorial"));
+    ASSERT_NE(Note::gotFrames, nullptr);
+    rt::Weak<FlxGraphic> atlas(Note::gotFrames->parent.get());
+    FlxG::switchState(rt::make<FlxState>());
+    state = nullptr;
+    game->step(2);
+    EXPECT_EQ(atlas.get(), nullptr) << "the menus after a song keep none of its note art";
 }
