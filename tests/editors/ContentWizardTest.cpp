@@ -15,8 +15,8 @@ namespace {
 
 class HeldDialog : public FileDialog {
   public:
-    void openFile(const std::string&, Callback done) override { held_.push_back(done); }
-    void openFiles(const std::string&, Callback done) override { held_.push_back(done); }
+    void openFile(const std::string&, const Filter&, Callback done) override { held_.push_back(done); }
+    void openFiles(const std::string&, const Filter&, Callback done) override { held_.push_back(done); }
     void saveFile(const std::string&, const std::string&, Callback done) override { held_.push_back(done); }
     // Every open dialog answers with the paths, the oldest first.
     void answerAll(const std::vector<std::string>& paths) {
