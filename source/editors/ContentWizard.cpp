@@ -91,7 +91,7 @@ template rt::Ref<FlxUIButton> ContentWizard::picker<FlxUIButton>(int, const std:
 void ContentWizard::commit(const ContentBatch& batch) {
     std::vector<std::string> replaced = batch.replaced();
     std::string plan = batch.plan();
-    bool confirmed = !replaced.empty() && plan == refusedPlan_;
+    bool confirmed = !replaced.empty() && plan == askedPlan_;
     if (!replaced.empty() && !confirmed) {
         refusedPlan_ = plan;
         constexpr size_t named = 4;
@@ -102,7 +102,6 @@ void ContentWizard::commit(const ContentBatch& batch) {
         throw rt::Error("This would replace " + list +
                         ". Nothing is written: Finish again to replace, keeping each old file as .bak.");
     }
-    refusedPlan_.clear();
     batch.commit(confirmed);
 }
 
@@ -117,6 +116,9 @@ void ContentWizard::destroy() {
 
 void ContentWizard::finish() {
     if (left_) return;
+    // Only the Finish right after the one that asked confirms it: any other outcome between asks again.
+    askedPlan_ = std::move(refusedPlan_);
+    refusedPlan_.clear();
     try {
         writeCharacters();
     } catch (const std::exception& e) {

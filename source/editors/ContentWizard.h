@@ -76,6 +76,8 @@ class ContentWizard : public MusicBeatState {
   private:
     void leave();
     bool left_ = false;
-    // The plan of the last Finish refused for what it would replace.
+    // The plan of the last Finish, when it was refused for what it would replace; the plan that the
+    // running Finish confirms.
     std::string refusedPlan_;
+    std::string askedPlan_;
 };

@@ -133,6 +133,12 @@ rt::Value NewSongState::listWithSong(const std::string& name, bool& listed) cons
     return list;
 }
 
+std::string NewSongState::chartLabel(int32_t difficulty) const {
+    bool shown = difficulty >= 0 && size_t(difficulty) < diffButtons->members.size();
+    auto* button = shown ? dynamic_cast<FlxButton*>(diffButtons->members[size_t(difficulty)]) : nullptr;
+    return button ? button->get_text() : DifficultyManager::getDiffName(difficulty) + " json";
+}
+
 void NewSongState::writeCharacters() {
     std::string name = nameText->get_text();
     if (!PathComponent::valid(name)) throw rt::Error(PathComponent::refusal("The song name", name));
@@ -153,8 +159,8 @@ void NewSongState::writeCharacters() {
     int32_t main = DifficultyManager::getDefaultDiff();
     bool mainPicked = main < coolDiffFiles->length() && !coolDiffFiles->at(main).isNull();
     if (!mainPicked || instPath.isNull())
-        throw rt::Error("Pick the " + DifficultyManager::getDiffName(main) +
-                        " json chart and the Instruments before Finish: free play opens the song on them.");
+        throw rt::Error("Pick the " + chartLabel(main) +
+                        " chart and the Instruments before Finish: free play opens the song on them.");
     batch.folder(musicFolder);
     batch.copy("Instruments", instPath.toString(), musicFolder + name + "_Inst.ogg",
                PickCheck::Kind::OggVorbis);
