@@ -348,7 +348,7 @@ void StoryMenuState::selectWeek() {
     if (!unlocked()) return;
     rt::Array* songs = weekData->at(curWeek).asArray();
     if (!songs || songs->size() == 0) {
-        RT_LOG(std::string(screenName) + ": week " + std::to_string(weekNumber()) +
+        RT_LOG(JsonFile::fileOf(WeekList::basePath) + ": week " + std::to_string(weekNumber()) +
                " has no songs; it cannot be started");
         return;
     }
