@@ -7,9 +7,9 @@
 #include "source/core/OptionalContent.h"
 #include "source/input/Controls.h"
 #include "source/menus/CategoryState.h"
+#include "source/progress/MenuLook.h"
 #include "source/rules/MenuSwitch.h"
 #include "source/widgets/Alphabet.h"
-#include "source/widgets/KeyHelp.h"
 #include "source/widgets/MenuRows.h"
 
 #include <algorithm>
@@ -24,8 +24,10 @@ namespace {
 constexpr const char* screenName = "sorting tool";
 constexpr double musicTarget = 0.7;
 constexpr double rowsDrawn = 8;
-constexpr const char* keys =
-    "ENTER grab (delete mode: delete)  UP/DOWN move  LEFT/RIGHT mode  ESC save and leave";
+// In the column right of the rows, where no row of a usual length reaches.
+constexpr const char* keys = "ENTER grab  UP/DOWN move  LEFT/RIGHT mode  ESC save";
+constexpr int32_t helpSize = 14;
+constexpr double helpInset = 6;
 // The tick stands left of its row, clear of the first letter.
 constexpr double tickGap = 10;
 } // namespace
@@ -62,9 +64,15 @@ void SortState::create() {
     diffText->setFormat(font, 32, int32_t(0xFFFFFFFF), rt::Value("right"), rt::Value(), int32_t(0xFF000000),
                         true);
     add(diffText.get());
-    keyHelp = KeyHelp::line(keys);
+    // Just below the mode panel, right-aligned; the panel runs past the screen's right edge, the
+    // help keeps within the screen.
+    double helpWidth = FlxG::width - panel->x - 2 * helpInset;
+    keyHelp = MenuLook::outlinedText(panel->x + helpInset, panel->height + helpInset / 2, helpWidth, keys,
+                                     helpSize, "right");
     add(keyHelp.get());
-    failureText = KeyHelp::message();
+    failureText = MenuLook::outlinedText(panel->x + helpInset, keyHelp->y + keyHelp->height + helpInset,
+                                         helpWidth, "", helpSize, "left");
+    failureText->set_color(int32_t(0xFFFF6060));
     add(failureText.get());
     changeSelection(0);
     MusicBeatState::create();
@@ -149,8 +157,7 @@ void SortState::leave() {
     if (!saveFailed_) {
         if (auto failure = save()) {
             saveFailed_ = true;
-            KeyHelp::tell(*failureText, *keyHelp,
-                          "Not saved: " + *failure + "\nESC again leaves without saving.");
+            failureText->set_text("Not saved: " + *failure + "\nESC again leaves without saving.");
             return;
         }
     }
