@@ -8,7 +8,6 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <linux/openat2.h>
 #include <memory>
@@ -248,25 +247,11 @@ bool FileGate::remove(const std::string& path) {
 
 void FileGate::removeStaleTemporaries(const std::string& path) {
     auto [folderPath, name] = AtomicFile::folderAndName(path);
-    UniqueFd folder;
     try {
-        folder = openFolder(folderPath);
+        AtomicFile::removeStaleTemporariesAt(openFolder(folderPath).get(), name);
     } catch (const Refused&) {
-        return;
+        // A folder that cannot be opened holds none to delete.
     }
-    int copy = dup(folder.get());
-    DIR* listing = copy >= 0 ? fdopendir(copy) : nullptr;
-    if (!listing) {
-        if (copy >= 0) close(copy);
-        return;
-    }
-    while (dirent* entry = readdir(listing)) {
-        struct stat st;
-        if (AtomicFile::isTemporaryOf(name, entry->d_name) &&
-            fstatat(folder.get(), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
-            unlinkat(folder.get(), entry->d_name, 0);
-    }
-    closedir(listing);
 }
 
 void FileGate::makeFolders(const std::string& path) {
