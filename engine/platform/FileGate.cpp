@@ -12,6 +12,7 @@
 #include <linux/openat2.h>
 #include <memory>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -164,16 +165,25 @@ FileGate::Refused failed(const std::string& path, const char* step) {
     return {FileGate::Refusal::Failed, path + ": " + step + " failed: " + std::strerror(errno)};
 }
 
-// Into a temporary beside the file, named as AtomicFile names its own so that the same sweep
-// removes what a kill leaves, then renamed over it.
+// Into a temporary beside the file, named and locked as AtomicFile's own are, so that the same
+// sweep removes what a kill leaves and never one still being written; then renamed over it.
 void streamAt(int folder, const std::string& name, int source, const std::string& path) {
     struct stat old;
     bool replacing = fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (replacing && !S_ISREG(old.st_mode)) throw notAFile(path);
-    std::string temporary = "/proc/self/fd/" + std::to_string(folder) + "/" + name + ".XXXXXX";
-    UniqueFd file(mkostemp(temporary.data(), O_CLOEXEC));
-    if (!file.valid()) throw failed(path, "creating the temporary file");
-    std::string tempName = AtomicFile::folderAndName(temporary).second;
+    AtomicFile::removeStaleTemporariesAt(folder, name);
+    UniqueFd file;
+    std::string tempName;
+    for (int attempt = 0; attempt < 100 && !file.valid(); ++attempt) {
+        std::string temporary = "/proc/self/fd/" + std::to_string(folder) + "/" + name + ".XXXXXX";
+        file.reset(mkostemp(temporary.data(), O_CLOEXEC));
+        if (!file.valid()) throw failed(path, "creating the temporary file");
+        tempName = AtomicFile::folderAndName(temporary).second;
+        struct stat st;
+        // Another writer's sweep may have taken it between the creation and the lock.
+        if (flock(file.get(), LOCK_EX) != 0 || fstat(file.get(), &st) != 0 || st.st_nlink == 0) file.reset();
+    }
+    if (!file.valid()) throw failed(path, "locking the temporary file");
     auto abandon = [&](const char* step) {
         int saved = errno;
         file.reset();
@@ -199,7 +209,8 @@ void streamAt(int folder, const std::string& name, int source, const std::string
     mode_t mode = replacing ? (old.st_mode & 07777) : 0644;
     if (fchmod(file.get(), mode) != 0) throw abandon("keeping the mode");
     if (fsync(file.get()) != 0) throw abandon("flushing");
-    if (close(file.release()) != 0) throw abandon("closing");
+    if (AtomicFile::beforeRename) AtomicFile::beforeRename(path);
+    // Closed only after the rename, so that the lock guards the temporary until it is gone.
     if (renameat(folder, tempName.c_str(), folder, name.c_str()) != 0) throw abandon("renaming into place");
     fsync(folder);
 }

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <future>
+#include <stdexcept>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -166,9 +167,9 @@ TEST(FileGate, ACopyLandsLikeAWriteAndAFailedOneLeavesNoTemporary) {
     ConfinedFolder folder;
     folder.put("outside/pick.bin", std::string(3 << 20, 'p'));
     UniqueFd pick(open(folder.at("outside/pick.bin").c_str(), O_RDONLY));
-    FileGate::copyIn("assets/data/new.bin", pick.get());
-    EXPECT_EQ(folder.read("game/assets/data/new.bin"), std::string(3 << 20, 'p'));
-    EXPECT_EQ(fs::status(folder.at("game/assets/data/new.bin")).permissions(), fs::perms(0644));
+    FileGate::copyIn("assets/data/copied.json", pick.get());
+    EXPECT_EQ(folder.read("game/assets/data/copied.json"), std::string(3 << 20, 'p'));
+    EXPECT_EQ(fs::status(folder.at("game/assets/data/copied.json")).permissions(), fs::perms(0644));
     fs::permissions(folder.at("game/assets/data/in.json"), fs::perms(0600));
     FileGate::copyIn("linkIn/data/in.json", pick.get());
     EXPECT_EQ(folder.read("game/assets/data/in.json").size(), size_t(3 << 20));
@@ -181,6 +182,13 @@ TEST(FileGate, ACopyLandsLikeAWriteAndAFailedOneLeavesNoTemporary) {
             EXPECT_EQ(e.why, FileGate::Refusal::Outside) << path << ": " << e.what();
         }
     }
+    // Stopped just before its rename, as a kill would stop it: the next copy sweeps what it left.
+    AtomicFile::beforeRename = [](const std::string&) { throw std::runtime_error("stopped"); };
+    EXPECT_THROW(FileGate::copyIn("assets/data/copied.json", pick.get()), std::runtime_error);
+    AtomicFile::beforeRename = nullptr;
+    EXPECT_EQ(temporariesIn(folder.at("game/assets/data")).size(), 1u);
+    FileGate::copyIn("assets/data/copied.json", pick.get());
+    EXPECT_EQ(temporariesIn(folder.at("game/assets/data")), std::vector<std::string>{});
     UniqueFd unreadable(open(folder.at("outside").c_str(), O_RDONLY | O_DIRECTORY));
     EXPECT_THROW(FileGate::copyIn("assets/data/in.json", unreadable.get()), FileGate::Refused);
     EXPECT_EQ(folder.read("game/assets/data/in.json").size(), size_t(3 << 20));
