@@ -85,6 +85,18 @@ void FlxSoundFrontEnd::resume() {
         s->resume();
 }
 
+void FlxSoundFrontEnd::onFocusLost() {
+    if (music_) music_->onFocusLost();
+    for (auto* s : list->members())
+        s->onFocusLost();
+}
+
+void FlxSoundFrontEnd::onFocus() {
+    if (music_) music_->onFocus();
+    for (auto* s : list->members())
+        s->onFocus();
+}
+
 void FlxSoundFrontEnd::destroySounds(bool forceDestroy) {
     list->destroySounds(forceDestroy);
     if (music_ && (forceDestroy || !music_->persist)) {

@@ -34,6 +34,9 @@ class FlxSoundFrontEnd : public rt::Object {
                    rt::Value onComplete);
     void pause();
     void resume();
+    // The window's focus: only the sounds the loss paused play again on the gain.
+    void onFocusLost();
+    void onFocus();
     // Drops the sounds of the state that ends; the music too when it is not persistent or when forced.
     void destroySounds(bool forceDestroy);
     void update(double elapsed);
