@@ -4,6 +4,8 @@
 #include "engine/audio/FlxSoundGroup.h"
 #include "engine/audio/FlxSoundList.h"
 
+#include <functional>
+
 // FlxG.sound: music, one-shot sounds, groups, master volume and mute.
 class FlxSoundFrontEnd : public rt::Object {
     RT_CLASS(FlxSoundFrontEnd)
@@ -47,6 +49,8 @@ class FlxSoundFrontEnd : public rt::Object {
 
   private:
     void applyGains();
+    // The music, then the listed sounds.
+    void forEachSound(const std::function<void(FlxSound&)>& fn);
     std::unique_ptr<AudioDevice> device_;
     rt::Ref<FlxSound> music_;
     double volume_ = 1;
