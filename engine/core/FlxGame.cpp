@@ -223,5 +223,6 @@ RT_REFLECT(FlxGame, "FlxGame", "flixel.FlxGame") {
     b.field("state", &FlxGame::state)
         .field("ticks", &FlxGame::ticks)
         .field("overlays", &FlxGame::overlays)
-        .property("currentFps", &FlxGame::get_currentFps);
+        .property("currentFps", &FlxGame::get_currentFps)
+        .method("focusChanged", &FlxGame::focusChanged);
 }
