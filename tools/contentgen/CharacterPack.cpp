@@ -71,9 +71,10 @@ void writeSheets(const PackWriter& out) {
 // The game-over body. The game-over screen builds it where the living character stood and pans to
 // the middle of its frame, so the frame keeps the living one's feet (mirrored, as every player
 // character is) and the body falls flat where it stood, ending in the frame's middle. The frame
-// grows, on the side the head falls to and downwards, as far as the lying body needs.
+// grows, beyond the feet and downwards, as far as the lying body needs.
 void writeDeadSheet(const PackWriter& out, const std::string& who, const Look& look, const Stage& st) {
-    const double lying = -1.45;
+    // Backwards, towards the screen's middle once mirrored: the player stands on the right.
+    const double lying = 1.45;
     struct Place {
         double footX, shiftX = 0, shiftY = 0;
     };
@@ -86,7 +87,7 @@ void writeDeadSheet(const PackWriter& out, const std::string& who, const Look& l
         Figure(c, look, st.scale).draw(p, at.footX, st.footY);
         cairo_restore(c.cr());
         if (spirit > 0) {
-            double k = st.scale, sx = ox + at.footX + at.shiftX - 170 * k,
+            double k = st.scale, sx = ox + at.footX + at.shiftX + 170 * k,
                    sy = oy + st.footY + at.shiftY - (120 + spirit * 60) * k;
             c.ellipse(sx, sy, 34 * k, 40 * k, palette::white.withAlpha(0.75), palette::blue.withAlpha(0.8),
                       4);
