@@ -24,9 +24,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <queue>
 #include <set>
 #include <string>
-#include <unordered_map>
+#include <tuple>
 #include <vector>
 
 // The song-playing state. Its statics are the hand-off record between the menus, the editors and
@@ -365,13 +366,27 @@ class PlayState : public MusicBeatState {
     // then; a hold's piece stretches its previous piece, which must not yet be on screen.
     static constexpr double buildAhead = 1000;
     static constexpr double spawnWindow = 1500;
-    // Builds, in time order, every planned note whose time is before `until` into unspawnNotes.
+    // Builds, in time order, every planned note whose time is before `until` into unspawnNotes; a
+    // hold's pieces are made as they come, after its head is built.
     void buildNotesBefore(double until);
+    NoteSchedule::Settings planSettings_;
     std::vector<NoteSchedule::Entry> plan_;
     std::vector<int32_t> planOrder_;
     size_t planNext_ = 0;
-    // A built note whose next entry is one of its hold's pieces, until that piece is built.
-    std::unordered_map<int32_t, rt::Ref<Note>> holdParents_;
+    // The next piece of each hold whose head is built, with the note it stretches; ordered as the
+    // whole chart's notes would be, by time, then chart order, then step.
+    struct HoldStep {
+        double strumTime;
+        int32_t head;
+        int64_t k;
+        rt::Ref<Note> prev;
+        bool operator>(const HoldStep& o) const {
+            return std::tie(strumTime, head, k) > std::tie(o.strumTime, o.head, o.k);
+        }
+    };
+    std::priority_queue<HoldStep, std::vector<HoldStep>, std::greater<>> holdSteps_;
+    int64_t piecesToCome_ = 0;
+    void queueHoldStep(int32_t head, int64_t from, rt::Ref<Note> prev);
     void countdownTick();
     void loadCountdown();
     void showCountdownImage(BitmapData& picture);
