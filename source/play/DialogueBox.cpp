@@ -36,25 +36,22 @@ rt::Ref<rt::Record> builtInSkin() {
         {{"addY", rt::Value(0)}, {"isPixel", rt::Value(false)}, {"canFlip", rt::Value(true)}});
 }
 
-// A whole number of the file; absent counts as 0.
-int32_t wholeOr0(const rt::Value& v) {
-    return v.isNumber() ? v.asInt() : 0;
-}
-
-// A time or scale of the settings line; absent or unreadable takes the old layout's value, since a
-// timer of no number would never fire and the dialogue would never close.
-double decimalOr(const rt::Value& v, double fallback) {
-    double d = v.isNumber() ? v.asFloat() : NAN;
-    return std::isfinite(d) ? d : fallback;
-}
-
-// A step count of a fade: one that is absent, unreadable or negative takes the old layout's count,
-// and a huge one is held at 10,000, so the fade and the box's closing always come to an end.
-int32_t fadeSteps(const rt::Value& v, int32_t fallback) {
-    constexpr int32_t most = 10000;
-    if (!v.isNumber() || !std::isfinite(v.asFloat()) || v.asFloat() < 0) return fallback;
-    return v.asFloat() > most ? most : v.asInt();
-}
+using Range = DialogueFileValues::Range;
+// What each number of a dialogue file may be. Times are seconds, fade counts steps of a fade
+// (0 would be a timer that never stops), line delays and durations steps of the writing speed.
+namespace ranges {
+constexpr Range backgroundA{"backgroundColorA", 0, 255, 0}, backgroundR{"backgroundColorR", 0, 255, 0},
+    backgroundG{"backgroundColorG", 0, 255, 0}, backgroundB{"backgroundColorB", 0, 255, 0},
+    boxVolume{"musicVolume", 0, 100, 0}, characterScale{"characterScale", 0, 10, 1},
+    fadeInTime{"fadeInTime", 0, 10, 0.83}, fadeInLoop{"fadeInLoop", 1, 100, 5},
+    fadeOutTime{"fadeOutTime", 0, 10, 0.2}, fadeOutLoop{"fadeOutLoop", 1, 100, 5},
+    bgFIT{"bgFIT", 0, 10, 0.08}, bfFIL{"bfFIL", 1, 100, 4};
+constexpr Range fontScale{"fontscale", 1, 512, 32}, lineVolume{"musicVolume", 0, 100, 0},
+    shakeAmount{"shakeAmount", 0, 1, 0}, shakeDuration{"shakeDuration", 0, 1000, 0},
+    shakeDelay{"shakeDelay", 0, 1000, 0}, flashDuration{"flashDuration", 0, 1000, 0},
+    flashDelay{"flashDelay", 0, 1000, 0}, writingSpeed{"writingSpeed", 0, 1, 0},
+    skipAfter{"skipAfter", 0, 1000, 0};
+} // namespace ranges
 
 std::string name(const rt::Value& v) {
     return v.toString();
@@ -85,7 +82,7 @@ void reportOnce(const std::string& what) {
 } // namespace
 
 // The flag is not read.
-DialogueBox::DialogueBox(bool, const std::string& text) {
+DialogueBox::DialogueBox(bool, const std::string& text, std::string file) : file_(std::move(file)) {
     std::string firstLine = text.substr(0, text.find('\n'));
     if (firstLine == SetupRules::missingDialogue) {
         empty_ = true;
@@ -165,20 +162,21 @@ rt::Array* DialogueBox::lines() const {
 void DialogueBox::setUp() {
     rt::Value defines = dialogueFile->get("defines");
     auto field = [&](const char* key) { return recordField(defines, key); };
-    bgALPHA = wholeOr0(field("backgroundColorA"));
-    bgRED = wholeOr0(field("backgroundColorR"));
-    bgGREEN = wholeOr0(field("backgroundColorG"));
-    bgBLUE = wholeOr0(field("backgroundColorB"));
+    auto number = [&](const Range& range) { return DialogueFileValues::inRange(defines, range, file_); };
+    bgALPHA = int32_t(number(ranges::backgroundA));
+    bgRED = int32_t(number(ranges::backgroundR));
+    bgGREEN = int32_t(number(ranges::backgroundG));
+    bgBLUE = int32_t(number(ranges::backgroundB));
     curMusic = name(field("musicName"));
-    curVolume = wholeOr0(field("musicVolume"));
-    charScale = decimalOr(field("characterScale"), 1.0);
+    curVolume = int32_t(number(ranges::boxVolume));
+    charScale = number(ranges::characterScale);
     curBox = name(field("dialogueBox"));
-    fadeInTime = decimalOr(field("fadeInTime"), 0.83);
-    fadeInLoop = fadeSteps(field("fadeInLoop"), 5);
-    fadeOutTime = decimalOr(field("fadeOutTime"), 0.2);
-    fadeOutLoop = fadeSteps(field("fadeOutLoop"), 5);
-    bgFIT = decimalOr(field("bgFIT"), 0.08);
-    bgFIL = fadeSteps(field("bfFIL"), 4);
+    fadeInTime = number(ranges::fadeInTime);
+    fadeInLoop = int32_t(number(ranges::fadeInLoop));
+    fadeOutTime = number(ranges::fadeOutTime);
+    fadeOutLoop = int32_t(number(ranges::fadeOutLoop));
+    bgFIT = number(ranges::bgFIT);
+    bgFIL = int32_t(number(ranges::bfFIL));
     handSprite = name(field("textboxSprite"));
     clickSound = name(field("acceptSound"));
     rt::Array* all = lines();
@@ -189,18 +187,19 @@ void DialogueBox::cleanDialog() {
     oldCharacter = curCharacter;
     rt::Value line = lines() ? lines()->at(0) : rt::Value();
     auto field = [&](const char* key) { return recordField(line, key); };
+    auto number = [&](const Range& range) { return DialogueFileValues::inRange(line, range, file_); };
     curCharacter = name(field("speaker"));
     curEmotion = name(field("emotion"));
     curFont = name(field("fontname"));
-    curFontScale = wholeOr0(field("fontscale"));
-    curVolume = wholeOr0(field("musicVolume"));
-    curShake = decimalOr(field("shakeAmount"), 0);
-    curShakeTime = wholeOr0(field("shakeDuration"));
-    curShakeDelay = wholeOr0(field("shakeDelay"));
-    curFlashTime = wholeOr0(field("flashDuration"));
-    curFlashDelay = wholeOr0(field("flashDelay"));
+    curFontScale = int32_t(number(ranges::fontScale));
+    curVolume = int32_t(number(ranges::lineVolume));
+    curShake = number(ranges::shakeAmount);
+    curShakeTime = int32_t(number(ranges::shakeDuration));
+    curShakeDelay = int32_t(number(ranges::shakeDelay));
+    curFlashTime = int32_t(number(ranges::flashDuration));
+    curFlashDelay = int32_t(number(ranges::flashDelay));
     // An unreadable speed types the whole line at once.
-    curSpeed = decimalOr(field("writingSpeed"), 0);
+    curSpeed = number(ranges::writingSpeed);
     curFlip = field("flipSides").truthy();
     oldBox = curBox;
     curBox = name(field("dialogueBox"));
@@ -208,7 +207,7 @@ void DialogueBox::cleanDialog() {
     dialogueColor = field("textColor");
     shadowColor = field("textShadowColor");
     portraitColor = field("portraitColor");
-    timeCut = wholeOr0(field("skipAfter"));
+    timeCut = int32_t(number(ranges::skipAfter));
 }
 
 void DialogueBox::startDialogue() {

@@ -21,4 +21,15 @@ class DialogueFileValues {
     static rt::Value colour(const std::optional<std::string>& text);
     // True exactly for "true".
     static rt::Value flag(const std::optional<std::string>& text);
+
+    // The numbers a box takes from its file: each has a range, and a value outside it (or not a
+    // number) would stall the box for ever or hide it, so it takes the fallback.
+    struct Range {
+        const char* key;
+        double low, high, fallback;
+    };
+    // The number the record holds under range.key when it lies in the range; otherwise the
+    // fallback, with one log line naming the file (null, an absent or unreadable whole number,
+    // takes it quietly).
+    static double inRange(const rt::Value& record, const Range& range, const std::string& file);
 };

@@ -17,17 +17,20 @@
 #include "source/play/HealthIcon.h"
 #include "source/play/Note.h"
 #include "source/play/NoteSchedule.h"
+#include "source/play/ScriptCost.h"
 #include "source/play/SetupRules.h"
 #include "source/play/TypedRef.h"
 #include "source/rules/MusicBeatState.h"
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <queue>
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 // The song-playing state. Its statics are the hand-off record between the menus, the editors and
@@ -259,6 +262,9 @@ class PlayState : public MusicBeatState {
     void setAllHaxeVar(const std::string& variable, const rt::Value& value);
     // Drops the scripts and the box's callback, which hold the play state.
     void destroy() override;
+    // What a script's destroy() does: the play state while it is the game's state stays (one line
+    // naming the script; destroying it would leave a frozen screen), any other is destroyed.
+    void destroyFromScript();
     // A character by name, else the strum arrow at the index the name reads as; null past the end.
     rt::Value getHaxeActor(const std::string& name);
     rt::Value instanceExClass(const std::string& className, const std::vector<rt::Value>& args);
@@ -309,9 +315,10 @@ class PlayState : public MusicBeatState {
     void readModifiers();
     void setKeySchemes();
     void makeSplashes();
-    std::string findDialogue();
+    // The dialogue file of the song and mood, and its text (the missing-file message without one).
+    std::pair<std::string, std::string> findDialogue();
     void buildCharacters();
-    void buildDialogueBox(const std::string& dialogue);
+    void buildDialogueBox(const std::string& dialogue, const std::string& file);
     void runStageScript();
     void startIntro();
 
@@ -356,6 +363,17 @@ class PlayState : public MusicBeatState {
     void bindScriptInterface(script::Interp& in, const std::string& path);
     void fadeCover(FlxTimer& timer, FlxSprite& cover, FlxBasic* box, bool start);
     std::set<std::string> unknownScripts_;
+    // Each loaded script's file by name, the file whose call is running (empty between calls), and
+    // what their calls cost a frame.
+    std::map<std::string, std::string> scriptFiles_;
+    std::string runningScript_;
+    ScriptCost scriptCost_;
+    // A cutscene script that started nothing: after cutsceneIdleLimit seconds with no timer, tween,
+    // sound or box of it pending, one line names it and the countdown starts.
+    static constexpr double cutsceneIdleLimit = 30;
+    bool awaitingCutscene_ = false;
+    double cutsceneIdle_ = 0;
+    void watchCutscene(double elapsed);
     // Played without an instrumental: the song ends on the musical clock after its last note.
     bool silent_ = false;
     double silentLength_ = 0;
