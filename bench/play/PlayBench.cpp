@@ -22,10 +22,18 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 
 namespace {
 
 constexpr double frameS = 1.0 / 60;
+
+// The heap with the blocks too large for it, which malloc maps on their own (a plan of millions of
+// notes is one such block).
+double heldMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
 
 double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -40,7 +48,7 @@ struct Result {
     double endWorstMs = 0; // from the song's end through the results screen's first two seconds
     double leaveMs = 0;    // the frame that switches away and frees the play state
     double rssAt1s = 0, rssBeforeEnd = 0;
-    double peakHeapMb = 0; // the most heap held over the state's start, at any frame of the song
+    double peakHeapMb = 0; // the most memory allocated over the state's start, at any frame of the song
     int misses = 0;
 };
 
@@ -48,6 +56,7 @@ Result play(const rt::Value& chart) {
     PlayState::SONG = chart;
     Result r;
     const double heapBefore = Resident::heapMegabytes();
+    const double heldBefore = heldMegabytes();
     auto start = std::chrono::steady_clock::now();
     // Only the game holds the state, so the switch at the song's end frees it as in play.
     rt::Ref<FlxGame> game;
@@ -60,7 +69,7 @@ Result play(const rt::Value& chart) {
     game->step(frameS);
     r.buildMs = msSince(start);
     r.builtHeapMb = Resident::heapMegabytes() - heapBefore;
-    r.peakHeapMb = r.builtHeapMb;
+    r.peakHeapMb = heldMegabytes() - heldBefore;
     r.notes = state->notesToCome();
     int steady = 0;
     bool left = false;
@@ -68,7 +77,7 @@ Result play(const rt::Value& chart) {
         auto t = std::chrono::steady_clock::now();
         game->step(frameS);
         double ms = msSince(t);
-        if (!left) r.peakHeapMb = std::max(r.peakHeapMb, Resident::heapMegabytes() - heapBefore);
+        if (!left) r.peakHeapMb = std::max(r.peakHeapMb, heldMegabytes() - heldBefore);
         if (!left && FlxG::state != state) {
             left = true;
             r.leaveMs = ms;
@@ -148,7 +157,7 @@ int main() {
                 "frame that frees the play state; resident: growth over the steady frames\n");
     std::printf("100,000 notes hold %.2f KB a note of heap once built (beside the empty chart)\n",
                 (huge.builtHeapMb - empty.builtHeapMb) * 1024 / huge.notes);
-    std::printf("100,000 holds of 10 s each hold at most %+.1f MB of heap over the state's start "
+    std::printf("100,000 holds of 10 s each hold at most %+.1f MB allocated over the state's start "
                 "(goal: under %+.0f MB)\n",
                 holds.peakHeapMb, holdGoalMb);
     return 0;

@@ -293,6 +293,9 @@ class PlayState : public MusicBeatState {
     void startCountdown();
     void videoIntro(const rt::Value& video);
     void startSong();
+    // A song's instrumental or voices, or null (one log line with the reason, then `without`) when
+    // the file is missing, cannot be decoded or holds no sound: the song plays on silent.
+    static rt::Ref<Sound> songTrack(const std::string& path, const std::string& without);
     void resyncVocals();
     void update(double elapsed) override;
     // Keeps an automatically hit receptor lit for the length of the note's hold.

@@ -48,14 +48,10 @@ void PlayState::generateSong(const rt::Value&) {
     std::string stressVoices = "assets/music/" + curSong + "Shit_Voices.ogg";
     if (RuleFlags::option("stressTankmen") && QTBAssets::exists(stressVoices)) voices = stressVoices;
     vocals = rt::make<FlxSound>();
-    if (recordField(SONG, "needsVoices").truthy()) {
-        // Read through the file facade like every other content file; a song without its voices
-        // file plays on with a silent track whose time stays 0.
-        if (QTBAssets::exists(voices))
-            vocals->loadEmbedded(rt::Value(QTBAssets::getSound(voices)), false, false, rt::Value());
-        else
-            RT_LOG(voices + " doesn't exist; playing without voices");
-    }
+    // Voices missing or undecodable play on as a silent track whose time stays 0, as the music does.
+    if (recordField(SONG, "needsVoices").truthy())
+        if (rt::Ref<Sound> track = songTrack(voices, "playing without voices"))
+            vocals->loadEmbedded(rt::Value(track), false, false, rt::Value());
     FlxG::sound->list->add(vocals.get());
 
     notes = rt::make<FlxTypedGroup>();
