@@ -37,21 +37,6 @@ rt::Ref<rt::Record> builtInSkin() {
 }
 
 using Range = DialogueFileValues::Range;
-// What each number of a dialogue file may be. Times are seconds, fade counts steps of a fade
-// (0 would be a timer that never stops), line delays and durations steps of the writing speed.
-namespace ranges {
-constexpr Range backgroundA{"backgroundColorA", 0, 255, 0}, backgroundR{"backgroundColorR", 0, 255, 0},
-    backgroundG{"backgroundColorG", 0, 255, 0}, backgroundB{"backgroundColorB", 0, 255, 0},
-    boxVolume{"musicVolume", 0, 100, 0}, characterScale{"characterScale", 0, 10, 1},
-    fadeInTime{"fadeInTime", 0, 10, 0.83}, fadeInLoop{"fadeInLoop", 1, 100, 5},
-    fadeOutTime{"fadeOutTime", 0, 10, 0.2}, fadeOutLoop{"fadeOutLoop", 1, 100, 5},
-    bgFIT{"bgFIT", 0, 10, 0.08}, bfFIL{"bfFIL", 1, 100, 4};
-constexpr Range fontScale{"fontscale", 1, 512, 32}, lineVolume{"musicVolume", 0, 100, 0},
-    shakeAmount{"shakeAmount", 0, 1, 0}, shakeDuration{"shakeDuration", 0, 1000, 0},
-    shakeDelay{"shakeDelay", 0, 1000, 0}, flashDuration{"flashDuration", 0, 1000, 0},
-    flashDelay{"flashDelay", 0, 1000, 0}, writingSpeed{"writingSpeed", 0, 1, 0},
-    skipAfter{"skipAfter", 0, 1000, 0};
-} // namespace ranges
 
 std::string name(const rt::Value& v) {
     return v.toString();
@@ -163,20 +148,20 @@ void DialogueBox::setUp() {
     rt::Value defines = dialogueFile->get("defines");
     auto field = [&](const char* key) { return recordField(defines, key); };
     auto number = [&](const Range& range) { return DialogueFileValues::inRange(defines, range, file_); };
-    bgALPHA = int32_t(number(ranges::backgroundA));
-    bgRED = int32_t(number(ranges::backgroundR));
-    bgGREEN = int32_t(number(ranges::backgroundG));
-    bgBLUE = int32_t(number(ranges::backgroundB));
+    bgALPHA = int32_t(number(DialogueRanges::backgroundA));
+    bgRED = int32_t(number(DialogueRanges::backgroundR));
+    bgGREEN = int32_t(number(DialogueRanges::backgroundG));
+    bgBLUE = int32_t(number(DialogueRanges::backgroundB));
     curMusic = name(field("musicName"));
-    curVolume = int32_t(number(ranges::boxVolume));
-    charScale = number(ranges::characterScale);
+    curVolume = int32_t(number(DialogueRanges::boxVolume));
+    charScale = number(DialogueRanges::characterScale);
     curBox = name(field("dialogueBox"));
-    fadeInTime = number(ranges::fadeInTime);
-    fadeInLoop = int32_t(number(ranges::fadeInLoop));
-    fadeOutTime = number(ranges::fadeOutTime);
-    fadeOutLoop = int32_t(number(ranges::fadeOutLoop));
-    bgFIT = number(ranges::bgFIT);
-    bgFIL = int32_t(number(ranges::bfFIL));
+    fadeInTime = number(DialogueRanges::fadeInTime);
+    fadeInLoop = int32_t(number(DialogueRanges::fadeInLoop));
+    fadeOutTime = number(DialogueRanges::fadeOutTime);
+    fadeOutLoop = int32_t(number(DialogueRanges::fadeOutLoop));
+    bgFIT = number(DialogueRanges::bgFIT);
+    bgFIL = int32_t(number(DialogueRanges::bfFIL));
     handSprite = name(field("textboxSprite"));
     clickSound = name(field("acceptSound"));
     rt::Array* all = lines();
@@ -191,15 +176,15 @@ void DialogueBox::cleanDialog() {
     curCharacter = name(field("speaker"));
     curEmotion = name(field("emotion"));
     curFont = name(field("fontname"));
-    curFontScale = int32_t(number(ranges::fontScale));
-    curVolume = int32_t(number(ranges::lineVolume));
-    curShake = number(ranges::shakeAmount);
-    curShakeTime = int32_t(number(ranges::shakeDuration));
-    curShakeDelay = int32_t(number(ranges::shakeDelay));
-    curFlashTime = int32_t(number(ranges::flashDuration));
-    curFlashDelay = int32_t(number(ranges::flashDelay));
+    curFontScale = int32_t(number(DialogueRanges::fontScale));
+    curVolume = int32_t(number(DialogueRanges::lineVolume));
+    curShake = number(DialogueRanges::shakeAmount);
+    curShakeTime = int32_t(number(DialogueRanges::shakeDuration));
+    curShakeDelay = int32_t(number(DialogueRanges::shakeDelay));
+    curFlashTime = int32_t(number(DialogueRanges::flashDuration));
+    curFlashDelay = int32_t(number(DialogueRanges::flashDelay));
     // An unreadable speed types the whole line at once.
-    curSpeed = number(ranges::writingSpeed);
+    curSpeed = number(DialogueRanges::writingSpeed);
     curFlip = field("flipSides").truthy();
     oldBox = curBox;
     curBox = name(field("dialogueBox"));
@@ -207,7 +192,7 @@ void DialogueBox::cleanDialog() {
     dialogueColor = field("textColor");
     shadowColor = field("textShadowColor");
     portraitColor = field("portraitColor");
-    timeCut = int32_t(number(ranges::skipAfter));
+    timeCut = int32_t(number(DialogueRanges::skipAfter));
 }
 
 void DialogueBox::startDialogue() {
