@@ -1,8 +1,11 @@
 #include "source/play/CharacterJson.h"
 
+#include "engine/render/ImageLimits.h"
 #include "runtime/Array.h"
 #include "runtime/Error.h"
 #include "runtime/Record.h"
+#include "source/core/Bytes.h"
+#include "source/core/QTBAssets.h"
 
 #include <algorithm>
 #include <functional>
@@ -130,4 +133,16 @@ void CharacterJson::check(const rt::Value& definition, const std::string& text, 
         checker.keys(*death, deathKeys(), "death: ", 1);
         checker.animations(*death, "death: ", named);
     }
+}
+
+std::optional<std::string> CharacterJson::undecodableSheet(const std::string& png) {
+    if (!QTBAssets::exists(png)) return std::nullopt;
+    try {
+        rt::Ref<Bytes> bytes = QTBAssets::getBytes(png);
+        ImageLimits::checkPngHeader(reinterpret_cast<const uint8_t*>(bytes->data.data()), bytes->data.size(),
+                                    png);
+    } catch (const rt::Error& e) {
+        return std::string(e.what());
+    }
+    return std::nullopt;
 }

@@ -57,6 +57,9 @@ SectionCamera::Singer singerOf(const Character& c) {
 } // namespace
 
 void PlayState::update(double elapsed) {
+    // The frame before this one ends here, with every call of its scripts counted.
+    scriptCost_.endFrame(elapsed);
+    watchCutscene(elapsed);
     perfectModeOld = false;
     if (strumLine) oldStrumlineX = strumLine->x;
     syncScripts(elapsed);
