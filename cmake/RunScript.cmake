@@ -4,6 +4,8 @@
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
 if(SCRATCH OR PACK)
+  # A run may have left a folder read-only on purpose.
+  execute_process(COMMAND chmod -R u+w ${WORKDIR} ERROR_QUIET)
   file(REMOVE_RECURSE ${WORKDIR})
   file(MAKE_DIRECTORY ${WORKDIR})
 endif()

@@ -328,7 +328,9 @@ void JsonReader::skipSpace() {
 }
 
 void JsonReader::unexpected(const char* expected) const {
-    fail(end_, std::string("Unexpected end of file. Expected ") + expected);
+    // A text cut off after its last line break ends on that line, not on an empty one after it.
+    const char* at = end_ != begin_ && end_[-1] == '\n' ? end_ - 1 : end_;
+    fail(at, std::string("Unexpected end of file. Expected ") + expected);
 }
 
 void JsonReader::fail(const char* at, const std::string& description) const {
@@ -336,8 +338,8 @@ void JsonReader::fail(const char* at, const std::string& description) const {
     const char* lineStart = at;
     while (lineStart != begin_ && lineStart[-1] != '\n')
         --lineStart;
-    throw Error(source_ + ":" + std::to_string(line) + ":" + std::to_string(at - lineStart + 1) + ": " +
-                description);
+    throw Error(source_ + " on line " + std::to_string(line) + ": " + description + " (column " +
+                std::to_string(at - lineStart + 1) + ")");
 }
 
 std::string JsonReader::symbolAt(const char* at) const {

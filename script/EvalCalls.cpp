@@ -32,22 +32,30 @@ class ArgList {
             return;
         }
         data_ = reinterpret_cast<Value*>(small_);
-        for (size_t i = 0; i < n_; ++i) {
-            new (data_ + i) Value(nodes[i]->eval(f));
-            built_ = i + 1;
+        // A throwing argument ends the constructor, so the destructor will not run: undo here.
+        try {
+            for (size_t i = 0; i < n_; ++i) {
+                new (data_ + i) Value(nodes[i]->eval(f));
+                built_ = i + 1;
+            }
+        } catch (...) {
+            destroyBuilt();
+            throw;
         }
     }
     ArgList(const ArgList&) = delete;
     ArgList& operator=(const ArgList&) = delete;
-    ~ArgList() {
-        for (size_t i = 0; i < built_; ++i)
-            data_[i].~Value();
-    }
+    ~ArgList() { destroyBuilt(); }
     const Value* data() const { return data_; }
     size_t size() const { return n_; }
     rt::Args args() const { return rt::Args(data_, n_); }
 
   private:
+    void destroyBuilt() noexcept {
+        for (size_t i = 0; i < built_; ++i)
+            data_[i].~Value();
+        built_ = 0;
+    }
     static constexpr size_t kSmall = 4;
     alignas(Value) unsigned char small_[sizeof(Value) * kSmall];
     std::unique_ptr<Value[]> big_;

@@ -203,10 +203,7 @@ Value LogicalNode::eval(Frame& f) const {
 
 Value IntervalNode::eval(Frame& f) const {
     int32_t a = from->eval(f).asInt(), b = to->eval(f).asInt();
-    std::vector<Value> items;
-    for (int32_t i = a; i < b; ++i)
-        items.emplace_back(i);
-    return Value(rt::make<ValueIterator>(std::move(items)));
+    return Value(rt::make<ValueIterator>(a, b));
 }
 
 Value resolveTypeName(Frame& f, const std::string& name) {

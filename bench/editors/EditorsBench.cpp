@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -67,7 +68,10 @@ std::string chart(int notes) {
 void songWizard(const fs::path& picks) {
     for (const char* name : {"easy.json", "normal.json", "hard.json"})
         std::ofstream(picks / name) << chart(12000);
-    std::string audio(10 * 1024 * 1024, '\x5a');
+    // Real Ogg Vorbis at the front, as Finish checks, grown to 10 MB with bytes after its last page.
+    std::ifstream song("assets/music/overdrive_Inst.ogg", std::ios::binary);
+    std::string audio((std::istreambuf_iterator<char>(song)), std::istreambuf_iterator<char>());
+    audio.resize(10 * 1024 * 1024, '\x5a');
     std::ofstream(picks / "inst.ogg", std::ios::binary) << audio;
     std::ofstream(picks / "voices.ogg", std::ios::binary) << audio;
 

@@ -97,7 +97,7 @@ void weekRewrite() {
     for (int i = weeks - 1; i >= 0; --i)
         reversed.push_back(i);
     start = Clock::now();
-    bool saved = ListRewrite::weeks(reversed);
+    bool saved = !ListRewrite::weeks(reversed);
     double rewriteMs = msSince(start);
     std::printf("%d weeks with %zu KB of art each: the rewrite %s %.1f ms; reading and writing the same "
                 "bytes once %.1f ms\n",

@@ -9,4 +9,7 @@ constexpr double musicSeconds = 69.5;
 // count notes spread evenly from the second second to two seconds before the music ends, over
 // all eight columns of both sides, no holds.
 rt::Value dense(int count, double seconds);
+// count holds of holdMs each, one every gapMs from the second second on, over all eight columns;
+// the chart may run far past the music, which ends the song.
+rt::Value holds(int count, double holdMs, double gapMs);
 } // namespace ChartMaker

@@ -66,6 +66,17 @@ FlxSound* FlxSound::resume() {
     return this;
 }
 
+void FlxSound::onFocusLost() {
+    focusPaused_ = get_playing();
+    if (focusPaused_) pause();
+}
+
+void FlxSound::onFocus() {
+    // A sound paused by hand while the window was away stays paused.
+    if (focusPaused_ && paused_) resume();
+    focusPaused_ = false;
+}
+
 FlxSound* FlxSound::stop() {
     if (voice_) {
         voice_->pause();

@@ -29,6 +29,9 @@ class FlxSound : public rt::Object {
     FlxSound* pause();
     FlxSound* resume();
     FlxSound* stop();
+    // The window's focus: losing it pauses the sound; gaining it resumes only what the loss paused.
+    void onFocusLost();
+    void onFocus();
     FlxSound* fadeIn(double duration, double from, double to, rt::Value onComplete);
     FlxSound* fadeOut(double duration, double to, rt::Value onComplete);
 
@@ -67,6 +70,7 @@ class FlxSound : public rt::Object {
     bool looped_ = false;
     bool paused_ = false;
     bool started_ = false;
+    bool focusPaused_ = false;
     int64_t loopsSeen_ = 0;
     Fade fade_;
 };

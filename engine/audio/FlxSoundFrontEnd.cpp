@@ -73,16 +73,26 @@ FlxSound* FlxSoundFrontEnd::play(rt::Value sound, double volume, bool looped, Fl
     return load(sound, volume, looped, group, autoDestroy, true, rt::Value(), onComplete, rt::Value());
 }
 
-void FlxSoundFrontEnd::pause() {
-    if (music_) music_->pause();
+void FlxSoundFrontEnd::forEachSound(const std::function<void(FlxSound&)>& fn) {
+    if (music_) fn(*music_);
     for (auto* s : list->members())
-        s->pause();
+        fn(*s);
+}
+
+void FlxSoundFrontEnd::pause() {
+    forEachSound([](FlxSound& s) { s.pause(); });
 }
 
 void FlxSoundFrontEnd::resume() {
-    if (music_) music_->resume();
-    for (auto* s : list->members())
-        s->resume();
+    forEachSound([](FlxSound& s) { s.resume(); });
+}
+
+void FlxSoundFrontEnd::onFocusLost() {
+    forEachSound([](FlxSound& s) { s.onFocusLost(); });
+}
+
+void FlxSoundFrontEnd::onFocus() {
+    forEachSound([](FlxSound& s) { s.onFocus(); });
 }
 
 void FlxSoundFrontEnd::destroySounds(bool forceDestroy) {

@@ -4,6 +4,8 @@
 #include "engine/audio/FlxSoundGroup.h"
 #include "engine/audio/FlxSoundList.h"
 
+#include <functional>
+
 // FlxG.sound: music, one-shot sounds, groups, master volume and mute.
 class FlxSoundFrontEnd : public rt::Object {
     RT_CLASS(FlxSoundFrontEnd)
@@ -34,6 +36,9 @@ class FlxSoundFrontEnd : public rt::Object {
                    rt::Value onComplete);
     void pause();
     void resume();
+    // The window's focus: only the sounds the loss paused play again on the gain.
+    void onFocusLost();
+    void onFocus();
     // Drops the sounds of the state that ends; the music too when it is not persistent or when forced.
     void destroySounds(bool forceDestroy);
     void update(double elapsed);
@@ -44,6 +49,8 @@ class FlxSoundFrontEnd : public rt::Object {
 
   private:
     void applyGains();
+    // The music, then the listed sounds.
+    void forEachSound(const std::function<void(FlxSound&)>& fn);
     std::unique_ptr<AudioDevice> device_;
     rt::Ref<FlxSound> music_;
     double volume_ = 1;

@@ -130,20 +130,30 @@ void FlxGame::draw(bool present) {
     screen_.clear();
 }
 
+void FlxGame::focusChanged(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    // With autoPause the game and its sounds stop while the window is in the background; the gain
+    // resumes what the loss paused even if autoPause was turned off in between.
+    if (FlxG::sound && focused)
+        FlxG::sound->onFocus();
+    else if (FlxG::sound && FlxG::autoPause)
+        FlxG::sound->onFocusLost();
+    if (!state) return;
+    if (focused)
+        state->onFocus();
+    else
+        state->onFocusLost();
+}
+
 void FlxGame::pollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) requestQuit(0);
         if (e.type == SDL_WINDOWEVENT) {
-            // With autoPause the game and its sounds stop while the window is in the background.
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                focused_ = false;
-                if (FlxG::autoPause && FlxG::sound) FlxG::sound->pause();
-                if (state) state->onFocusLost();
-            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                focused_ = true;
-                if (FlxG::autoPause && FlxG::sound) FlxG::sound->resume();
-                if (state) state->onFocus();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                focusChanged(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
             } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && state) {
                 state->onResize(e.window.data1, e.window.data2);
             }
@@ -221,5 +231,6 @@ RT_REFLECT(FlxGame, "FlxGame", "flixel.FlxGame") {
     b.field("state", &FlxGame::state)
         .field("ticks", &FlxGame::ticks)
         .field("overlays", &FlxGame::overlays)
-        .property("currentFps", &FlxGame::get_currentFps);
+        .property("currentFps", &FlxGame::get_currentFps)
+        .method("focusChanged", &FlxGame::focusChanged);
 }

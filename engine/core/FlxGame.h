@@ -36,6 +36,8 @@ class FlxGame : public rt::Object {
     // Draws the current frame; without present the picture stays in the back buffer to be read.
     void draw(bool present = true);
     void resetState();
+    // The window lost or regained the keyboard focus (repeats of the same are ignored).
+    void focusChanged(bool focused);
     // Drawn above every camera in game pixels, unaffected by state switches: the frame counter
     // ("FPS: " and the rate) and whatever the game adds (its memory counter).
     rt::Ref<FlxTypedGroup> overlays;

@@ -44,18 +44,25 @@ void Transition::build() {
         uint32_t solid = uint32_t(data_->color) | 0xFF000000u, clear = uint32_t(data_->color) & 0xFFFFFFu;
         int32_t w = std::clamp(rt::floatToInt(r.width), 0, BitmapData::maxSide),
                 h = std::clamp(rt::floatToInt(r.height), 0, BitmapData::maxSide);
+        // One pixel across the sweep (one pixel at all for a plain block), stretched over the
+        // region: the image stays in memory while its state lives.
         rt::Ref<BitmapData> art;
+        int32_t shownW = std::max(1, w), shownH = std::max(1, h);
         if (sweep && dir->y != 0) {
+            shownH *= 2;
             art = FlxGradient::createGradientBitmapData(
-                w, h * 2, {int32_t(solid), int32_t(solid), int32_t(clear)}, 1, dir->y > 0 ? 90 : 270);
+                1, shownH, {int32_t(solid), int32_t(solid), int32_t(clear)}, 1, dir->y > 0 ? 90 : 270);
         } else if (sweep) {
+            shownW *= 2;
             art = FlxGradient::createGradientBitmapData(
-                w * 2, h, {int32_t(solid), int32_t(solid), int32_t(clear)}, 1, dir->x > 0 ? 0 : 180);
+                shownW, 1, {int32_t(solid), int32_t(solid), int32_t(clear)}, 1, dir->x > 0 ? 0 : 180);
         } else {
-            art = rt::make<BitmapData>(std::max(1, w), std::max(1, h), true, int32_t(solid));
+            art = rt::make<BitmapData>(1, 1, true, int32_t(solid));
         }
         fade_ = rt::make<FlxSprite>(r.x, r.y);
         fade_->loadGraphic(rt::Value(art), false, 0, 0, true);
+        fade_->setGraphicSize(shownW, shownH);
+        fade_->updateHitbox();
         fade_->scrollFactor->set(0, 0);
         add(fade_.get());
     }

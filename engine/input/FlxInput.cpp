@@ -1,29 +1,26 @@
 #include "engine/input/FlxInput.h"
 
+// A second down while held (a stick that stays past its threshold) is no new press.
 void FlxInput::press() {
-    releasePending_ = false;
-    if (!pressed()) current_ = FlxInputState::JUST_PRESSED;
+    if (down_) return;
+    down_ = true;
+    pressedSince_ = true;
 }
 
 void FlxInput::release() {
-    // A press no frame has seen yet: let the next frame see it, release after that.
-    if (current_ == FlxInputState::JUST_PRESSED && last_ != FlxInputState::JUST_PRESSED) {
-        releasePending_ = true;
-        return;
-    }
-    if (pressed()) current_ = FlxInputState::JUST_RELEASED;
+    down_ = false;
 }
 
 void FlxInput::update() {
-    if (releasePending_ && last_ == FlxInputState::JUST_PRESSED) {
-        releasePending_ = false;
+    if (pressedSince_)
+        current_ = FlxInputState::JUST_PRESSED;
+    else if (!down_ && pressed())
         current_ = FlxInputState::JUST_RELEASED;
-    } else if (last_ == FlxInputState::JUST_RELEASED && current_ == FlxInputState::JUST_RELEASED) {
-        current_ = FlxInputState::RELEASED;
-    } else if (last_ == FlxInputState::JUST_PRESSED && current_ == FlxInputState::JUST_PRESSED) {
+    else if (current_ == FlxInputState::JUST_PRESSED)
         current_ = FlxInputState::PRESSED;
-    }
-    last_ = current_;
+    else if (current_ == FlxInputState::JUST_RELEASED)
+        current_ = FlxInputState::RELEASED;
+    pressedSince_ = false;
 }
 
 bool FlxInput::check(int32_t status) const {

@@ -2,9 +2,10 @@
 
 #include "engine/input/FlxInputState.h"
 
-// One key or button. Events arrive between frames; update() at the start of a frame turns the
-// "just" states into lasting ones once a frame has seen them. A press and release that both
-// arrive before a frame sees the press still shows as pressed for one frame, then released.
+// One key or button. Events arrive between frames; update() at the start of a frame turns them
+// into the state that frame sees. A press since the last frame shows as just pressed even when it
+// was let go again before the frame (the release then shows in the frame after), so no press is
+// lost between two frames.
 class FlxInput {
   public:
     void press();
@@ -24,6 +25,6 @@ class FlxInput {
 
   private:
     int32_t current_ = FlxInputState::RELEASED;
-    int32_t last_ = FlxInputState::RELEASED;
-    bool releasePending_ = false;
+    bool down_ = false;         // as the last event left it
+    bool pressedSince_ = false; // a press arrived since the last update
 };

@@ -57,16 +57,16 @@ bool FlxKeyboard::handleEvent(const SDL_Event& e) {
         int32_t code = FlxKey::fromScancode(e.key.keysym.scancode);
         if (code < 0) return true;
         eventTicks_[size_t(code)] = e.key.timestamp;
-        if (e.type == SDL_KEYDOWN)
+        if (e.type == SDL_KEYDOWN) {
             keys_[size_t(code)].press();
-        else
+            arriving_.push_back({code, {}});
+        } else {
             keys_[size_t(code)].release();
+        }
         return true;
     }
     case SDL_TEXTINPUT: {
-        if (!textThisFrame_) text_.clear();
-        textThisFrame_ = true;
-        text_ += e.text.text;
+        arriving_.push_back({FlxKey::NONE, e.text.text});
         auto listeners = textListeners_;
         for (auto& l : listeners)
             rt::callValue(l, {rt::Value(std::string(e.text.text))});
@@ -88,8 +88,15 @@ void FlxKeyboard::update() {
     updateTicks_ = SDL_GetTicks();
     for (auto& k : keys_)
         k.update();
-    if (!textThisFrame_) text_.clear();
-    textThisFrame_ = false;
+    typed_.swap(arriving_);
+    arriving_.clear();
+}
+
+std::string FlxKeyboard::get_textInput() const {
+    std::string text;
+    for (const auto& t : typed_)
+        text += t.text;
+    return text;
 }
 
 // Also on a state switch: the input fields that listened belong to the state that ends.
@@ -97,7 +104,8 @@ void FlxKeyboard::reset() {
     for (auto& k : keys_)
         k.reset();
     eventTicks_.fill(0);
-    text_.clear();
+    typed_.clear();
+    arriving_.clear();
     textListeners_.clear();
 }
 

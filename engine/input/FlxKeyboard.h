@@ -11,6 +11,12 @@
 
 union SDL_Event;
 
+// A key that went down, or a piece of typed text (key NONE), as the platform sent it.
+struct TypedKey {
+    int32_t key = FlxKey::NONE;
+    std::string text;
+};
+
 // The keyboard by FlxKey code, plus the text typed for input fields.
 class FlxKeyboard : public FlxInputManager {
     RT_CLASS(FlxKeyboard)
@@ -42,7 +48,10 @@ class FlxKeyboard : public FlxInputManager {
     double eventAge(int32_t key) const;
 
     // Text typed since the last frame, as UTF-8; listeners get each piece as it arrives.
-    std::string get_textInput() const { return text_; }
+    std::string get_textInput() const;
+    // Every key press and piece of text since the last frame, in order: a text field takes each,
+    // where the per-frame key state shows several presses of one key as one.
+    const std::vector<TypedKey>& typed() const { return typed_; }
     void addTextListener(rt::Value fn);
     void removeTextListener(rt::Value fn);
 
@@ -60,7 +69,7 @@ class FlxKeyboard : public FlxInputManager {
     std::array<FlxInput, FlxKey::MAX_CODE + 1> keys_;
     std::array<uint32_t, FlxKey::MAX_CODE + 1> eventTicks_{}; // SDL event time, ms; 0 for none
     uint32_t updateTicks_ = 0;
-    std::string text_;
-    bool textThisFrame_ = false;
+    std::vector<TypedKey> typed_;    // what this frame sees
+    std::vector<TypedKey> arriving_; // since the last update
     std::vector<rt::Value> textListeners_;
 };

@@ -6,8 +6,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,13 +33,20 @@ std::string randomSuffix() {
     return out;
 }
 
-// Creates the temporary file; the kernel gives a new file the mode the umask allows.
+// Creates the temporary file, locked while it is written; the kernel gives a new file the mode
+// the umask allows.
 UniqueFd createTemporary(int folder, const std::string& name, std::string& temporary) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = name + "." + randomSuffix();
-        int fd =
-            openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return UniqueFd(fd);
+        UniqueFd fd(
+            openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (!fd.valid()) {
+            if (errno != EEXIST) return fd;
+            continue;
+        }
+        struct stat st;
+        // Another writer's sweep may have taken it between the open and the lock.
+        if (flock(fd.get(), LOCK_EX) == 0 && fstat(fd.get(), &st) == 0 && st.st_nlink > 0) return fd;
     }
     return UniqueFd();
 }
@@ -54,6 +62,8 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 } // namespace
+
+void (*AtomicFile::beforeRename)(const std::string& path) = nullptr;
 
 std::pair<std::string, std::string> AtomicFile::folderAndName(const std::string& path) {
     size_t slash = path.rfind('/');
@@ -76,6 +86,7 @@ void AtomicFile::writeAt(int folder, const std::string& name, std::string_view c
     if (replacing && S_ISDIR(old.st_mode)) throw rt::Error(path + ": is a folder, not a file");
     if (replacing && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode))
         throw rt::Error(path + ": is not a regular file");
+    removeStaleTemporariesAt(folder, name);
     std::string temporary;
     UniqueFd file = createTemporary(folder, name, temporary);
     if (!file.valid()) fail(path, "creating the temporary file");
@@ -90,7 +101,8 @@ void AtomicFile::writeAt(int folder, const std::string& name, std::string_view c
     if (replacing && S_ISREG(old.st_mode) && fchmod(file.get(), old.st_mode & 07777) != 0)
         abandon("keeping the mode");
     if (fsync(file.get()) != 0) abandon("flushing");
-    if (close(file.release()) != 0) abandon("closing");
+    // Closed only after the rename, so that the lock guards the temporary until it is gone.
+    if (beforeRename) beforeRename(path);
     if (renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) abandon("renaming into place");
     // The rename itself reaches the disk with the folder.
     fsync(folder);
@@ -107,7 +119,25 @@ bool AtomicFile::isTemporaryOf(const std::string& name, const std::string& entry
 
 void AtomicFile::removeStaleTemporaries(const std::string& path) {
     auto [folderPath, name] = folderAndName(path);
-    std::error_code ec;
-    for (auto& entry : std::filesystem::directory_iterator(folderPath, ec))
-        if (isTemporaryOf(name, entry.path().filename().string())) std::filesystem::remove(entry.path(), ec);
+    UniqueFd folder(open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.valid()) removeStaleTemporariesAt(folder.get(), name);
+}
+
+void AtomicFile::removeStaleTemporariesAt(int folder, const std::string& name) {
+    int copy = dup(folder);
+    DIR* listing = copy >= 0 ? fdopendir(copy) : nullptr;
+    if (!listing) {
+        if (copy >= 0) close(copy);
+        return;
+    }
+    while (dirent* entry = readdir(listing)) {
+        if (!isTemporaryOf(name, entry->d_name)) continue;
+        UniqueFd stale(openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat st;
+        // A temporary whose writer still runs holds the lock; a killed writer's lock went with it.
+        if (stale.valid() && fstat(stale.get(), &st) == 0 && S_ISREG(st.st_mode) &&
+            flock(stale.get(), LOCK_EX | LOCK_NB) == 0)
+            unlinkat(folder, entry->d_name, 0);
+    }
+    closedir(listing);
 }

@@ -11,6 +11,12 @@ std::unique_ptr<FileDialog>& current() {
 }
 } // namespace
 
+const FileDialog::Filter FileDialog::images{"Images", {"*.png"}};
+const FileDialog::Filter FileDialog::sounds{"Sounds", {"*.ogg"}};
+const FileDialog::Filter FileDialog::charts{"Charts", {"*.json"}};
+const FileDialog::Filter FileDialog::atlases{"Atlases", {"*.xml", "*.txt"}};
+const FileDialog::Filter FileDialog::imagesAndAtlases{"Images and atlases", {"*.png", "*.xml", "*.txt"}};
+
 FileDialog& FileDialog::instance() {
     auto& d = current();
     if (!d) {

@@ -11,10 +11,18 @@
 class FileDialog {
   public:
     using Callback = std::function<void(const std::vector<std::string>& paths)>;
+    // The kind of file a request asks for: the name the dialog shows and the name patterns it
+    // lists. No patterns: every file.
+    struct Filter {
+        std::string name;
+        std::vector<std::string> patterns;
+        bool operator==(const Filter&) const = default;
+    };
+    static const Filter images, sounds, charts, atlases, imagesAndAtlases;
     virtual ~FileDialog() = default;
 
-    virtual void openFile(const std::string& title, Callback done) = 0;
-    virtual void openFiles(const std::string& title, Callback done) = 0;
+    virtual void openFile(const std::string& title, const Filter& filter, Callback done) = 0;
+    virtual void openFiles(const std::string& title, const Filter& filter, Callback done) = 0;
     virtual void saveFile(const std::string& title, const std::string& suggestedName, Callback done) = 0;
 
     // Hands finished answers to their callbacks; main thread only.

@@ -3,18 +3,20 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/BeneathWalk.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <linux/openat2.h>
 #include <memory>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -105,7 +107,8 @@ std::string FileGate::read(const std::string& path) {
     UniqueFd file = openFile(path);
     struct stat st;
     std::string out;
-    if (fstat(file.get(), &st) == 0) out.reserve(size_t(st.st_size));
+    // The size is a hint only, and a sparse file's may be far more than memory holds.
+    if (fstat(file.get(), &st) == 0) out.reserve(size_t(std::min<off_t>(st.st_size, off_t(64) << 20)));
     char buffer[65536];
     for (;;) {
         ssize_t n = ::read(file.get(), buffer, sizeof buffer);
@@ -125,7 +128,15 @@ UniqueFd FileGate::openFolder(const std::string& path) {
     return openOrThrow(path, O_RDONLY | O_DIRECTORY);
 }
 
-void FileGate::write(const std::string& path, std::string_view bytes) {
+namespace {
+
+struct Target {
+    UniqueFd folder;
+    std::string name;
+};
+
+// The folder and name that a write of path replaces, links to files inside followed.
+Target writeTarget(const std::string& path) {
     if (path.find('\0') != std::string::npos)
         throw refusal(path, ENOENT); // names another file to the C library
     // The working folder itself has no name in a folder beneath it to be replaced under.
@@ -134,7 +145,7 @@ void FileGate::write(const std::string& path, std::string_view bytes) {
     for (int links = 0; links <= 40; ++links) {
         auto [folderPath, name] = AtomicFile::folderAndName(target);
         if (name.empty() || name == "." || name == "..") throw notAFile(path);
-        UniqueFd folder = openFolder(folderPath);
+        UniqueFd folder = FileGate::openFolder(folderPath);
         struct stat st;
         if (fstatat(folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {
             // Written through to the file it names, which the gate then confines like any path.
@@ -145,37 +156,113 @@ void FileGate::write(const std::string& path, std::string_view bytes) {
             target = link[0] == '/' ? link : folderPath + "/" + link;
             continue;
         }
-        try {
-            AtomicFile::writeAt(folder.get(), name, bytes, path);
-            return;
-        } catch (const rt::Error& e) {
-            throw Refused(Refusal::Failed, e.what());
-        }
+        return {std::move(folder), name};
     }
     throw refusal(path, ELOOP);
 }
 
-void FileGate::removeStaleTemporaries(const std::string& path) {
+FileGate::Refused failed(const std::string& path, const char* step) {
+    return {FileGate::Refusal::Failed, path + ": " + step + " failed: " + std::strerror(errno)};
+}
+
+// Into a temporary beside the file, named and locked as AtomicFile's own are, so that the same
+// sweep removes what a kill leaves and never one still being written; then renamed over it.
+void streamAt(int folder, const std::string& name, int source, const std::string& path) {
+    struct stat old;
+    bool replacing = fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (replacing && !S_ISREG(old.st_mode)) throw notAFile(path);
+    AtomicFile::removeStaleTemporariesAt(folder, name);
+    UniqueFd file;
+    std::string tempName;
+    for (int attempt = 0; attempt < 100 && !file.valid(); ++attempt) {
+        std::string temporary = "/proc/self/fd/" + std::to_string(folder) + "/" + name + ".XXXXXX";
+        file.reset(mkostemp(temporary.data(), O_CLOEXEC));
+        if (!file.valid()) throw failed(path, "creating the temporary file");
+        tempName = AtomicFile::folderAndName(temporary).second;
+        struct stat st;
+        // Another writer's sweep may have taken it between the creation and the lock.
+        if (flock(file.get(), LOCK_EX) != 0 || fstat(file.get(), &st) != 0 || st.st_nlink == 0) file.reset();
+    }
+    if (!file.valid()) throw failed(path, "locking the temporary file");
+    auto abandon = [&](const char* step) {
+        int saved = errno;
+        file.reset();
+        unlinkat(folder, tempName.c_str(), 0);
+        errno = saved;
+        return failed(path, step);
+    };
+    std::vector<char> chunk(size_t(1) << 20);
+    if (lseek(source, 0, SEEK_SET) < 0) throw abandon("reading the source");
+    for (;;) {
+        ssize_t n = ::read(source, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw abandon("reading the source");
+        if (n == 0) break;
+        for (ssize_t done = 0; done < n;) {
+            ssize_t w = ::write(file.get(), chunk.data() + done, size_t(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) throw abandon("writing");
+            done += w;
+        }
+    }
+    // A new file gets the mode an ordinary write gives it, not the temporary's private one.
+    mode_t mode = replacing ? (old.st_mode & 07777) : 0644;
+    if (fchmod(file.get(), mode) != 0) throw abandon("keeping the mode");
+    if (fsync(file.get()) != 0) throw abandon("flushing");
+    if (AtomicFile::beforeRename) AtomicFile::beforeRename(path);
+    // Closed only after the rename, so that the lock guards the temporary until it is gone.
+    if (renameat(folder, tempName.c_str(), folder, name.c_str()) != 0) throw abandon("renaming into place");
+    fsync(folder);
+}
+
+} // namespace
+
+void FileGate::write(const std::string& path, std::string_view bytes) {
+    Target target = writeTarget(path);
+    try {
+        AtomicFile::writeAt(target.folder.get(), target.name, bytes, path);
+    } catch (const rt::Error& e) {
+        throw Refused(Refusal::Failed, e.what());
+    }
+}
+
+void FileGate::copyIn(const std::string& path, int source) {
+    Target target = writeTarget(path);
+    streamAt(target.folder.get(), target.name, source, path);
+}
+
+UniqueFd FileGate::openRead(const std::string& path) {
+    return openFile(path);
+}
+
+bool FileGate::remove(const std::string& path) {
+    if (path.find('\0') != std::string::npos) return false;
     auto [folderPath, name] = AtomicFile::folderAndName(path);
+    if (name.empty() || name == "." || name == "..") throw notAFile(path);
     UniqueFd folder;
     try {
         folder = openFolder(folderPath);
+    } catch (const Refused& refused) {
+        if (refused.why == Refusal::Missing) return false;
+        throw;
+    }
+    struct stat st;
+    if (fstatat(folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) return false;
+        throw refusal(path, errno);
+    }
+    if (unlinkat(folder.get(), name.c_str(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0) != 0)
+        throw Refused(Refusal::Failed, path + ": cannot be removed: " + std::strerror(errno));
+    return true;
+}
+
+void FileGate::removeStaleTemporaries(const std::string& path) {
+    auto [folderPath, name] = AtomicFile::folderAndName(path);
+    try {
+        AtomicFile::removeStaleTemporariesAt(openFolder(folderPath).get(), name);
     } catch (const Refused&) {
-        return;
+        // A folder that cannot be opened holds none to delete.
     }
-    int copy = dup(folder.get());
-    DIR* listing = copy >= 0 ? fdopendir(copy) : nullptr;
-    if (!listing) {
-        if (copy >= 0) close(copy);
-        return;
-    }
-    while (dirent* entry = readdir(listing)) {
-        struct stat st;
-        if (AtomicFile::isTemporaryOf(name, entry->d_name) &&
-            fstatat(folder.get(), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
-            unlinkat(folder.get(), entry->d_name, 0);
-    }
-    closedir(listing);
 }
 
 void FileGate::makeFolders(const std::string& path) {

@@ -34,6 +34,13 @@ class FileGate {
     // Replaces the file's contents atomically, keeping its mode; a link to a file inside is
     // written through. The folder must exist.
     static void write(const std::string& path, std::string_view bytes);
+    // Replaces the file's contents atomically with the whole of the open source, copied a bounded
+    // chunk at a time, so no file needs its size in memory. As write otherwise.
+    static void copyIn(const std::string& path, int source);
+    // A regular file opened for reading.
+    static UniqueFd openRead(const std::string& path);
+    // Deletes a file or an empty folder; false when nothing is there.
+    static bool remove(const std::string& path);
     // Deletes the temporaries a killed write left beside the file; a folder that cannot be opened
     // holds none to delete.
     static void removeStaleTemporaries(const std::string& path);

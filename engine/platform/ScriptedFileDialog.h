@@ -12,17 +12,20 @@ class ScriptedFileDialog : public FileDialog {
         enum Kind { Open, OpenMany, Save } kind;
         std::string title;
         std::string suggestedName;
+        Filter filter;
     };
 
     void script(std::vector<std::string> paths) { answers_.push_back(std::move(paths)); }
     const std::vector<Request>& requests() const { return requests_; }
 
-    void openFile(const std::string& title, Callback done) override { ask({Request::Open, title, {}}, done); }
-    void openFiles(const std::string& title, Callback done) override {
-        ask({Request::OpenMany, title, {}}, done);
+    void openFile(const std::string& title, const Filter& filter, Callback done) override {
+        ask({Request::Open, title, {}, filter}, done);
+    }
+    void openFiles(const std::string& title, const Filter& filter, Callback done) override {
+        ask({Request::OpenMany, title, {}, filter}, done);
     }
     void saveFile(const std::string& title, const std::string& suggestedName, Callback done) override {
-        ask({Request::Save, title, suggestedName}, done);
+        ask({Request::Save, title, suggestedName, {}}, done);
     }
 
   private:

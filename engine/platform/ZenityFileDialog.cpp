@@ -15,6 +15,17 @@ std::vector<std::string> baseArgs(const std::string& title) {
     if (!title.empty()) argv.push_back("--title=" + title);
     return argv;
 }
+
+// The kind asked for first, so the dialog opens on it; every file stays one choice away.
+std::vector<std::string> openArgs(const std::string& title, const FileDialog::Filter& filter) {
+    auto argv = baseArgs(title);
+    if (filter.patterns.empty()) return argv;
+    std::string kind = "--file-filter=" + filter.name + " |";
+    for (const auto& pattern : filter.patterns)
+        kind += " " + pattern;
+    argv.insert(argv.end(), {kind, "--file-filter=All files | *"});
+    return argv;
+}
 } // namespace
 
 ZenityFileDialog::~ZenityFileDialog() {
@@ -27,12 +38,12 @@ ZenityFileDialog::~ZenityFileDialog() {
         t.join();
 }
 
-void ZenityFileDialog::openFile(const std::string& title, Callback done) {
-    run(baseArgs(title), false, std::move(done));
+void ZenityFileDialog::openFile(const std::string& title, const Filter& filter, Callback done) {
+    run(openArgs(title, filter), false, std::move(done));
 }
 
-void ZenityFileDialog::openFiles(const std::string& title, Callback done) {
-    auto argv = baseArgs(title);
+void ZenityFileDialog::openFiles(const std::string& title, const Filter& filter, Callback done) {
+    auto argv = openArgs(title, filter);
     argv.insert(argv.end(), {"--multiple", "--separator=\n"});
     run(argv, true, std::move(done));
 }

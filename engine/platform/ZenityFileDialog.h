@@ -10,8 +10,8 @@
 class ZenityFileDialog : public FileDialog {
   public:
     ~ZenityFileDialog() override;
-    void openFile(const std::string& title, Callback done) override;
-    void openFiles(const std::string& title, Callback done) override;
+    void openFile(const std::string& title, const Filter& filter, Callback done) override;
+    void openFiles(const std::string& title, const Filter& filter, Callback done) override;
     void saveFile(const std::string& title, const std::string& suggestedName, Callback done) override;
 
   private:

@@ -138,46 +138,79 @@ void FlxUIInputText::layout() {
     caretX_ = measure(start_, caret_);
 }
 
-bool FlxUIInputText::repeatKey(int32_t key, double elapsed) {
-    if (keyIs(key, FlxInputState::JUST_PRESSED)) {
-        heldKey_ = key;
-        heldFor_ = 0;
-        repeatDue_ = kRepeatDelay;
-        return true;
-    }
-    if (heldKey_ != key) return false;
-    if (!keyIs(key, FlxInputState::PRESSED)) {
-        heldKey_ = -1;
-        return false;
-    }
-    heldFor_ += elapsed;
-    if (heldFor_ < repeatDue_) return false;
-    repeatDue_ += kRepeatInterval;
-    return true;
-}
-
-void FlxUIInputText::handleKeys(double elapsed) {
-    if (repeatKey(BACKSPACE, elapsed) && caret_ > 0) {
-        size_t from = prev(caret_);
-        text_.erase(from, caret_ - from);
-        caret_ = from;
+void FlxUIInputText::applyKey(int32_t key) {
+    size_t was = caret_;
+    switch (key) {
+    case BACKSPACE:
+        if (caret_ == 0) return;
+        caret_ = prev(caret_);
+        text_.erase(caret_, was - caret_);
         edit("backspace");
-        if (isDestroyed()) return;
-    }
-    if (repeatKey(DELETE, elapsed) && caret_ < text_.size()) {
+        return;
+    case DELETE:
+        if (caret_ == text_.size()) return;
         text_.erase(caret_, next(caret_) - caret_);
         edit("delete");
-        if (isDestroyed()) return;
+        return;
+    case LEFT:
+        caret_ = prev(caret_);
+        break;
+    case RIGHT:
+        caret_ = next(caret_);
+        break;
+    case HOME:
+        caret_ = 0;
+        break;
+    case END:
+        caret_ = text_.size();
+        break;
+    default:
+        return;
     }
-    size_t was = caret_;
-    if (repeatKey(LEFT, elapsed)) caret_ = prev(caret_);
-    if (repeatKey(RIGHT, elapsed)) caret_ = next(caret_);
-    if (repeatKey(HOME, elapsed)) caret_ = 0;
-    if (repeatKey(END, elapsed)) caret_ = text_.size();
     if (caret_ != was) {
         blink_ = 0;
         layout();
     }
+}
+
+void FlxUIInputText::insert(std::string typed) {
+    typed = rt::validUtf8(typed);
+    text_.insert(caret_, typed);
+    caret_ += typed.size();
+    edit("input");
+}
+
+bool FlxUIInputText::isEditingKey(int32_t key) {
+    return key == BACKSPACE || key == DELETE || key == LEFT || key == RIGHT || key == HOME || key == END;
+}
+
+void FlxUIInputText::handleKeys(double elapsed) {
+    if (!FlxG::keys) return;
+    bool keysOn = FlxG::keys->enabled;
+    bool pressedNow = false;
+    // Each press and piece of text in the order they came, however many fell into this frame.
+    for (const TypedKey& t : std::vector<TypedKey>(FlxG::keys->typed())) {
+        if (!t.text.empty()) {
+            insert(t.text);
+        } else if (keysOn && isEditingKey(t.key)) {
+            pressedNow = true;
+            heldKey_ = t.key;
+            heldFor_ = 0;
+            repeatDue_ = kRepeatDelay;
+            applyKey(t.key);
+        }
+        if (isDestroyed() || !get_hasFocus()) return;
+    }
+    // The last editing key, held down, repeats on the field's own timer.
+    if (pressedNow || heldKey_ < 0) return;
+    if (!keyIs(heldKey_, FlxInputState::PRESSED)) {
+        heldKey_ = -1;
+        return;
+    }
+    heldFor_ += elapsed;
+    if (heldFor_ < repeatDue_) return;
+    repeatDue_ += kRepeatInterval;
+    applyKey(heldKey_);
 }
 
 void FlxUIInputText::update(double elapsed) {
@@ -191,14 +224,6 @@ void FlxUIInputText::update(double elapsed) {
     if (!get_hasFocus()) return;
     blink_ += elapsed;
     rt::Ref<FlxUIInputText> keep(this);
-    std::string typed = FlxG::keys ? FlxG::keys->get_textInput() : std::string();
-    if (!typed.empty()) {
-        typed = rt::validUtf8(typed);
-        text_.insert(caret_, typed);
-        caret_ += typed.size();
-        edit("input");
-        if (isDestroyed()) return;
-    }
     handleKeys(elapsed);
 }
 

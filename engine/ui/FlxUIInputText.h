@@ -41,8 +41,10 @@ class FlxUIInputText : public FlxSpriteGroup {
 
   private:
     void edit(const std::string& action);
-    // True on the frame a key goes down and on each repeat while it stays down.
-    bool repeatKey(int32_t key, double elapsed);
+    // Backspace, Delete or a cursor key.
+    void applyKey(int32_t key);
+    static bool isEditingKey(int32_t key);
+    void insert(std::string typed);
     void handleKeys(double elapsed);
     // Shows the part of the text around the cursor that fits the field.
     void layout();

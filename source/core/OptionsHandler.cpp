@@ -1,9 +1,12 @@
 #include "source/core/OptionsHandler.h"
 
 #include "runtime/Log.h"
+#include "runtime/LogOnce.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/JsonFile.h"
 #include "source/core/QTBAssets.h"
+
+#include <cmath>
 
 bool OptionsHandler::needToRefresh = true;
 rt::Ref<rt::Record> OptionsHandler::lastOptions;
@@ -45,6 +48,16 @@ rt::Ref<rt::Record> OptionsHandler::get_options() {
     return lastOptions;
 }
 
+double OptionsHandler::offset() {
+    rt::Value value = get_options()->get("offset");
+    if (value.isNull()) return 0;
+    if (value.isNumber() && std::fabs(value.asFloat()) <= mostOffset) return value.asFloat();
+    std::string line = std::string(filePath) + ": the offset " + value.toString() +
+                       " is not a number of milliseconds from -10000 to 10000; 0 is used";
+    if (rt::LogOnce::first(line)) RT_LOG(line);
+    return 0;
+}
+
 rt::Value OptionsHandler::set_options(const rt::Value& options) {
     auto* record = options.asRecord();
     if (!record)
@@ -66,6 +79,7 @@ rt::Value OptionsHandler::set_options(const rt::Value& options) {
 
 RT_REFLECT(OptionsHandler, "OptionsHandler", "OptionsHandler") {
     b.staticProperty("options", &OptionsHandler::get_options, &OptionsHandler::set_options)
+        .staticMethod("offset", &OptionsHandler::offset)
         .staticField("needToRefresh", &OptionsHandler::needToRefresh)
         .staticField("lastOptions", &OptionsHandler::lastOptions);
 }

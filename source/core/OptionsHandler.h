@@ -16,6 +16,11 @@ class OptionsHandler {
     // record is accepted: anything else would leave a file the game cannot start with. A failed
     // write is logged and the record serves this run.
     static rt::Value set_options(const rt::Value& options);
+    // The note offset in milliseconds: 0 when absent and, with one log line naming the file, when
+    // it is not a finite number within mostOffset either way (a hand edit or an older build's
+    // value would move every note out of the song).
+    static double offset();
+    static constexpr double mostOffset = 10000;
     static bool needToRefresh;
     static rt::Ref<rt::Record> lastOptions;
 

@@ -4,20 +4,26 @@
 #include "engine/audio/FlxSoundFrontEnd.h"
 #include "engine/core/FlxAxes.h"
 #include "engine/core/FlxG.h"
+#include "engine/core/FlxGame.h"
 #include "engine/core/FlxObject.h"
 #include "engine/core/FlxPoint.h"
 #include "engine/input/FlxInput.h"
 #include "engine/input/FlxKey.h"
 #include "engine/input/FlxKeyboard.h"
 #include "engine/scene/FlxCamera.h"
+#include "engine/scene/FlxCameraFrontEnd.h"
 #include "engine/scene/FlxGridOverlay.h"
 #include "engine/scene/FlxSprite.h"
 #include "engine/scene/FlxText.h"
+#include "engine/scene/FlxTextBorderStyle.h"
 #include "engine/scene/FlxTypedGroup.h"
 #include "source/core/StateByName.h"
 #include "source/editors/OffsetEdit.h"
 #include "source/play/Character.h"
 #include "source/rules/LoadingState.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int32_t listColor = int32_t(0xFF0000FF);
@@ -32,6 +38,15 @@ bool tapped(const char* key) {
 }
 std::string pairText(double x, double y) {
     return rt::Value(x).toString() + ", " + rt::Value(y).toString();
+}
+// The lowest edge of what the game draws over every screen (the frame and memory counters).
+double overlaysBottom() {
+    double bottom = 0;
+    if (FlxG::game && FlxG::game->overlays)
+        for (size_t i = 0; i < FlxG::game->overlays->members.size(); ++i)
+            if (auto* o = dynamic_cast<FlxObject*>(FlxG::game->overlays->members[i]); o && o->visible)
+                bottom = std::max(bottom, o->y + o->height);
+    return bottom;
 }
 } // namespace
 
@@ -55,24 +70,37 @@ void AnimationDebug::create() {
     add(bf.get());
     bf->flipX = false;
 
+    // The texts stay put while E and Q zoom the view: they draw on a camera of their own, which
+    // starts under the game's counters so the list's first lines are not hidden by them.
+    double top = std::ceil(overlaysBottom());
+    textCamera_ = rt::make<FlxCamera>(0, top, FlxG::width, std::max(1, FlxG::height - int32_t(top)));
+    textCamera_->bgColor = 0;
+    FlxG::cameras->add(textCamera_.get(), false);
+
     dumbTexts = rt::make<FlxTypedGroup>();
     add(dumbTexts.get());
-    textAnim = rt::make<FlxText>(300, 16, 0, "", 26);
-    textAnim->scrollFactor->set(0, 0);
+    textAnim = makeText(300, 16, "", 26);
     add(textAnim.get());
     genBoyOffsets(true);
 
     camFollow = rt::make<FlxObject>(0, 0, 2, 2);
     camFollow->screenCenter(FlxAxes::XY);
     add(camFollow.get());
-    textCam = rt::make<FlxText>(500, 16, 0, "", 14);
-    textCam->scrollFactor->set(0, 0);
+    textCam = makeText(500, 16, "", 14);
     add(textCam.get());
-    camOffsetText = rt::make<FlxText>(500, 46, 0, "", 14);
-    camOffsetText->scrollFactor->set(0, 0);
+    camOffsetText = makeText(500, 46, "", 14);
     add(camOffsetText.get());
     FlxG::camera->follow(camFollow.get(), rt::Value(), 1);
     FlxState::create();
+}
+
+rt::Ref<FlxText> AnimationDebug::makeText(double x, double y, const std::string& text, int32_t size) const {
+    auto t = rt::make<FlxText>(x, y, 0, text, size);
+    t->scrollFactor->set(0, 0);
+    t->set_cameras({textCamera_});
+    // A dark outline keeps the texts readable on the light checkerboard and over the characters.
+    t->setBorderStyle(borderStyleValue(FlxTextBorderStyle::OUTLINE), int32_t(0xFF000000), 1, 1);
+    return t;
 }
 
 void AnimationDebug::genBoyOffsets(bool pushList) {
@@ -82,9 +110,8 @@ void AnimationDebug::genBoyOffsets(bool pushList) {
         const rt::Array* pair = char_->animOffsets->get(name).asArray();
         double x = pair && pair->length() > 0 ? pair->at(0).asFloat() : 0;
         double y = pair && pair->length() > 1 ? pair->at(1).asFloat() : 0;
-        auto line = rt::make<FlxText>(10, 20 + 18 * i, 0, OffsetEdit::line(name, x, y), 15);
+        auto line = makeText(10, 20 + 18 * i, OffsetEdit::line(name, x, y), 15);
         line->set_color(listColor);
-        line->scrollFactor->set(0, 0);
         dumbTexts->add(line.get());
         if (pushList) animList->push(rt::Value(name));
         ++i;

@@ -2,6 +2,7 @@
 
 #include "engine/core/FlxObject.h"
 #include "engine/core/FlxState.h"
+#include "engine/scene/FlxCamera.h"
 #include "engine/scene/FlxText.h"
 #include "engine/scene/FlxTypedGroup.h"
 #include "runtime/Array.h"
@@ -36,8 +37,12 @@ class AnimationDebug : public FlxState {
     void updateTexts();
 
   private:
+    // A text fixed on the texts' camera.
+    rt::Ref<FlxText> makeText(double x, double y, const std::string& text, int32_t size) const;
     // The name at curAnim; "" when the list is empty.
     std::string chosenAnimation() const;
     void moveCamera();
     void nudgeOffset();
+
+    rt::Ref<FlxCamera> textCamera_;
 };

@@ -1,6 +1,5 @@
 #include "source/editors/NewCharacterState.h"
 
-#include "engine/scene/FlxText.h"
 #include "engine/ui/FlxButton.h"
 #include "engine/ui/FlxUIInputText.h"
 #include "engine/ui/FlxUINumericStepper.h"
@@ -13,13 +12,18 @@
 #include "source/play/CharacterList.h"
 
 #include <cmath>
-#include <utility>
 
-rt::Ref<FlxButton> NewCharacterState::slotPicker(double x, double y, const std::string& label,
-                                                 const char* slot) {
-    return picker<FlxButton>(x, y, label, [slot](ContentWizard& w, const std::string& path) {
+rt::Ref<FlxButton> NewCharacterState::slotPicker(int row, const std::string& label, const char* slot,
+                                                 const FileDialog::Filter& filter) {
+    return picker<FlxButton>(row, label, filter, [slot](ContentWizard& w, const std::string& path) {
         static_cast<NewCharacterState&>(w).epicFiles->set(slot, rt::Value(path));
     });
+}
+
+rt::Ref<FlxUINumericStepper> NewCharacterState::iconStepper(int row, const std::string& caption,
+                                                            double value) {
+    label(row, caption);
+    return rt::make<FlxUINumericStepper>(fieldX, rowY(row), 1, value, 0, 49, 0);
 }
 
 void NewCharacterState::create() {
@@ -27,40 +31,27 @@ void NewCharacterState::create() {
     epicFiles = rt::make<rt::Record>();
     for (const char* slot : slots)
         epicFiles->set(slot, rt::Value());
-    mainPngButton = slotPicker(10, 10, "char.png", "charpng");
-    mainXmlButton = slotPicker(10, 60, "char.xml/txt", "charxml");
-    deadPngButton = slotPicker(10, 110, "dead.png", "deadpng");
-    crazyPngButton = slotPicker(10, 170, "crazy.png", "crazypng");
-    deadXmlButton = slotPicker(10, 220, "dead.xml", "deadxml");
-    crazyXmlButton = slotPicker(10, 260, "crazy.xml", "crazyxml");
-    iconButton = slotPicker(10, 300, "icons", "icons");
-    likeText = rt::make<FlxUIInputText>(100, 10, 70, "bf");
-    nameText = rt::make<FlxUIInputText>(100, 50, 70, "template");
-    iconAlive = rt::make<FlxUINumericStepper>(100, 90, 1, 0, 0, 49, 0);
-    iconDead = rt::make<FlxUINumericStepper>(100, 140, 1, 1, 0, 49, 0);
-    iconPoison = rt::make<FlxUINumericStepper>(100, 190, 1, 24, 0, 49, 0);
-    colorsText = rt::make<FlxUIInputText>(100, 240, 70, "#FFFFFF,#FFFFFF");
+    mainPngButton = slotPicker(0, "char.png", "charpng", FileDialog::images);
+    mainXmlButton = slotPicker(1, "char.xml/txt", "charxml", FileDialog::atlases);
+    deadPngButton = slotPicker(2, "dead.png", "deadpng", FileDialog::images);
+    deadXmlButton = slotPicker(3, "dead.xml", "deadxml", FileDialog::atlases);
+    crazyPngButton = slotPicker(4, "crazy.png", "crazypng", FileDialog::images);
+    crazyXmlButton = slotPicker(5, "crazy.xml", "crazyxml", FileDialog::atlases);
+    iconButton = slotPicker(6, "icons", "icons", FileDialog::images);
+    nameText = field(0, "Character name", "template");
+    likeText = field(1, "Behaves like", "bf");
+    iconAlive = iconStepper(2, "Alive icon", 0);
+    iconDead = iconStepper(3, "Dead icon", 1);
+    iconPoison = iconStepper(4, "Poison icon", 24);
+    colorsText = field(5, "Colours", "#FFFFFF,#FFFFFF");
     makeFinishAndCancel();
 
-    add(nameText.get());
-    add(likeText.get());
-    add(iconAlive.get());
-    add(iconDead.get());
-    add(iconPoison.get());
-    for (auto [y, label] : {std::pair{170, "Poison Icon"}, {120, "Dead Icon"}, {70, "Alive Icon"}}) {
-        auto text = rt::make<FlxText>(100, y, 0, label);
-        add(text.get());
-    }
-    add(mainPngButton.get());
-    add(iconButton.get());
-    add(colorsText.get());
-    add(mainXmlButton.get());
-    add(crazyXmlButton.get());
-    add(deadXmlButton.get());
-    add(deadPngButton.get());
-    add(finishButton.get());
-    add(cancelButton.get());
-    add(crazyPngButton.get());
+    for (auto* item : std::initializer_list<FlxBasic*>{
+             nameText.get(), likeText.get(), iconAlive.get(), iconDead.get(), iconPoison.get(),
+             mainPngButton.get(), iconButton.get(), colorsText.get(), mainXmlButton.get(),
+             crazyXmlButton.get(), deadXmlButton.get(), deadPngButton.get(), finishButton.get(),
+             cancelButton.get(), crazyPngButton.get()})
+        add(item);
     addMessageLine();
     ContentWizard::create();
 }
@@ -100,27 +91,37 @@ void NewCharacterState::writeCharacters() {
         if (picked((std::string(sheet) + "png").c_str()).empty() !=
             picked((std::string(sheet) + "xml").c_str()).empty())
             throw rt::Error(std::string("Pick both ") + sheet + ".png and " + sheet + ".xml, or neither.");
+    ObjectListFile list = ObjectListFile::loadByBase(CharacterList::listBase);
+    std::string like = likeText->get_text();
+    // The new character runs the behaviour of the one it is like: that one must be listed.
+    if (!list.list->has(like))
+        throw rt::Error("Behaves like: \"" + like + "\" is not a character of " + list.path + ".");
 
     std::string target = std::string(folder) + name;
+    using Kind = PickCheck::Kind;
     ContentBatch batch;
     batch.folder(target);
     RT_LOG(picked("charpng"));
     RT_LOG("hello");
-    batch.copy("char.png", picked("charpng"), target + "/char.png");
-    batch.copy("char.xml/txt", picked("charxml"), target + "/" + mainAtlasName(picked("charxml")));
+    batch.copy("char.png", picked("charpng"), target + "/char.png", Kind::Png);
+    std::string atlas = mainAtlasName(picked("charxml"));
+    batch.copy("char.xml/txt", picked("charxml"), target + "/" + atlas,
+               atlas == "char.xml" ? Kind::SparrowAtlas : Kind::PackerAtlas);
     for (const char* sheet : {"dead", "crazy"}) {
         std::string png = std::string(sheet) + "png", xml = std::string(sheet) + "xml";
         if (picked(png.c_str()).empty()) continue;
-        batch.copy(std::string(sheet) + ".png", picked(png.c_str()), target + "/" + sheet + ".png");
-        batch.copy(std::string(sheet) + ".xml", picked(xml.c_str()), target + "/" + sheet + ".xml");
+        batch.copy(std::string(sheet) + ".png", picked(png.c_str()), target + "/" + sheet + ".png",
+                   Kind::Png);
+        batch.copy(std::string(sheet) + ".xml", picked(xml.c_str()), target + "/" + sheet + ".xml",
+                   Kind::SparrowAtlas);
     }
-    if (!picked("icons").empty()) batch.copy("icons", picked("icons"), target + "/icons.png");
+    if (!picked("icons").empty()) batch.copy("icons", picked("icons"), target + "/icons.png", Kind::Png);
     RT_LOG("hello");
-    ObjectListFile list = ObjectListFile::loadByBase(CharacterList::listBase);
     RT_LOG("parsed");
+    if (list.list->has(name)) batch.replaces("the entry " + name + " of " + list.path);
     list.list->set(name, entry());
-    batch.write(list.path, list.text());
-    batch.commit();
+    batch.list(list.path, list.text());
+    commit(batch);
     RT_LOG("cool stuff");
 }
 

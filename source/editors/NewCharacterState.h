@@ -36,7 +36,9 @@ class NewCharacterState : public ContentWizard {
     static std::string mainAtlasName(const std::string& pick);
 
   private:
-    rt::Ref<FlxButton> slotPicker(double x, double y, const std::string& label, const char* slot);
+    rt::Ref<FlxButton> slotPicker(int row, const std::string& label, const char* slot,
+                                  const FileDialog::Filter& filter);
+    rt::Ref<FlxUINumericStepper> iconStepper(int row, const std::string& caption, double value);
     std::string picked(const char* slot) const;
     rt::Value entry() const;
 };

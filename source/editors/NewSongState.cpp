@@ -17,11 +17,9 @@
 #include "source/rules/LowerCase.h"
 
 namespace {
-rt::Ref<FlxUIInputText> box(double y, const char* text) {
-    return rt::make<FlxUIInputText>(100, y, 70, text);
-}
-rt::Ref<FlxUICheckBox> tick(double y, const char* label) {
-    return rt::make<FlxUICheckBox>(100, y, rt::Value(), rt::Value(), label);
+rt::Ref<FlxUICheckBox> tick(int row, const char* label) {
+    return rt::make<FlxUICheckBox>(ContentWizard::labelX, ContentWizard::rowY(row), rt::Value(), rt::Value(),
+                                   label);
 }
 } // namespace
 
@@ -29,30 +27,32 @@ void NewSongState::create() {
     beginForm();
     RT_LOG("booga ooga");
     diffButtons = rt::make<FlxTypedGroup>();
-    nameText = box(10, "bopeebo");
-    p1Text = box(50, "bf");
-    p2Text = box(90, "dad");
-    gfText = box(130, "gf");
+    nameText = field(0, "Song name", "bopeebo");
+    p1Text = field(1, "Player", "bf");
+    p2Text = field(2, "Opponent", "dad");
+    gfText = field(3, "Girlfriend", "gf");
     RT_LOG("hmb");
-    stageText = box(180, "stage");
-    cutsceneText = box(220, "none");
-    uiText = box(260, "normal");
-    categoryText = box(290, "Base Game");
+    stageText = field(4, "Stage", "stage");
+    cutsceneText = field(5, "Cutscene", "none");
+    uiText = field(6, "Note skin", "normal");
+    categoryText = field(7, "Free-play category", "Base Game");
     RT_LOG("fiodjsj");
-    isMoody = tick(340, "Girls Scared");
+    isMoody = tick(8, "Girls Scared");
     RT_LOG("scloomb");
-    isSpooky = tick(390, "Background Trail");
+    isSpooky = tick(9, "Background Trail");
     RT_LOG("beemb");
-    isHey = tick(440, "Do HEY! Poses");
+    isHey = tick(10, "Do HEY! Poses");
     RT_LOG("mood");
-    addDifficultyButtons();
+    int32_t row = addDifficultyButtons();
     RT_LOG("line 107");
-    instButton = picker<FlxUIButton>(190, 10, "Instruments", [](ContentWizard& w, const std::string& path) {
-        static_cast<NewSongState&>(w).instPath = rt::Value(path);
-    });
-    voiceButton = picker<FlxUIButton>(190, 60, "Vocals", [](ContentWizard& w, const std::string& path) {
-        static_cast<NewSongState&>(w).voicePath = rt::Value(path);
-    });
+    instButton = picker<FlxUIButton>(row, "Instruments", FileDialog::sounds,
+                                     [](ContentWizard& w, const std::string& path) {
+                                         static_cast<NewSongState&>(w).instPath = rt::Value(path);
+                                     });
+    voiceButton = picker<FlxUIButton>(row + 1, "Vocals", FileDialog::sounds,
+                                      [](ContentWizard& w, const std::string& path) {
+                                          static_cast<NewSongState&>(w).voicePath = rt::Value(path);
+                                      });
     makeFinishAndCancel();
     for (auto* item : std::initializer_list<FlxBasic*>{
              isSpooky.get(), nameText.get(), p1Text.get(), p2Text.get(), gfText.get(), stageText.get(),
@@ -63,20 +63,20 @@ void NewSongState::create() {
     ContentWizard::create();
 }
 
-void NewSongState::addDifficultyButtons() {
+int32_t NewSongState::addDifficultyButtons() {
     rt::Value table;
     try {
         table = JsonFile::readByBase(DifficultyManager::tablePath);
     } catch (const rt::Error& e) {
         RT_LOG(std::string("Song wizard: ") + e.what() + "; no chart buttons");
-        return;
+        return 0;
     }
     const rt::Array* entries = table.get("difficulties").asArray();
-    if (!entries) return;
+    if (!entries) return 0;
     for (int32_t i = 0; i < entries->length(); ++i) {
         std::string label = entries->at(i).get("name").toString() + " json";
         auto button =
-            picker<FlxUIButton>(10, 10 + 50 * i, label, [i](ContentWizard& w, const std::string& path) {
+            picker<FlxUIButton>(i, label, FileDialog::charts, [i](ContentWizard& w, const std::string& path) {
                 auto& files = *static_cast<NewSongState&>(w).coolDiffFiles;
                 while (files.length() <= i)
                     files.push(rt::Value());
@@ -85,10 +85,11 @@ void NewSongState::addDifficultyButtons() {
         RT_LOG("before add");
         diffButtons->add(button.get());
     }
+    return entries->length();
 }
 
 rt::Value NewSongState::stampedChart(const std::string& pick, const std::string& name) const {
-    rt::Value root = JsonFile::parse(ContentBatch::readPick("chart", pick), pick);
+    rt::Value root = JsonFile::parse(PickCheck::readWhole("chart", pick), pick);
     rt::Record* song = root.get("song").asRecord();
     if (!root.asRecord() || !song) throw rt::Error(pick + ": expected a chart with a \"song\" record");
     song->set("song", rt::Value(name));
@@ -104,27 +105,38 @@ rt::Value NewSongState::stampedChart(const std::string& pick, const std::string&
     return root;
 }
 
-rt::Value NewSongState::listWithSong(const std::string& name) const {
+rt::Value NewSongState::listWithSong(const std::string& name, bool& listed) const {
     rt::Value list = FreeplayList::read();
     rt::Array* categories = list.asArray();
     if (!categories)
         throw rt::Error(std::string(FreeplayList::basePath) + ": expected a list of categories, got " +
                         (list.isNull() ? "no file" : list.typeName()));
     std::string wanted = categoryText->get_text();
+    listed = false;
     for (const rt::Value& category : categories->items()) {
         if (FreeplayList::categoryName(category) != wanted) continue;
         rt::Array* songs = category.get("songs").asArray();
         if (!songs)
             throw rt::Error(std::string(FreeplayList::basePath) + ": the category " + wanted +
                             " has no song list");
-        songs->push(rt::Value(rt::Record::of({{"character", rt::Value(p2Text->get_text())},
-                                              {"name", rt::Value(name)},
-                                              {"week", rt::Value(0)}})));
+        for (const rt::Value& song : songs->items())
+            if (FreeplayList::toSongRecord(song).get("name").toString() == name) listed = true;
+        // A song that is there already keeps its one row: its files are what is replaced.
+        if (!listed)
+            songs->push(rt::Value(rt::Record::of({{"character", rt::Value(p2Text->get_text())},
+                                                  {"name", rt::Value(name)},
+                                                  {"week", rt::Value(0)}})));
         return list;
     }
     categories->push(rt::Value(rt::Record::of(
         {{"name", rt::Value(wanted)}, {"songs", rt::Value(rt::Array::of({rt::Value(name)}))}})));
     return list;
+}
+
+std::string NewSongState::chartLabel(int32_t difficulty) const {
+    bool shown = difficulty >= 0 && size_t(difficulty) < diffButtons->members.size();
+    auto* button = shown ? dynamic_cast<FlxButton*>(diffButtons->members[size_t(difficulty)]) : nullptr;
+    return button ? button->get_text() : DifficultyManager::getDiffName(difficulty) + " json";
 }
 
 void NewSongState::writeCharacters() {
@@ -143,12 +155,23 @@ void NewSongState::writeCharacters() {
         rt::Value chart = stampedChart(coolDiffFiles->at(i).toString(), name);
         batch.write(folder + "/" + lowerCase(name) + ending + ".json", CoolUtil::stringifyJson(chart));
     }
-    if (!instPath.isNull() || !voicePath.isNull()) batch.folder(musicFolder);
-    if (!instPath.isNull()) batch.copy("Instruments", instPath.toString(), musicFolder + name + "_Inst.ogg");
-    if (!voicePath.isNull()) batch.copy("Vocals", voicePath.toString(), musicFolder + name + "_Voices.ogg");
-    rt::Value list = listWithSong(name);
-    batch.finally([list] { FreeplayList::write(list); });
-    batch.commit();
+    // Free play falls back to the default difficulty's chart, and every song plays its instrumental.
+    int32_t main = DifficultyManager::getDefaultDiff();
+    bool mainPicked = main < coolDiffFiles->length() && !coolDiffFiles->at(main).isNull();
+    if (!mainPicked || instPath.isNull())
+        throw rt::Error("Pick the " + chartLabel(main) +
+                        " chart and the Instruments before Finish: free play opens the song on them.");
+    batch.folder(musicFolder);
+    batch.copy("Instruments", instPath.toString(), musicFolder + name + "_Inst.ogg",
+               PickCheck::Kind::OggVorbis);
+    if (!voicePath.isNull())
+        batch.copy("Vocals", voicePath.toString(), musicFolder + name + "_Voices.ogg",
+                   PickCheck::Kind::OggVorbis);
+    bool listed = false;
+    rt::Value list = listWithSong(name, listed);
+    if (listed) batch.replaces("the free-play row of " + name);
+    batch.list(JsonFile::fileOf(FreeplayList::basePath), CoolUtil::stringifyJson(list));
+    commit(batch);
 }
 
 RT_REFLECT(NewSongState, "NewSongState", "NewSongState") {

@@ -37,9 +37,13 @@ class NewSongState : public ContentWizard {
     void writeCharacters() override;
 
   private:
-    void addDifficultyButtons();
+    // One chart picker per difficulty of the table, a row each; the number of rows taken.
+    int32_t addDifficultyButtons();
+    // The label of a difficulty's chart button, as the form shows it.
+    std::string chartLabel(int32_t difficulty) const;
     // The picked chart's root with the form's values set in its song record.
     rt::Value stampedChart(const std::string& pick, const std::string& name) const;
-    // The free-play list with the song added to the category the form names, or to a new one.
-    rt::Value listWithSong(const std::string& name) const;
+    // The free-play list with the song added to the category the form names, or to a new one;
+    // listed tells that the category held it already (and so it is not added twice).
+    rt::Value listWithSong(const std::string& name, bool& listed) const;
 };

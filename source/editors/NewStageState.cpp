@@ -1,5 +1,6 @@
 #include "source/editors/NewStageState.h"
 
+#include "engine/scene/FlxText.h"
 #include "engine/ui/FlxButton.h"
 #include "engine/ui/FlxUIInputText.h"
 #include "runtime/Error.h"
@@ -8,22 +9,29 @@
 #include "source/editors/ContentBatch.h"
 #include "source/editors/ObjectListFile.h"
 #include "source/editors/PathComponent.h"
+#include "source/rules/LowerCase.h"
 
 void NewStageState::create() {
     beginForm();
     epicFiles = rt::make<rt::Array>();
-    mainPngButton =
-        rt::make<FlxButton>(10, 10, "Stage Files", weakCallback(*this, "pick", [](NewStageState& w) {
-                                w.pickFiles([](ContentWizard& wizard, const std::vector<std::string>& paths) {
-                                    auto chosen = rt::make<rt::Array>();
-                                    for (const auto& path : paths)
-                                        chosen->push(rt::Value(path));
-                                    static_cast<NewStageState&>(wizard).epicFiles = chosen;
-                                });
-                            }));
+    rt::Ref<FlxText> names = pickedName(0);
+    StoreMany store = [names](ContentWizard& wizard, const std::vector<std::string>& paths) {
+        auto chosen = rt::make<rt::Array>();
+        std::string shown;
+        for (const auto& path : paths) {
+            chosen->push(rt::Value(path));
+            shown += (shown.empty() ? "" : ", ") + PathComponent::fileName(path);
+        }
+        static_cast<NewStageState&>(wizard).epicFiles = chosen;
+        names->set_text(shown);
+    };
+    mainPngButton = rt::make<FlxButton>(
+        pickerX, rowY(0), "Stage Files", weakCallback(*this, "pick", [store](NewStageState& w) {
+            w.pickFiles("Pick the stage files", FileDialog::imagesAndAtlases, store);
+        }));
     add(mainPngButton.get());
-    nameText = rt::make<FlxUIInputText>(100, 50, 70, "template");
-    likeText = rt::make<FlxUIInputText>(100, 10, 70, "stage");
+    nameText = field(0, "Stage name", "template");
+    likeText = field(1, "Base stage", "stage");
     makeFinishAndCancel();
     add(cancelButton.get());
     add(finishButton.get());
@@ -32,6 +40,21 @@ void NewStageState::create() {
     addMessageLine();
     ContentWizard::create();
 }
+
+namespace {
+// A stage's files are read by what they are: images and atlases as the stage script loads them.
+PickCheck::Kind kindOf(const std::string& file) {
+    std::string lower = lowerCase(file);
+    auto ends = [&](const std::string& tail) {
+        return lower.size() >= tail.size() &&
+               lower.compare(lower.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (ends(".png")) return PickCheck::Kind::Png;
+    if (ends(".xml")) return PickCheck::Kind::SparrowAtlas;
+    if (ends(".ogg")) return PickCheck::Kind::OggVorbis;
+    return PickCheck::Kind::Any;
+}
+} // namespace
 
 void NewStageState::writeCharacters() {
     std::string name = nameText->get_text();
@@ -42,13 +65,14 @@ void NewStageState::writeCharacters() {
     for (const rt::Value& pick : epicFiles->items()) {
         std::string file = PathComponent::fileName(pick.toString());
         if (!PathComponent::valid(file)) throw rt::Error(pick.toString() + ": names no file to copy");
-        batch.copy(file, pick.toString(), target + "/" + file);
+        batch.copy(file, pick.toString(), target + "/" + file, kindOf(file));
     }
     ObjectListFile list = ObjectListFile::load(listPath);
     RT_LOG("parsed");
+    if (list.list->has(name)) batch.replaces("the entry " + name + " of " + list.path);
     list.list->set(name, rt::Value(likeText->get_text()));
-    batch.write(list.path, list.text());
-    batch.commit();
+    batch.list(list.path, list.text());
+    commit(batch);
     RT_LOG("cool stuff");
 }
 

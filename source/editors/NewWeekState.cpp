@@ -6,6 +6,7 @@
 #include "runtime/Array.h"
 #include "runtime/Error.h"
 #include "runtime/Log.h"
+#include "source/core/CoolUtil.h"
 #include "source/core/NativeCallback.h"
 #include "source/editors/ContentBatch.h"
 #include "source/editors/SelectSongsState.h"
@@ -17,20 +18,22 @@ rt::Ref<rt::Record> NewWeekState::epicFiles =
 void NewWeekState::create() {
     beginForm();
     epicFiles = rt::Record::of({{"png", rt::Value(unpicked)}, {"xml", rt::Value(unpicked)}});
-    likeText = rt::make<FlxUIInputText>(100, 10, 70, "WEEK1 select");
-    nameText = rt::make<FlxUIInputText>(100, 50, 70, "daddy dearest");
-    dadText = rt::make<FlxUIInputText>(100, 90, 70, "dad");
-    bfText = rt::make<FlxUIInputText>(100, 130, 70, "bf");
-    gfText = rt::make<FlxUIInputText>(100, 170, 70, "gf");
-    mainPngButton = picker<FlxUIButton>(10, 10, "Week Png", [](ContentWizard&, const std::string& path) {
-        epicFiles->set("png", rt::Value(path));
-    });
-    mainXmlButton = picker<FlxUIButton>(10, 60, "Week Xml", [](ContentWizard&, const std::string& path) {
-        epicFiles->set("xml", rt::Value(path));
-        RT_LOG(rt::Value(epicFiles).toString());
-    });
+    nameText = field(0, "Week name", "daddy dearest");
+    likeText = field(1, "Title animation", "WEEK1 select");
+    dadText = field(2, "Opponent", "dad");
+    bfText = field(3, "Player", "bf");
+    gfText = field(4, "Girlfriend", "gf");
+    mainPngButton =
+        picker<FlxUIButton>(0, "Week Png", FileDialog::images, [](ContentWizard&, const std::string& path) {
+            epicFiles->set("png", rt::Value(path));
+        });
+    mainXmlButton =
+        picker<FlxUIButton>(1, "Week Xml", FileDialog::atlases, [](ContentWizard&, const std::string& path) {
+            epicFiles->set("xml", rt::Value(path));
+            RT_LOG(rt::Value(epicFiles).toString());
+        });
     selectSongsButton =
-        rt::make<FlxButton>(10, 110, "Select Songs",
+        rt::make<FlxButton>(pickerX, rowY(2), "Select Songs",
                             weakCallback(*this, "selectSongs", [](NewWeekState& w) { w.selectSongs(); }));
     makeFinishAndCancel();
     for (auto* item :
@@ -98,13 +101,13 @@ void NewWeekState::writeCharacters() {
     std::string week = std::string(artFolder) + "/week" + std::to_string(WeekList::count(list));
     ContentBatch batch;
     batch.folder(artFolder);
-    batch.copy("Week Png", picked("png"), week + ".png");
+    batch.copy("Week Png", picked("png"), week + ".png", PickCheck::Kind::Png);
     RT_LOG("ehh");
-    batch.copy("Week Xml", picked("xml"), week + ".xml");
+    batch.copy("Week Xml", picked("xml"), week + ".xml", PickCheck::Kind::SparrowAtlas);
     RT_LOG("parsed");
     appendWeek(list);
-    batch.finally([list] { WeekList::write(list); });
-    batch.commit();
+    batch.list(WeekList::writePath(), CoolUtil::stringifyJson(list));
+    commit(batch);
     RT_LOG("cool stuff");
 }
 

@@ -1,5 +1,6 @@
 #include "source/editors/SelectSongsState.h"
 
+#include "engine/core/FlxG.h"
 #include "engine/scene/FlxSprite.h"
 #include "engine/scene/FlxText.h"
 #include "engine/scene/FlxTypedGroup.h"
@@ -10,12 +11,19 @@
 #include "source/input/Controls.h"
 #include "source/input/PlayerSettings.h"
 #include "source/progress/FreeplayList.h"
+#include "source/progress/MenuLook.h"
 #include "source/widgets/Alphabet.h"
 #include "source/widgets/MenuRows.h"
 
 #include <cstdlib>
 
 rt::Ref<rt::Array> SelectSongsState::selectedSongs = rt::make<rt::Array>();
+
+namespace {
+constexpr const char* keys = "ENTER pick  UP/DOWN move  ESC done";
+constexpr int32_t helpSize = 14;
+constexpr double helpInset = 6;
+} // namespace
 
 void SelectSongsState::readSongs() {
     rt::Value list;
@@ -39,8 +47,23 @@ void SelectSongsState::create() {
     grpSongs = rt::make<FlxTypedGroup>();
     add(grpSongs.get());
     MenuRows::fill(*grpSongs, *songs);
+    addKeyHelp();
     changeSelection();
     MusicBeatSubstate::create();
+}
+
+// Top right on a dark strip, where the rows, which lean left as they rise, never reach.
+void SelectSongsState::addKeyHelp() {
+    double left = FlxG::width * 0.62;
+    keyHelp = MenuLook::outlinedText(left + helpInset, helpInset, FlxG::width - left - 2 * helpInset, keys,
+                                     helpSize, "right");
+    auto strip = rt::make<FlxSprite>(left, 0);
+    strip->makeGraphic(int32_t(FlxG::width - left), int32_t(keyHelp->height + 2 * helpInset),
+                       int32_t(0xFF000000));
+    strip->set_alpha(0.6);
+    strip->scrollFactor->set(0, 0);
+    add(strip.get());
+    add(keyHelp.get());
 }
 
 void SelectSongsState::changeSelection(int32_t change) {
@@ -83,6 +106,7 @@ RT_REFLECT(SelectSongsState, "SelectSongsState", "SelectSongsState") {
         .field("songs", &T::songs)
         .field("curSelected", &T::curSelected)
         .field("grpSongs", &T::grpSongs)
+        .field("keyHelp", &T::keyHelp)
         .method("create", &T::create)
         .method("update", &T::update)
         .method("changeSelection", &T::changeSelection, {0});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/FlxText.h"
 #include "engine/scene/FlxTypedGroup.h"
 #include "runtime/Array.h"
 #include "source/rules/MusicBeatSubstate.h"
@@ -19,6 +20,7 @@ class SelectSongsState : public MusicBeatSubstate {
     rt::Ref<rt::Array> songs = rt::make<rt::Array>();
     int32_t curSelected = 0;
     rt::Ref<FlxTypedGroup> grpSongs;
+    rt::Ref<FlxText> keyHelp;
 
     void create() override;
     void update(double elapsed) override;
@@ -26,5 +28,6 @@ class SelectSongsState : public MusicBeatSubstate {
 
   private:
     void readSongs();
+    void addKeyHelp();
     void mark();
 };

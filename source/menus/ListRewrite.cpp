@@ -5,7 +5,7 @@
 #include "runtime/Record.h"
 #include "source/core/JsonFile.h"
 #include "source/core/QTBAssets.h"
-#include "source/menus/FileBatch.h"
+#include "source/menus/WeekRewrite.h"
 #include "source/progress/FreeplayList.h"
 #include "source/progress/WeekList.h"
 
@@ -13,13 +13,19 @@
 
 namespace {
 
-template <class F> bool logged(F body) {
+template <class F> ListRewrite::Failure logged(F body) {
+    std::string reason;
     try {
-        return body();
+        body();
+        return std::nullopt;
     } catch (const rt::Error& e) {
-        RT_LOG(std::string("sorting: ") + e.what() + "; nothing more is written");
+        reason = e.what();
+    } catch (const std::exception& e) {
+        // Out of memory and the like end this save, never the program.
+        reason = std::string("could not save: ") + e.what();
     }
-    return false;
+    RT_LOG("sorting: " + reason + "; nothing more is written");
+    return reason;
 }
 
 rt::Ref<rt::Array> reordered(const rt::Array& list, const std::vector<int32_t>& order) {
@@ -36,26 +42,21 @@ rt::Array& freeplayCategories(const rt::Value& list) {
     return *categories;
 }
 
-struct Art {
-    std::string png;
-    std::optional<std::string> xml;
-};
-
 std::string artPath(int32_t week, const char* extension) {
     return ListRewrite::artBase + std::to_string(week) + extension;
 }
 
 } // namespace
 
-bool ListRewrite::categories(const std::vector<int32_t>& order) {
+ListRewrite::Failure ListRewrite::categories(const std::vector<int32_t>& order) {
     return logged([&] {
         rt::Value list = FreeplayList::read();
         FreeplayList::write(rt::Value(reordered(freeplayCategories(list), order)));
-        return true;
     });
 }
 
-bool ListRewrite::songs(const rt::Ref<rt::Array>& sorted, const std::string& category, int32_t position) {
+ListRewrite::Failure ListRewrite::songs(const rt::Ref<rt::Array>& sorted, const std::string& category,
+                                        int32_t position) {
     return logged([&] {
         rt::Value list = FreeplayList::read();
         rt::Array& categories = freeplayCategories(list);
@@ -67,12 +68,12 @@ bool ListRewrite::songs(const rt::Ref<rt::Array>& sorted, const std::string& cat
         }
         if (rt::Record* record = target.asRecord()) record->set("songs", rt::Value(sorted));
         FreeplayList::write(list);
-        return true;
     });
 }
 
-bool ListRewrite::weeks(const std::vector<int32_t>& order) {
+ListRewrite::Failure ListRewrite::weeks(const std::vector<int32_t>& order) {
     return logged([&] {
+        WeekRewrite::recover();
         rt::Value root = WeekList::read();
         rt::Record* record = root.asRecord();
         if (!record) throw rt::Error(WeekList::writePath() + ": no week list to rewrite");
@@ -80,15 +81,18 @@ bool ListRewrite::weeks(const std::vector<int32_t>& order) {
             // Its weeks were never listed, so a rewrite could only lose them.
             RT_LOG(WeekList::writePath() + ": a week list of unknown version " +
                    root.get("version").toString() + " is left as it is");
-            return true;
+            return;
         }
-        // Everything is read before anything is written.
-        std::vector<Art> art;
-        for (int32_t position : order) {
-            std::string xml = artPath(position, ".xml");
-            art.push_back({QTBAssets::getBytes(artPath(position, ".png"))->data,
-                           QTBAssets::exists(xml) ? std::optional<std::string>(QTBAssets::getText(xml))
-                                                  : std::nullopt});
+        // Everything is read before anything is written; art that stays at its number is not moved.
+        std::vector<WeekRewrite::Move> moves;
+        for (int32_t p = 0; p < int32_t(order.size()); ++p) {
+            if (order[size_t(p)] == p) continue;
+            for (const char* extension : {".png", ".xml"}) {
+                std::string from = artPath(order[size_t(p)], extension);
+                moves.push_back({artPath(p, extension), QTBAssets::exists(from)
+                                                            ? std::optional(QTBAssets::getBytes(from)->data)
+                                                            : std::nullopt});
+            }
         }
         auto rewritten = record->copy();
         const char* lists[] = {"songs", "weekNames", "characters"};
@@ -97,22 +101,6 @@ bool ListRewrite::weeks(const std::vector<int32_t>& order) {
         for (const char* key : lists)
             if (rt::Array* list = key ? root.get(key).asArray() : nullptr)
                 rewritten->set(key, rt::Value(reordered(*list, order)));
-        FileBatch batch;
-        try {
-            for (size_t p = 0; p < art.size(); ++p) {
-                batch.write(artPath(int32_t(p), ".png"), art[p].png);
-                // A week without a description must not pair with another week's left behind.
-                if (art[p].xml)
-                    batch.write(artPath(int32_t(p), ".xml"), *art[p].xml);
-                else
-                    batch.remove(artPath(int32_t(p), ".xml"));
-            }
-            // Last, and atomic: when it fails the list is as it was, and the art is put back.
-            WeekList::write(rt::Value(rewritten));
-        } catch (const rt::Error&) {
-            batch.rollback();
-            throw;
-        }
-        return true;
+        WeekRewrite::apply(moves, rt::Value(rewritten));
     });
 }

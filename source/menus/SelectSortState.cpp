@@ -7,6 +7,7 @@
 #include "source/input/Controls.h"
 #include "source/menus/CategoryState.h"
 #include "source/menus/SortState.h"
+#include "source/menus/WeekRewrite.h"
 #include "source/progress/FreeplayList.h"
 #include "source/progress/WeekList.h"
 #include "source/rules/MenuSwitch.h"
@@ -19,6 +20,8 @@ constexpr double musicTarget = 0.7;
 } // namespace
 
 void SelectSortState::create() {
+    // The weeks listed here are those a rewrite cut short by a kill leaves once finished.
+    WeekRewrite::recover();
     songs.assign({"songs", "categories", "weeks"});
     scrollSound_ = MenuSkin::plainPath(MenuSkin::scroll);
     auto bg = rt::make<DynamicSprite>(0, 0, rt::Value(background));
@@ -65,7 +68,7 @@ bool SelectSortState::entriesFor(const std::string& target) {
             for (int32_t i = 0, n = WeekList::count(WeekList::read()); i < n; ++i)
                 entries->push(rt::Value("week" + std::to_string(i)));
         }
-    } catch (const rt::Error& e) {
+    } catch (const std::exception& e) {
         RT_LOG(std::string(screenName) + ": " + e.what() + "; nothing to sort");
         return false;
     }

@@ -7,7 +7,7 @@
 #include "source/core/OptionalContent.h"
 #include "source/input/Controls.h"
 #include "source/menus/CategoryState.h"
-#include "source/menus/ListRewrite.h"
+#include "source/progress/MenuLook.h"
 #include "source/rules/MenuSwitch.h"
 #include "source/widgets/Alphabet.h"
 #include "source/widgets/MenuRows.h"
@@ -24,6 +24,12 @@ namespace {
 constexpr const char* screenName = "sorting tool";
 constexpr double musicTarget = 0.7;
 constexpr double rowsDrawn = 8;
+// In the column right of the rows, where no row of a usual length reaches.
+constexpr const char* keys = "ENTER grab  UP/DOWN move  LEFT/RIGHT mode  ESC save";
+constexpr int32_t helpSize = 14;
+constexpr double helpInset = 6;
+// The tick stands left of its row, clear of the first letter.
+constexpr double tickGap = 10;
 } // namespace
 
 void SortState::create() {
@@ -43,6 +49,7 @@ void SortState::create() {
         grpSongs->add(line.get());
         auto mark = rt::make<FlxSprite>(0, 0);
         OptionalContent::loadImage(*mark, checkmark);
+        mark->x = -(mark->width + tickGap);
         mark->visible = false;
         line->add(mark.get());
         referenceArray.push_back(i);
@@ -57,6 +64,16 @@ void SortState::create() {
     diffText->setFormat(font, 32, int32_t(0xFFFFFFFF), rt::Value("right"), rt::Value(), int32_t(0xFF000000),
                         true);
     add(diffText.get());
+    // Just below the mode panel, right-aligned; the panel runs past the screen's right edge, the
+    // help keeps within the screen.
+    double helpWidth = FlxG::width - panel->x - 2 * helpInset;
+    keyHelp = MenuLook::outlinedText(panel->x + helpInset, panel->height + helpInset / 2, helpWidth, keys,
+                                     helpSize, "right");
+    add(keyHelp.get());
+    failureText = MenuLook::outlinedText(panel->x + helpInset, keyHelp->y + keyHelp->height + helpInset,
+                                         helpWidth, "", helpSize, "left");
+    failureText->set_color(int32_t(0xFFFF6060));
+    add(failureText.get());
     changeSelection(0);
     MusicBeatState::create();
 }
@@ -119,11 +136,11 @@ std::vector<int32_t> SortState::fileOrder() const {
     return order;
 }
 
-bool SortState::save() {
+ListRewrite::Failure SortState::save() {
     sortedSongs = rt::make<rt::Array>();
     if (sorting == "categories") return ListRewrite::categories(fileOrder());
     if (sorting == "weeks") return ListRewrite::weeks(fileOrder());
-    if (sorting != "songs") return true;
+    if (sorting != "songs") return std::nullopt;
     for (size_t p = 0; p < referenceArray.size(); ++p)
         sortedSongs->push(songs->at(referenceArray[p]));
     RT_LOG(rt::Value(sortedSongs).toString());
@@ -137,7 +154,14 @@ void SortState::leave() {
         somethingSelected = false;
         return;
     }
-    if (save()) MenuSwitch::to(screenName, "SaveDataState");
+    if (!saveFailed_) {
+        if (auto failure = save()) {
+            saveFailed_ = true;
+            failureText->set_text("Not saved: " + *failure + "\nESC again leaves without saving.");
+            return;
+        }
+    }
+    MenuSwitch::to(screenName, "SaveDataState");
 }
 
 void SortState::update(double elapsed) {
@@ -162,6 +186,7 @@ RT_REFLECT(SortState, "SortState", "SortState") {
         .staticField("stuffToSort", &T::stuffToSort)
         .field("referenceArray", &T::referenceArray)
         .field("songs", &T::songs)
+        .field("selector", &T::selector)
         .field("filePositions", &T::filePositions)
         .field("curSelected", &T::curSelected)
         .field("lerpScore", &T::lerpScore)
@@ -172,6 +197,8 @@ RT_REFLECT(SortState, "SortState", "SortState") {
         .field("grpSongs", &T::grpSongs)
         .field("checkmarks", &T::checkmarks)
         .field("curPlaying", &T::curPlaying)
+        .field("keyHelp", &T::keyHelp)
+        .field("failureText", &T::failureText)
         .method("create", &T::create)
         .method("update", &T::update)
         .method("changeSelection", &T::changeSelection, {0})

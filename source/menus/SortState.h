@@ -4,6 +4,7 @@
 #include "engine/scene/FlxTypedGroup.h"
 #include "runtime/Array.h"
 #include "runtime/ListOf.h"
+#include "source/menus/ListRewrite.h"
 #include "source/rules/MusicBeatState.h"
 
 #include <string>
@@ -33,6 +34,8 @@ class SortState : public MusicBeatState {
     // Display position p shows the entry at index referenceArray[p].
     rt::ListOf<int32_t> referenceArray;
     rt::Ref<rt::Array> songs = rt::make<rt::Array>();
+    // Declared for scripts; the tool shows no selector.
+    rt::Ref<FlxText> selector;
     // Per entry, the position in the file it was read from.
     rt::ListOf<int32_t> filePositions;
     int32_t curSelected = 0;
@@ -44,6 +47,9 @@ class SortState : public MusicBeatState {
     rt::Ref<FlxTypedGroup> grpSongs;
     rt::ListOf<FlxSprite> checkmarks;
     bool curPlaying = false;
+    rt::Ref<FlxText> keyHelp;
+    // Why the last save failed; empty before that.
+    rt::Ref<FlxText> failureText;
 
     void create() override;
     void update(double elapsed) override;
@@ -55,9 +61,10 @@ class SortState : public MusicBeatState {
     void grab();
     void deleteAtCursor();
     void leave();
-    // False when the rewrite failed: the tool stays.
-    bool save();
+    // Why the rewrite failed (the tool then stays, and a second BACK leaves without saving).
+    ListRewrite::Failure save();
     std::vector<int32_t> fileOrder() const;
 
     std::string scrollSound_;
+    bool saveFailed_ = false;
 };

@@ -22,6 +22,7 @@
 #include "source/menus/MenuCharacter.h"
 #include "source/menus/MenuCharacterList.h"
 #include "source/menus/MenuItem.h"
+#include "source/menus/WeekRewrite.h"
 #include "source/play/PlayState.h"
 #include "source/progress/DifficultyIcons.h"
 #include "source/progress/Highscore.h"
@@ -98,6 +99,8 @@ void StoryMenuState::create() {
     cancelSound_ = MenuSkin::plainPath(MenuSkin::cancel);
     if (FlxSound* music = FlxG::sound ? FlxG::sound->get_music() : nullptr; music && !music->get_playing())
         MenuSkin::playMusic(MenuSkin::plainPath(MenuSkin::menuMusic), 1);
+    // A sort cut short by a kill is finished first, so that every week shows its own art.
+    WeekRewrite::recover();
     std::vector<WeekList::Week> shown = readWeeks();
     persistentUpdate = true;
     persistentDraw = true;
@@ -191,6 +194,7 @@ void StoryMenuState::addWeeks(FlxAtlasFrames& atlas, const std::vector<WeekList:
         lock->animation->play("lock", false, false, 0);
         lock->ID = i;
         lock->antialiasing = true;
+        lock->visible = !weekUnlocked->at(i).truthy();
         grpLocks->add(lock.get());
 
         for (int32_t k = 0; k < 3; ++k) {
@@ -344,7 +348,7 @@ void StoryMenuState::selectWeek() {
     if (!unlocked()) return;
     rt::Array* songs = weekData->at(curWeek).asArray();
     if (!songs || songs->size() == 0) {
-        RT_LOG(std::string(screenName) + ": week " + std::to_string(weekNumber()) +
+        RT_LOG(JsonFile::fileOf(WeekList::basePath) + ": week " + std::to_string(weekNumber()) +
                " has no songs; it cannot be started");
         return;
     }

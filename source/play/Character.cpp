@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 Character::Character(double x, double y, const rt::Value& character, bool isPlayer)
     : FlxSprite(x, y), isPlayer(isPlayer) {
@@ -84,6 +85,16 @@ rt::Ref<script::Interp> Character::prepareInterp(const std::string& listed, cons
         std::string file = JsonFile::fileOf(base);
         charJson = JsonFile::parse(*json, file);
         CharacterJson::check(charJson, *json, file);
+        // A sheet that cannot be decoded would end the game from the script; without its art the
+        // character is an empty sprite and the song goes on.
+        std::string sheet =
+            std::string(CharacterList::folder) + listed + "/" + charJson.get("sheet").toString() + ".png";
+        if (auto why = CharacterJson::undecodableSheet(sheet)) {
+            // Once a run: every screen that shows the character would say it again.
+            static std::set<std::string> told;
+            if (told.insert(sheet).second) RT_LOG(*why + "; the character " + listed + " is an empty sprite");
+            return nullptr;
+        }
     }
     auto program = script::Parser().parseString(text, origin);
     script::Variables& vars = interp->variables;

@@ -1,8 +1,11 @@
 #include "source/play/CharacterJson.h"
 
+#include "engine/render/ImageLimits.h"
 #include "runtime/Array.h"
 #include "runtime/Error.h"
 #include "runtime/Record.h"
+#include "source/core/Bytes.h"
+#include "source/core/QTBAssets.h"
 
 #include <algorithm>
 #include <functional>
@@ -53,7 +56,18 @@ const std::vector<Key>& definitionKeys() {
         {"enemyColor", false, "a whole number", [](const rt::Value& v) { return v.isInt(); }},
         {"playerColor", false, "a whole number", [](const rt::Value& v) { return v.isInt(); }},
         {"camOffset", false, "a pair of numbers [x, y]", isPair},
+        {"playerOffset", false, "a pair of numbers [x, y]", isPair},
+        {"enemyOffset", false, "a pair of numbers [x, y]", isPair},
+        {"followCam", false, "a pair of numbers [x, y]", isPair},
+        {"death", false, "a record of a sheet and its animations",
+         [](const rt::Value& v) { return v.isRecord(); }},
     };
+    return keys;
+}
+
+// The game-over body's own sheet: the same two keys as the character's.
+const std::vector<Key>& deathKeys() {
+    static const std::vector<Key> keys = {definitionKeys()[0], definitionKeys()[1]};
     return keys;
 }
 
@@ -90,6 +104,21 @@ struct Checker {
                                             : std::string("is not ") + key.expected));
         }
     }
+
+    // Checks a sheet's animation records; the first is the file's `named`-th "name" key. Returns
+    // the count of names after them.
+    size_t animations(const rt::Record& sheet, const std::string& within, size_t named) const {
+        const rt::Array& list = *sheet.get("animations").asArray();
+        for (size_t i = 0; i < list.size(); ++i) {
+            const rt::Record* animation = list.at(i).asRecord();
+            std::string at = within + "animation " + std::to_string(i + 1) + ": ";
+            if (!animation)
+                throw rt::Error(placeOf(text, file, "animations", named ? 1 : 0) + ": " + at +
+                                "is not a record");
+            keys(*animation, animationKeys(), at, named + i);
+        }
+        return named + list.size();
+    }
 };
 
 } // namespace
@@ -99,12 +128,21 @@ void CharacterJson::check(const rt::Value& definition, const std::string& text, 
     if (!record) throw rt::Error(file + ": the character definition is not a record of keys");
     Checker checker{text, file};
     checker.keys(*record, definitionKeys(), "", 0);
-    const rt::Array& animations = *record->get("animations").asArray();
-    for (size_t i = 0; i < animations.size(); ++i) {
-        const rt::Record* animation = animations.at(i).asRecord();
-        std::string within = "animation " + std::to_string(i + 1) + ": ";
-        if (!animation)
-            throw rt::Error(placeOf(text, file, "animations", 0) + ": " + within + "is not a record");
-        checker.keys(*animation, animationKeys(), within, i);
+    size_t named = checker.animations(*record, "", 0);
+    if (const rt::Record* death = record->get("death").asRecord()) {
+        checker.keys(*death, deathKeys(), "death: ", 1);
+        checker.animations(*death, "death: ", named);
     }
+}
+
+std::optional<std::string> CharacterJson::undecodableSheet(const std::string& png) {
+    if (!QTBAssets::exists(png)) return std::nullopt;
+    try {
+        rt::Ref<Bytes> bytes = QTBAssets::getBytes(png);
+        ImageLimits::checkPngHeader(reinterpret_cast<const uint8_t*>(bytes->data.data()), bytes->data.size(),
+                                    png);
+    } catch (const rt::Error& e) {
+        return std::string(e.what());
+    }
+    return std::nullopt;
 }

@@ -36,25 +36,7 @@ rt::Ref<rt::Record> builtInSkin() {
         {{"addY", rt::Value(0)}, {"isPixel", rt::Value(false)}, {"canFlip", rt::Value(true)}});
 }
 
-// A whole number of the file; absent counts as 0.
-int32_t wholeOr0(const rt::Value& v) {
-    return v.isNumber() ? v.asInt() : 0;
-}
-
-// A time or scale of the settings line; absent or unreadable takes the old layout's value, since a
-// timer of no number would never fire and the dialogue would never close.
-double decimalOr(const rt::Value& v, double fallback) {
-    double d = v.isNumber() ? v.asFloat() : NAN;
-    return std::isfinite(d) ? d : fallback;
-}
-
-// A step count of a fade: one that is absent, unreadable or negative takes the old layout's count,
-// and a huge one is held at 10,000, so the fade and the box's closing always come to an end.
-int32_t fadeSteps(const rt::Value& v, int32_t fallback) {
-    constexpr int32_t most = 10000;
-    if (!v.isNumber() || !std::isfinite(v.asFloat()) || v.asFloat() < 0) return fallback;
-    return v.asFloat() > most ? most : v.asInt();
-}
+using Range = DialogueFileValues::Range;
 
 std::string name(const rt::Value& v) {
     return v.toString();
@@ -85,7 +67,7 @@ void reportOnce(const std::string& what) {
 } // namespace
 
 // The flag is not read.
-DialogueBox::DialogueBox(bool, const std::string& text) {
+DialogueBox::DialogueBox(bool, const std::string& text, std::string file) : file_(std::move(file)) {
     std::string firstLine = text.substr(0, text.find('\n'));
     if (firstLine == SetupRules::missingDialogue) {
         empty_ = true;
@@ -165,20 +147,21 @@ rt::Array* DialogueBox::lines() const {
 void DialogueBox::setUp() {
     rt::Value defines = dialogueFile->get("defines");
     auto field = [&](const char* key) { return recordField(defines, key); };
-    bgALPHA = wholeOr0(field("backgroundColorA"));
-    bgRED = wholeOr0(field("backgroundColorR"));
-    bgGREEN = wholeOr0(field("backgroundColorG"));
-    bgBLUE = wholeOr0(field("backgroundColorB"));
+    auto number = [&](const Range& range) { return DialogueFileValues::inRange(defines, range, file_); };
+    bgALPHA = int32_t(number(DialogueRanges::backgroundA));
+    bgRED = int32_t(number(DialogueRanges::backgroundR));
+    bgGREEN = int32_t(number(DialogueRanges::backgroundG));
+    bgBLUE = int32_t(number(DialogueRanges::backgroundB));
     curMusic = name(field("musicName"));
-    curVolume = wholeOr0(field("musicVolume"));
-    charScale = decimalOr(field("characterScale"), 1.0);
+    curVolume = int32_t(number(DialogueRanges::boxVolume));
+    charScale = number(DialogueRanges::characterScale);
     curBox = name(field("dialogueBox"));
-    fadeInTime = decimalOr(field("fadeInTime"), 0.83);
-    fadeInLoop = fadeSteps(field("fadeInLoop"), 5);
-    fadeOutTime = decimalOr(field("fadeOutTime"), 0.2);
-    fadeOutLoop = fadeSteps(field("fadeOutLoop"), 5);
-    bgFIT = decimalOr(field("bgFIT"), 0.08);
-    bgFIL = fadeSteps(field("bfFIL"), 4);
+    fadeInTime = number(DialogueRanges::fadeInTime);
+    fadeInLoop = int32_t(number(DialogueRanges::fadeInLoop));
+    fadeOutTime = number(DialogueRanges::fadeOutTime);
+    fadeOutLoop = int32_t(number(DialogueRanges::fadeOutLoop));
+    bgFIT = number(DialogueRanges::bgFIT);
+    bgFIL = int32_t(number(DialogueRanges::bfFIL));
     handSprite = name(field("textboxSprite"));
     clickSound = name(field("acceptSound"));
     rt::Array* all = lines();
@@ -189,18 +172,19 @@ void DialogueBox::cleanDialog() {
     oldCharacter = curCharacter;
     rt::Value line = lines() ? lines()->at(0) : rt::Value();
     auto field = [&](const char* key) { return recordField(line, key); };
+    auto number = [&](const Range& range) { return DialogueFileValues::inRange(line, range, file_); };
     curCharacter = name(field("speaker"));
     curEmotion = name(field("emotion"));
     curFont = name(field("fontname"));
-    curFontScale = wholeOr0(field("fontscale"));
-    curVolume = wholeOr0(field("musicVolume"));
-    curShake = decimalOr(field("shakeAmount"), 0);
-    curShakeTime = wholeOr0(field("shakeDuration"));
-    curShakeDelay = wholeOr0(field("shakeDelay"));
-    curFlashTime = wholeOr0(field("flashDuration"));
-    curFlashDelay = wholeOr0(field("flashDelay"));
+    curFontScale = int32_t(number(DialogueRanges::fontScale));
+    curVolume = int32_t(number(DialogueRanges::lineVolume));
+    curShake = number(DialogueRanges::shakeAmount);
+    curShakeTime = int32_t(number(DialogueRanges::shakeDuration));
+    curShakeDelay = int32_t(number(DialogueRanges::shakeDelay));
+    curFlashTime = int32_t(number(DialogueRanges::flashDuration));
+    curFlashDelay = int32_t(number(DialogueRanges::flashDelay));
     // An unreadable speed types the whole line at once.
-    curSpeed = decimalOr(field("writingSpeed"), 0);
+    curSpeed = number(DialogueRanges::writingSpeed);
     curFlip = field("flipSides").truthy();
     oldBox = curBox;
     curBox = name(field("dialogueBox"));
@@ -208,7 +192,7 @@ void DialogueBox::cleanDialog() {
     dialogueColor = field("textColor");
     shadowColor = field("textShadowColor");
     portraitColor = field("portraitColor");
-    timeCut = wholeOr0(field("skipAfter"));
+    timeCut = int32_t(number(DialogueRanges::skipAfter));
 }
 
 void DialogueBox::startDialogue() {

@@ -13,7 +13,8 @@
 class DialogueBox : public FlxTypedSpriteGroup {
     RT_CLASS(DialogueBox)
   public:
-    DialogueBox(bool talkingRight, const std::string& text);
+    // file: where the text comes from, for the lines about numbers it cannot take.
+    DialogueBox(bool talkingRight, const std::string& text, std::string file = "a dialogue");
 
     static constexpr const char* folder = "assets/images/custom_dialogs/";
 
@@ -72,6 +73,7 @@ class DialogueBox : public FlxTypedSpriteGroup {
     bool get_empty() const { return empty_; }
 
   private:
+    std::string file_;
     // Construction steps.
     void startMusic();
     void buildBackground();

@@ -1,6 +1,10 @@
 #include "source/play/DialogueFileValues.h"
 
 #include "engine/fx/FlxColor.h"
+#include "runtime/Log.h"
+#include "runtime/LogOnce.h"
+#include "runtime/NumberText.h"
+#include "runtime/Record.h"
 #include "source/core/CoolUtil.h"
 
 #include <cctype>
@@ -96,4 +100,16 @@ rt::Value DialogueFileValues::colour(const std::optional<std::string>& text) {
 
 rt::Value DialogueFileValues::flag(const std::optional<std::string>& text) {
     return rt::Value(text && *text == "true");
+}
+
+double DialogueFileValues::inRange(const rt::Value& record, const Range& range, const std::string& file) {
+    rt::Value value = record.isRecord() ? record.asRecord()->get(range.key) : rt::Value();
+    if (value.isNull()) return range.fallback;
+    const double number = value.isNumber() ? value.asFloat() : NAN;
+    if (number >= range.low && number <= range.high) return number;
+    std::string line = file + ": " + range.key + " " + rt::floatToString(number) + " is not a number from " +
+                       rt::floatToString(range.low) + " to " + rt::floatToString(range.high) + "; using " +
+                       rt::floatToString(range.fallback);
+    if (rt::LogOnce::first(line)) RT_LOG(line);
+    return range.fallback;
 }

@@ -21,4 +21,32 @@ class DialogueFileValues {
     static rt::Value colour(const std::optional<std::string>& text);
     // True exactly for "true".
     static rt::Value flag(const std::optional<std::string>& text);
+
+    // The numbers a box takes from its file: each has a range, and a value outside it (or not a
+    // number) would stall the box for ever or hide it, so it takes the fallback.
+    struct Range {
+        const char* key;
+        double low, high, fallback;
+    };
+    // The number the record holds under range.key when it lies in the range; otherwise the
+    // fallback, with one log line naming the file (null, an absent or unreadable whole number,
+    // takes it quietly).
+    static double inRange(const rt::Value& record, const Range& range, const std::string& file);
 };
+
+// What each number of a dialogue file may be. Times are seconds, fade counts steps of a fade
+// (0 would be a timer that never stops), line delays and durations steps of the writing speed.
+namespace DialogueRanges {
+using Range = DialogueFileValues::Range;
+inline constexpr Range backgroundA{"backgroundColorA", 0, 255, 0}, backgroundR{"backgroundColorR", 0, 255, 0},
+    backgroundG{"backgroundColorG", 0, 255, 0}, backgroundB{"backgroundColorB", 0, 255, 0},
+    boxVolume{"musicVolume", 0, 100, 0}, characterScale{"characterScale", 0, 10, 1},
+    fadeInTime{"fadeInTime", 0, 10, 0.83}, fadeInLoop{"fadeInLoop", 1, 100, 5},
+    fadeOutTime{"fadeOutTime", 0, 10, 0.2}, fadeOutLoop{"fadeOutLoop", 1, 100, 5},
+    bgFIT{"bgFIT", 0, 10, 0.08}, bfFIL{"bfFIL", 1, 100, 4};
+inline constexpr Range fontScale{"fontscale", 1, 512, 32}, lineVolume{"musicVolume", 0, 100, 0},
+    shakeAmount{"shakeAmount", 0, 1, 0}, shakeDuration{"shakeDuration", 0, 1000, 0},
+    shakeDelay{"shakeDelay", 0, 1000, 0}, flashDuration{"flashDuration", 0, 1000, 0},
+    flashDelay{"flashDelay", 0, 1000, 0}, writingSpeed{"writingSpeed", 0, 1, 0},
+    skipAfter{"skipAfter", 0, 1000, 0};
+} // namespace DialogueRanges

@@ -1,11 +1,11 @@
 #include "source/play/Note.h"
 
 #include "runtime/Record.h"
+#include "source/core/OptionsHandler.h"
 #include "source/play/NoteHealth.h"
 #include "source/play/NoteKind.h"
 #include "source/play/NoteSkin.h"
 #include "source/play/NoteWindow.h"
-#include "source/play/PlayOption.h"
 #include "source/play/PlayState.h"
 #include "source/play/RecordField.h"
 #include "source/rules/Conductor.h"
@@ -170,7 +170,7 @@ double Note::getHealth(const std::string& rating) const {
 }
 
 double Note::getTrueStrumTime(double time) {
-    return time + PlayOption::get("offset").asFloat();
+    return time + OptionsHandler::offset();
 }
 
 RT_REFLECT(Note, "Note", "Note") {

@@ -35,13 +35,6 @@ std::vector<NoteSchedule::Entry> NoteSchedule::plan(const rt::Value& chart, cons
     if (!sections) return out;
     const bool mineToNuke = flagOf(chart.get("convertMineToNuke"));
     const int32_t sectionCount = sections->length();
-    auto add = [&](Entry&& e) {
-        e.prev = int32_t(out.size()) - 1;
-        e.duoMode = s.duoMode;
-        e.oppMode = s.opponentPlayer;
-        e.funnyMode = s.demoMode;
-        out.push_back(std::move(e));
-    };
     for (int32_t si = 0; si < sectionCount; ++si) {
         rt::Value section = sections->at(si);
         const rt::Array* entries = section.get("sectionNotes").asArray();
@@ -55,7 +48,7 @@ std::vector<NoteSchedule::Entry> NoteSchedule::plan(const rt::Value& chart, cons
             Entry head;
             head.strumTime = e.number(0, 0) + s.offset;
             double data = e.number(1, 0);
-            int32_t column = s.noteAmount ? int32_t(std::fmod(data, s.noteAmount)) : 0;
+            head.column = s.noteAmount ? int32_t(std::fmod(data, s.noteAmount)) : 0;
             head.mustPress = NoteKind::otherSide(data) ? !mustHit : mustHit;
             head.altNote = e.flag(3, false) || sectionAlt;
             std::optional<int32_t> alt = e.integer(3);
@@ -67,47 +60,67 @@ std::vector<NoteSchedule::Entry> NoteSchedule::plan(const rt::Value& chart, cons
             head.overrides = overridesOf(e);
             head.pixelFrame = e.text(11);
             head.sustainLength = e.number(2, 0);
+            head.duoMode = s.duoMode;
+            head.oppMode = s.opponentPlayer;
+            head.funnyMode = s.demoMode;
             const double steps = head.sustainLength / s.stepCrochet;
-            // What the pieces take from their head; the head itself is moved into the plan.
-            const double headTime = head.strumTime, sustainLength = head.sustainLength;
-            const bool mustPress = head.mustPress;
-            const Overrides overrides = head.overrides;
-            add(std::move(head));
-            if (steps == 0 || std::isnan(steps)) continue;
-            int32_t pieces = SustainPieces::count(sustainLength, s.stepCrochet, sectionCount);
-            double last = std::floor(steps) + 1; // the loop's last k
-            if (SustainPieces::begun(sustainLength, s.stepCrochet) > pieces) {
-                RT_LOG("section " + std::to_string(si) + ", note " + std::to_string(ni) + ": a hold of " +
-                       std::to_string(sustainLength) + " ms is cut to the chart's " + std::to_string(pieces) +
-                       " steps");
-                last = pieces + 1.0;
-            }
-            for (int64_t k = 0; k <= last; ++k) {
-                Entry piece;
-                piece.strumTime = headTime + s.stepCrochet * (k + 1);
-                piece.noteData = column;
-                piece.mustPress = mustPress;
-                if (s.emuOsuLifts && k > std::min(steps, double(pieces))) {
-                    piece.part = Part::LiftTail;
-                    piece.liftFlag = true;
-                } else if (k < pieces) {
-                    piece.part = Part::Piece;
-                    piece.overrides = overrides;
-                } else {
-                    continue;
+            if (steps != 0 && !std::isnan(steps)) {
+                head.pieces = SustainPieces::count(head.sustainLength, s.stepCrochet, sectionCount);
+                double last = std::floor(steps) + 1; // the last step a lift tail may take
+                if (SustainPieces::begun(head.sustainLength, s.stepCrochet) > head.pieces) {
+                    RT_LOG("section " + std::to_string(si) + ", note " + std::to_string(ni) + ": a hold of " +
+                           std::to_string(head.sustainLength) + " ms is cut to the chart's " +
+                           std::to_string(head.pieces) + " steps");
+                    last = head.pieces + 1.0;
                 }
-                add(std::move(piece));
+                // The release comes on the steps past the hold's end.
+                if (s.emuOsuLifts && last >= 0) {
+                    head.tailsFrom =
+                        int64_t(std::max(0.0, std::floor(std::min(steps, double(head.pieces))) + 1));
+                    head.tailsTo = int64_t(last);
+                }
             }
+            out.push_back(std::move(head));
         }
     }
     return out;
 }
 
-std::vector<int32_t> NoteSchedule::spawnOrder(const std::vector<Entry>& entries) {
-    std::vector<int32_t> order(entries.size());
+std::vector<int32_t> NoteSchedule::spawnOrder(const std::vector<Entry>& heads) {
+    std::vector<int32_t> order(heads.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
-        return entries[size_t(a)].strumTime < entries[size_t(b)].strumTime;
+        return heads[size_t(a)].strumTime < heads[size_t(b)].strumTime;
     });
     return order;
+}
+
+std::optional<int64_t> NoteSchedule::nextPiece(const Entry& head, int64_t k) {
+    if (k < head.pieces) return k;
+    k = std::max(k, head.tailsFrom);
+    if (k <= head.tailsTo) return k;
+    return std::nullopt;
+}
+
+NoteSchedule::Entry NoteSchedule::piece(const Entry& head, int64_t k, const Settings& s) {
+    Entry piece;
+    piece.strumTime = head.strumTime + s.stepCrochet * double(k + 1);
+    piece.noteData = head.column;
+    piece.column = head.column;
+    piece.mustPress = head.mustPress;
+    if (k < head.pieces) {
+        piece.part = Part::Piece;
+        piece.overrides = head.overrides;
+    } else {
+        piece.part = Part::LiftTail;
+        piece.liftFlag = true;
+    }
+    piece.duoMode = head.duoMode;
+    piece.oppMode = head.oppMode;
+    piece.funnyMode = head.funnyMode;
+    return piece;
+}
+
+int64_t NoteSchedule::pieceCount(const Entry& head) {
+    return head.pieces + std::max<int64_t>(0, head.tailsTo - head.tailsFrom + 1);
 }

@@ -242,6 +242,7 @@ RT_REFLECT(PlayState, "PlayState", "PlayState") {
         .method("generateStaticArrows", &PlayState::generateStaticArrows)
         .method("resyncVocals", &PlayState::resyncVocals)
         .method("update", &PlayState::update)
+        .method("destroy", &PlayState::destroyFromScript)
         .method("sustain2", &PlayState::sustain2)
         .method("stepHit", &PlayState::stepHit)
         .method("beatHit", &PlayState::beatHit);

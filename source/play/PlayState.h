@@ -17,16 +17,20 @@
 #include "source/play/HealthIcon.h"
 #include "source/play/Note.h"
 #include "source/play/NoteSchedule.h"
+#include "source/play/ScriptCost.h"
 #include "source/play/SetupRules.h"
 #include "source/play/TypedRef.h"
 #include "source/rules/MusicBeatState.h"
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <queue>
 #include <set>
 #include <string>
-#include <unordered_map>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 // The song-playing state. Its statics are the hand-off record between the menus, the editors and
@@ -258,6 +262,9 @@ class PlayState : public MusicBeatState {
     void setAllHaxeVar(const std::string& variable, const rt::Value& value);
     // Drops the scripts and the box's callback, which hold the play state.
     void destroy() override;
+    // What a script's destroy() does: the play state while it is the game's state stays (one line
+    // naming the script; destroying it would leave a frozen screen), any other is destroyed.
+    void destroyFromScript();
     // A character by name, else the strum arrow at the index the name reads as; null past the end.
     rt::Value getHaxeActor(const std::string& name);
     rt::Value instanceExClass(const std::string& className, const std::vector<rt::Value>& args);
@@ -286,6 +293,9 @@ class PlayState : public MusicBeatState {
     void startCountdown();
     void videoIntro(const rt::Value& video);
     void startSong();
+    // A song's instrumental or voices, or null (one log line with the reason, then `without`) when
+    // the file is missing, cannot be decoded or holds no sound: the song plays on silent.
+    static rt::Ref<Sound> songTrack(const std::string& path, const std::string& without);
     void resyncVocals();
     void update(double elapsed) override;
     // Keeps an automatically hit receptor lit for the length of the note's hold.
@@ -308,9 +318,10 @@ class PlayState : public MusicBeatState {
     void readModifiers();
     void setKeySchemes();
     void makeSplashes();
-    std::string findDialogue();
+    // The dialogue file of the song and mood, and its text (the missing-file message without one).
+    std::pair<std::string, std::string> findDialogue();
     void buildCharacters();
-    void buildDialogueBox(const std::string& dialogue);
+    void buildDialogueBox(const std::string& dialogue, const std::string& file);
     void runStageScript();
     void startIntro();
 
@@ -355,6 +366,17 @@ class PlayState : public MusicBeatState {
     void bindScriptInterface(script::Interp& in, const std::string& path);
     void fadeCover(FlxTimer& timer, FlxSprite& cover, FlxBasic* box, bool start);
     std::set<std::string> unknownScripts_;
+    // Each loaded script's file by name, the file whose call is running (empty between calls), and
+    // what their calls cost a frame.
+    std::map<std::string, std::string> scriptFiles_;
+    std::string runningScript_;
+    ScriptCost scriptCost_;
+    // A cutscene script that started nothing: after cutsceneIdleLimit seconds with no timer, tween,
+    // sound or box of it pending, one line names it and the countdown starts.
+    static constexpr double cutsceneIdleLimit = 30;
+    bool awaitingCutscene_ = false;
+    double cutsceneIdle_ = 0;
+    void watchCutscene(double elapsed);
     // Played without an instrumental: the song ends on the musical clock after its last note.
     bool silent_ = false;
     double silentLength_ = 0;
@@ -365,13 +387,27 @@ class PlayState : public MusicBeatState {
     // then; a hold's piece stretches its previous piece, which must not yet be on screen.
     static constexpr double buildAhead = 1000;
     static constexpr double spawnWindow = 1500;
-    // Builds, in time order, every planned note whose time is before `until` into unspawnNotes.
+    // Builds, in time order, every planned note whose time is before `until` into unspawnNotes; a
+    // hold's pieces are made as they come, after its head is built.
     void buildNotesBefore(double until);
+    NoteSchedule::Settings planSettings_;
     std::vector<NoteSchedule::Entry> plan_;
     std::vector<int32_t> planOrder_;
     size_t planNext_ = 0;
-    // A built note whose next entry is one of its hold's pieces, until that piece is built.
-    std::unordered_map<int32_t, rt::Ref<Note>> holdParents_;
+    // The next piece of each hold whose head is built, with the note it stretches; ordered as the
+    // whole chart's notes would be, by time, then chart order, then step.
+    struct HoldStep {
+        double strumTime;
+        int32_t head;
+        int64_t k;
+        rt::Ref<Note> prev;
+        bool operator>(const HoldStep& o) const {
+            return std::tie(strumTime, head, k) > std::tie(o.strumTime, o.head, o.k);
+        }
+    };
+    std::priority_queue<HoldStep, std::vector<HoldStep>, std::greater<>> holdSteps_;
+    int64_t piecesToCome_ = 0;
+    void queueHoldStep(int32_t head, int64_t from, rt::Ref<Note> prev);
     void countdownTick();
     void loadCountdown();
     void showCountdownImage(BitmapData& picture);

@@ -39,25 +39,6 @@ bool fileExists(const std::string& path) {
     return QTBAssets::exists(path);
 }
 
-// The instrumental, or null (logged once, with the decoder's reason) when it is missing, cannot be
-// decoded or holds no sound: one rule for all three, the chart plays without music.
-rt::Ref<Sound> instrumental(const std::string& path) {
-    const std::string silent = "; playing the chart without music";
-    if (!QTBAssets::exists(path)) {
-        RT_LOG(path + " doesn't exist" + silent);
-        return nullptr;
-    }
-    try {
-        rt::Ref<Bytes> bytes = QTBAssets::getBytes(path);
-        auto sound = Sound::fromBytes(std::vector<uint8_t>(bytes->data.begin(), bytes->data.end()), path);
-        if (sound->get_length() > 0) return sound;
-        RT_LOG(path + ": no sound can be decoded from it" + silent);
-    } catch (const rt::Error& e) {
-        RT_LOG(e.what() + silent);
-    }
-    return nullptr;
-}
-
 // Where the chart's last note, its hold included, ends.
 double lastNoteEnd(const rt::Value& chart) {
     double end = 0;
@@ -182,6 +163,22 @@ void PlayState::showCountdownImage(BitmapData& picture) {
     FlxTween::tween(image.get(), rt::Value(values), Conductor::crochet / 1000, rt::Value(options));
 }
 
+rt::Ref<Sound> PlayState::songTrack(const std::string& path, const std::string& without) {
+    if (!QTBAssets::exists(path)) {
+        RT_LOG(path + " doesn't exist; " + without);
+        return nullptr;
+    }
+    try {
+        rt::Ref<Bytes> bytes = QTBAssets::getBytes(path);
+        auto sound = Sound::fromBytes(std::vector<uint8_t>(bytes->data.begin(), bytes->data.end()), path);
+        if (sound->get_length() > 0) return sound;
+        RT_LOG(path + ": no sound can be decoded from it; " + without);
+    } catch (const rt::Error& e) {
+        RT_LOG(e.what() + ("; " + without));
+    }
+    return nullptr;
+}
+
 void PlayState::startSong() {
     startingSong = false;
     if (FlxSound* music = FlxG::sound->get_music()) music->stop();
@@ -192,7 +189,7 @@ void PlayState::startSong() {
     std::string stressInst = "assets/music/" + curSong + "/Shit_Inst.ogg";
     if (RuleFlags::option("stressTankmen") && QTBAssets::exists(stressInst)) inst = stressInst;
     if (!paused) {
-        if (rt::Ref<Sound> track = instrumental(inst))
+        if (rt::Ref<Sound> track = songTrack(inst, "playing the chart without music"))
             FlxG::sound->playMusic(rt::Value(track), 1, false, nullptr);
     }
     FlxSound* music = FlxG::sound->get_music();

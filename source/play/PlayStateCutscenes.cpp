@@ -1,8 +1,14 @@
 // PlayState's intros: the school intro's fading cover and the scripted cutscenes of the list.
 #include "source/play/PlayState.h"
 
+#include "engine/audio/FlxSoundFrontEnd.h"
+#include "engine/audio/FlxSoundList.h"
 #include "engine/core/FlxG.h"
+#include "engine/fx/FlxTimerManager.h"
+#include "engine/fx/FlxTween.h"
+#include "engine/fx/FlxTweenManager.h"
 #include "runtime/Log.h"
+#include "runtime/NumberText.h"
 #include "source/core/OptionalContent.h"
 #include "source/play/RecordField.h"
 
@@ -23,7 +29,35 @@ void PlayState::customIntro(FlxBasic* box) {
     }
     // The script starts the countdown itself (or shows the box, which does).
     makeHaxeState("cutscene", std::string(cutsceneFolder) + type + "/", "../" + entry.asString());
-    if (!hscriptStates->exists("cutscene")) startCountdown();
+    if (!hscriptStates->exists("cutscene")) {
+        startCountdown();
+        return;
+    }
+    awaitingCutscene_ = !startedCountdown;
+    cutsceneIdle_ = 0;
+}
+
+void PlayState::watchCutscene(double elapsed) {
+    if (!awaitingCutscene_) return;
+    if (startedCountdown) {
+        awaitingCutscene_ = false;
+        return;
+    }
+    // The script's timers, tweens and sounds, and a dialogue box it showed, all end in the
+    // countdown; while any is pending the cutscene is still going.
+    bool sounding = false;
+    if (FlxG::sound)
+        for (const rt::Ref<FlxSound>& sound : FlxG::sound->list->members())
+            sounding = sounding || (sound && sound->get_playing());
+    const bool pending = FlxTimer::get_globalManager()->get_length() > 0 ||
+                         FlxTween::get_globalManager()->get_length() > 0 || sounding ||
+                         (doof && indexOf(doof.get()) >= 0);
+    cutsceneIdle_ = pending ? 0 : cutsceneIdle_ + elapsed;
+    if (cutsceneIdle_ < cutsceneIdleLimit) return;
+    awaitingCutscene_ = false;
+    RT_LOG(scriptFiles_["cutscene"] + ": the cutscene started nothing for " +
+           rt::floatToString(cutsceneIdleLimit) + " s and never started the song; starting the countdown");
+    startCountdown();
 }
 
 void PlayState::schoolIntro(FlxBasic* box, bool start) {

@@ -64,7 +64,7 @@ void PlayState::endSong() {
         endForReal();
         return;
     }
-    auto box = rt::make<DialogueBox>(false, QTBAssets::getText(*file));
+    auto box = rt::make<DialogueBox>(false, QTBAssets::getText(*file), *file);
     doof = box;
     box->scrollFactor->set(0, 0);
     box->finishThing = ByName::method(*this, "endForReal");

@@ -6,14 +6,16 @@
 #include "engine/core/FlxG.h"
 #include "runtime/Log.h"
 #include "runtime/Record.h"
+#include "source/core/OptionsHandler.h"
 #include "source/core/QTBAssets.h"
-#include "source/play/PlayOption.h"
 #include "source/play/RecordField.h"
 #include "source/play/StrumArrow.h"
 #include "source/rules/Conductor.h"
 #include "source/rules/RuleFlags.h"
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -46,23 +48,20 @@ void PlayState::generateSong(const rt::Value&) {
     std::string stressVoices = "assets/music/" + curSong + "Shit_Voices.ogg";
     if (RuleFlags::option("stressTankmen") && QTBAssets::exists(stressVoices)) voices = stressVoices;
     vocals = rt::make<FlxSound>();
-    if (recordField(SONG, "needsVoices").truthy()) {
-        // Read through the file facade like every other content file; a song without its voices
-        // file plays on with a silent track whose time stays 0.
-        if (QTBAssets::exists(voices))
-            vocals->loadEmbedded(rt::Value(QTBAssets::getSound(voices)), false, false, rt::Value());
-        else
-            RT_LOG(voices + " doesn't exist; playing without voices");
-    }
+    // Voices missing or undecodable play on as a silent track whose time stays 0, as the music does.
+    if (recordField(SONG, "needsVoices").truthy())
+        if (rt::Ref<Sound> track = songTrack(voices, "playing without voices"))
+            vocals->loadEmbedded(rt::Value(track), false, false, rt::Value());
     FlxG::sound->list->add(vocals.get());
 
     notes = rt::make<FlxTypedGroup>();
     add(notes.get());
 
-    NoteSchedule::Settings settings;
+    NoteSchedule::Settings& settings = planSettings_;
+    settings = NoteSchedule::Settings();
     settings.noteAmount = Note::NOTE_AMOUNT;
     settings.stepCrochet = Conductor::stepCrochet;
-    settings.offset = PlayOption::get("offset").asFloat();
+    settings.offset = OptionsHandler::offset();
     settings.emuOsuLifts = RuleFlags::option("emuOsuLifts");
     settings.duoMode = duoMode;
     settings.opponentPlayer = opponentPlayer;
@@ -70,55 +69,72 @@ void PlayState::generateSong(const rt::Value&) {
     plan_ = NoteSchedule::plan(SONG, settings);
     planOrder_ = NoteSchedule::spawnOrder(plan_);
     planNext_ = 0;
-    holdParents_.clear();
+    holdSteps_ = {};
+    piecesToCome_ = 0;
+    for (const NoteSchedule::Entry& head : plan_)
+        piecesToCome_ += NoteSchedule::pieceCount(head);
     unspawnNotes->items().clear();
     // The first frames' notes are built now; the first note at least, for the lane width.
     buildNotesBefore(spawnWindow + buildAhead);
-    if (unspawnNotes->items().empty() && !plan_.empty())
-        buildNotesBefore(plan_[size_t(planOrder_.front())].strumTime + 1);
+    if (unspawnNotes->items().empty() && !planOrder_.empty())
+        buildNotesBefore(std::nextafter(plan_[size_t(planOrder_.front())].strumTime, INFINITY));
 
-    if (plan_.empty()) {
+    if (auto* first = unspawnNotes->items().empty() ? nullptr : unspawnNotes->items().front().as<Note>()) {
+        defaultNoteWidth = first->width;
+    } else {
         // The lane width still comes from the skin: a plain note of it, never shown.
-        RT_LOG("chart " + curSong + " has no notes; playing on");
+        if (plan_.empty()) RT_LOG("chart " + curSong + " has no notes; playing on");
         rt::Ref<Note> sample = rt::make<Note>(0, 0);
         defaultNoteWidth = sample->width;
         sample->destroy();
-    } else {
-        defaultNoteWidth = unspawnNotes->items().front().as<Note>()->width;
     }
     generatedMusic = true;
 }
 
+void PlayState::queueHoldStep(int32_t head, int64_t from, rt::Ref<Note> prev) {
+    const NoteSchedule::Entry& entry = plan_[size_t(head)];
+    if (std::optional<int64_t> k = NoteSchedule::nextPiece(entry, from))
+        holdSteps_.push({NoteSchedule::piece(entry, *k, planSettings_).strumTime, head, *k, std::move(prev)});
+}
+
 void PlayState::buildNotesBefore(double until) {
-    using Part = NoteSchedule::Part;
-    while (planNext_ < planOrder_.size()) {
-        const int32_t index = planOrder_[planNext_];
-        const NoteSchedule::Entry& entry = plan_[size_t(index)];
-        if (!(entry.strumTime < until)) return;
-        ++planNext_;
-        // Only a hold's piece looks at its previous note; a head keeps none, so built notes do not
-        // chain back to the chart's start.
-        rt::Ref<Note> prev;
-        if (entry.part != Part::Head)
-            if (auto it = holdParents_.find(entry.prev); it != holdParents_.end()) {
-                prev = it->second;
-                holdParents_.erase(it);
-            }
-        rt::Ref<Note> note = buildNote(entry, prev.get());
+    while (planNext_ < planOrder_.size() || !holdSteps_.empty()) {
+        // The next head, unless a built hold's next piece comes before it in the chart's order.
+        const int32_t headIndex = planNext_ < planOrder_.size() ? planOrder_[planNext_] : -1;
+        const NoteSchedule::Entry* head = headIndex >= 0 ? &plan_[size_t(headIndex)] : nullptr;
+        const bool pieceFirst =
+            !holdSteps_.empty() && (!head || std::tie(holdSteps_.top().strumTime, holdSteps_.top().head) <
+                                                 std::tie(head->strumTime, headIndex));
+        rt::Ref<Note> note;
+        if (pieceFirst) {
+            HoldStep step = holdSteps_.top();
+            if (!(step.strumTime < until)) return;
+            holdSteps_.pop();
+            --piecesToCome_;
+            // Only a hold's piece looks at its previous note; a head keeps none, so built notes do
+            // not chain back to the chart's start.
+            note = buildNote(NoteSchedule::piece(plan_[size_t(step.head)], step.k, planSettings_),
+                             step.prev.get());
+            queueHoldStep(step.head, step.k + 1, note);
+        } else {
+            if (!(head->strumTime < until)) return;
+            ++planNext_;
+            note = buildNote(*head, nullptr);
+            queueHoldStep(headIndex, 0, note);
+        }
         if (flippedNotes && note->isSustainNote) {
             swapAnimations(*note, "greenhold", "bluehold");
             swapAnimations(*note, "redhold", "purplehold");
             swapAnimations(*note, "greenholdend", "blueholdend");
             swapAnimations(*note, "redholdend", "purpleholdend");
         }
-        const size_t next = size_t(index) + 1;
-        if (next < plan_.size() && plan_[next].part != Part::Head) holdParents_[index] = note;
         unspawnNotes->push(rt::Value(note));
     }
 }
 
 int32_t PlayState::notesToCome() const {
-    return unspawnNotes->length() + int32_t(planOrder_.size() - planNext_);
+    const int64_t planned = int64_t(planOrder_.size() - planNext_) + piecesToCome_;
+    return unspawnNotes->length() + int32_t(std::min<int64_t>(planned, INT32_MAX));
 }
 
 rt::Ref<Note> PlayState::buildNote(const NoteSchedule::Entry& e, Note* prev) {

@@ -5,11 +5,15 @@
 #include "engine/core/FlxG.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/Log.h"
+#include "runtime/LogOnce.h"
 #include "script/ParserEx.h"
 #include "source/core/PluginManager.h"
 #include "source/core/QTBAssets.h"
 #include "source/play/DialogueBox.h"
 #include "source/play/RecordField.h"
+
+#include <chrono>
+#include <utility>
 
 namespace {
 
@@ -33,6 +37,7 @@ void PlayState::makeHaxeState(const std::string& name, const std::string& path, 
     bindScriptInterface(*in, path);
     in->execute(program);
     hscriptStates->set(name, rt::Value(in));
+    scriptFiles_[name] = path + file;
     callHscript("start", {recordField(SONG, "song")}, name);
     RT_LOG("executed");
 }
@@ -63,7 +68,18 @@ void PlayState::callHscript(const std::string& function, const std::vector<rt::V
         RT_LOG(skipMessage);
         return;
     }
+    auto file = scriptFiles_.find(name);
+    const std::string& shown = file != scriptFiles_.end() ? file->second : name;
+    // Restored on the way out, a throw too: a script's call may reach another script's.
+    struct Running {
+        std::string& running;
+        std::string outer;
+        ~Running() { running = std::move(outer); }
+    } running{runningScript_, std::exchange(runningScript_, shown)};
+    const auto start = std::chrono::steady_clock::now();
     rt::callValue(in->variables.get(function), rt::Args(args));
+    scriptCost_.add(
+        shown, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 void PlayState::callAllHScript(const std::string& function, const std::vector<rt::Value>& args) {
@@ -87,6 +103,16 @@ void PlayState::setAllHaxeVar(const std::string& variable, const rt::Value& valu
 
 rt::Value PlayState::instanceExClass(const std::string& className, const std::vector<rt::Value>& args) {
     return exInterp->instanceExClass(className, rt::Args(args));
+}
+
+void PlayState::destroyFromScript() {
+    if (FlxG::state != this) {
+        destroy();
+        return;
+    }
+    std::string line = (runningScript_.empty() ? std::string("a script") : runningScript_) +
+                       ": destroying the play state while it plays is refused; the song goes on";
+    if (rt::LogOnce::first(line)) RT_LOG(line);
 }
 
 void PlayState::destroy() {

@@ -63,9 +63,9 @@ void PlayState::create() {
     makeSplashes();
     Conductor::mapBPMChanges(SONG);
     Conductor::changeBPM(chartField("bpm").asFloat());
-    std::string dialogue = findDialogue();
+    auto [dialogueFile, dialogue] = findDialogue();
     buildCharacters();
-    buildDialogueBox(dialogue);
+    buildDialogueBox(dialogue, dialogueFile);
     Conductor::songPosition = -5000;
     RT_LOG("prepare your strumlime");
     makeStrumGroups();
@@ -212,11 +212,12 @@ SetupRules::Mood PlayState::dialogueMood() const {
     return mood;
 }
 
-std::string PlayState::findDialogue() {
+std::pair<std::string, std::string> PlayState::findDialogue() {
     auto file = SetupRules::dialogueFile(chartText("player1"), chartText("player2"),
                                          lowerCase(chartText("song")), SetupRules::moodSuffix(dialogueMood()),
                                          [](const std::string& path) { return QTBAssets::exists(path); });
-    return file ? OptionalContent::text(*file) : SetupRules::missingDialogue;
+    if (!file) return {"", SetupRules::missingDialogue};
+    return {*file, OptionalContent::text(*file)};
 }
 
 void PlayState::buildCharacters() {
@@ -276,8 +277,8 @@ void PlayState::buildCharacters() {
     RT_LOG("bf cheeks");
 }
 
-void PlayState::buildDialogueBox(const std::string& dialogue) {
-    doof = rt::make<DialogueBox>(false, dialogue);
+void PlayState::buildDialogueBox(const std::string& dialogue, const std::string& file) {
+    doof = rt::make<DialogueBox>(false, dialogue, file);
     RT_LOG("doofensmiz");
     if (auto* box = dynamic_cast<FlxObject*>(doof.get())) box->scrollFactor->set(0, 0);
     rt::Value finish = ByName::method(*this, "startCountdown");

@@ -57,6 +57,9 @@ SectionCamera::Singer singerOf(const Character& c) {
 } // namespace
 
 void PlayState::update(double elapsed) {
+    // The frame before this one ends here, with every call of its scripts counted.
+    scriptCost_.endFrame(elapsed);
+    watchCutscene(elapsed);
     perfectModeOld = false;
     if (strumLine) oldStrumlineX = strumLine->x;
     syncScripts(elapsed);
@@ -331,7 +334,9 @@ void PlayState::checkDeath() {
         FlxG::resetState();
         return;
     }
-    double x = boyfriend ? boyfriend->x : 0, y = boyfriend ? boyfriend->y : 0;
+    // Where the player stands on screen: the game-over screen puts the camera back at the origin.
+    rt::Ref<FlxPoint> shown = boyfriend ? boyfriend->getScreenPosition() : FlxPoint::get(0, 0);
+    double x = shown->x, y = shown->y;
     if (FlxG::random->floatRange(0, 100, rt::Value()) < 0.1) {
         LoadingState::loadAndSwitchState(rt::make<GitarooPause>());
     } else {

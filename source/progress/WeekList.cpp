@@ -42,11 +42,30 @@ rt::Value WeekList::read() {
 
 rt::Value WeekList::readOrLog() {
     try {
-        return read();
+        rt::Value root = read();
+        std::string wrong = root.isNull() ? "" : problem(root);
+        if (!wrong.empty()) RT_LOG(JsonFile::fileOf(basePath) + ": " + wrong + "; no weeks");
+        return root;
     } catch (const rt::Error& e) {
         RT_LOG(std::string(e.what()) + "; no weeks");
     }
     return rt::Value();
+}
+
+std::string WeekList::problem(const rt::Value& root) {
+    if (!root.isRecord()) return std::string("the root is ") + root.typeName() + ", not an object";
+    rt::Value given = root.get("version");
+    // Absent or null is the first layout; every other value must be a number.
+    const char* key = weeksKey(root);
+    if (!key) {
+        std::string shown = given.isString() ? "\"" + given.toString() + "\"" : given.toString();
+        return "version " + shown + " is neither 1 nor 2";
+    }
+    rt::Value list = root.get(key);
+    if (!list.isArray())
+        return std::string("`") + key + "` is " + (list.isNull() ? "missing" : list.typeName()) +
+               ", not a list";
+    return "";
 }
 
 int32_t WeekList::version(const rt::Value& root) {

@@ -36,8 +36,12 @@ class WeekList {
     // The parsed file: null when neither file exists (with one log line naming it). A file that
     // cannot be read or parsed raises an error naming it.
     static rt::Value read();
-    // The same, but a broken file is one log line and no list, for screens that carry on.
+    // The same, but a broken file is one log line and no list, for screens that carry on; a list
+    // of a shape that lists no weeks (see problem) is one log line too.
     static rt::Value readOrLog();
+    // What keeps a parsed list from listing its weeks, in words; empty when nothing does. A list
+    // that parses but has the wrong shape would otherwise leave the menus empty without a word.
+    static std::string problem(const rt::Value& root);
     // `version` as an integer: absent or null 1, a fraction dropped, true 1, false and text 0.
     static int32_t version(const rt::Value& root);
     // The weeks of a known layout, hidden ones included; none for an unknown layout.

@@ -67,7 +67,7 @@ TEST(CoolUtil, JsonGoesThroughTheTolerantReaderAndTheIndentedWriter) {
         CoolUtil::parseJson("{\n\"a\" : 1,\n\"b\" 2}");
         FAIL() << "no error";
     } catch (const rt::Error& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("JSON Data:3:5: ", 0), 0u) << e.what();
+        EXPECT_EQ(std::string(e.what()), "JSON Data on line 3: Expected ':' but got '2' instead. (column 5)");
     }
     EXPECT_THROW(CoolUtil::stringifyJson(rt::Value(5)), rt::Error);
 }

@@ -39,7 +39,8 @@ TEST(OptionsHandler, SyntaxErrorNamesTheOptionsFile) {
         OptionsHandler::get_options();
         FAIL() << "a broken options file must not read";
     } catch (const rt::Error& e) {
-        EXPECT_STREQ(e.what(), "assets/data/options.json:3:1: Unexpected end of file. Expected ']'");
+        EXPECT_STREQ(e.what(),
+                     "assets/data/options.json on line 2: Unexpected end of file. Expected ']' (column 12)");
     }
 }
 

@@ -75,9 +75,9 @@ TEST(HeadlessScript, FileDialogsTakeTheAnswersTheScriptQueued) {
         got.push_back(chosen.empty() ? "cancelled" : joined);
     };
     FileDialog& dialog = FileDialog::instance();
-    dialog.openFile("Pick one", keep);
-    dialog.openFile("Pick again", keep);
-    dialog.openFiles("Pick many", keep);
+    dialog.openFile("Pick one", {}, keep);
+    dialog.openFile("Pick again", {}, keep);
+    dialog.openFiles("Pick many", {}, keep);
     dialog.saveFile("Save", "song.json", keep); // nothing queued: cancelled
     EXPECT_TRUE(got.empty()) << "answers arrive in the frame loop";
     ScriptedRun::step(1);

@@ -6,12 +6,14 @@
 #include "source/input/PlayerSettings.h"
 #include "tests/input/InputHarness.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t ENTER = 13, ESCAPE = 27, SPACE = 32, LEFT = 37, UP = 38, DOWN = 40;
 
-// A player at the key-binding screen: each step is one frame with these keys going down (and the
-// previous step's keys going up first).
+// A player at the key-binding screen: each step is one frame with these keys down; a key of the
+// previous step that is not among them goes up first, one that is stays held.
 struct KeyBindingMenuTest : InputHarness {
     void SetUp() override {
         InputHarness::SetUp();
@@ -23,10 +25,13 @@ struct KeyBindingMenuTest : InputHarness {
         InputHarness::TearDown();
     }
     KeyBindingMenu::Frame step(std::vector<int32_t> down) {
+        auto in = [](const std::vector<int32_t>& keys, int32_t k) {
+            return std::find(keys.begin(), keys.end(), k) != keys.end();
+        };
         for (int32_t k : held_)
-            key(k, false);
+            if (!in(down, k)) key(k, false);
         for (int32_t k : down)
-            key(k, true);
+            if (!in(held_, k)) key(k, true);
         held_ = down;
         frame();
         auto f = menu.update(*PlayerSettings::player1->controls, FlxG::keys->firstJustPressed());

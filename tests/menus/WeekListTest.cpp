@@ -100,6 +100,34 @@ TEST_F(ListFiles, WeekListReadsJsonFirstAndWritesJson) {
     EXPECT_TRUE(WeekList::readOrLog().isNull());
 }
 
+TEST_F(ListFiles, AListOfTheWrongShapeIsOneLineNamingTheFile) {
+    struct Case {
+        const char* root;
+        const char* told; // "" when the list is well formed
+    } cases[] = {
+        {R"([{"songs": ["a"]}])", "the root is Array, not an object"},
+        {R"("weeks")", "the root is String, not an object"},
+        {R"({"version": 2, "weeks": {"songs": ["a"]}})", "`weeks` is Object, not a list"},
+        {R"({"version": 2})", "`weeks` is missing, not a list"},
+        {R"({"songs": "a"})", "`songs` is String, not a list"},
+        {R"({"version": 3, "weeks": []})", "version 3 is neither 1 nor 2"},
+        {R"({"version": "2", "weeks": []})", "version \"2\" is neither 1 nor 2"},
+        {R"({"version": 2, "weeks": []})", ""},
+        {R"({"songs": [["a", "x"]]})", ""},
+    };
+    for (const auto& c : cases) {
+        folder.put("game/assets/data/storySonglist.json", c.root);
+        testing::internal::CaptureStdout();
+        WeekList::readOrLog();
+        std::string log = testing::internal::GetCapturedStdout();
+        std::string want = std::string("assets/data/storySonglist.json: ") + c.told + "; no weeks\n";
+        if (*c.told)
+            EXPECT_NE(log.find(want), std::string::npos) << c.root << " logged: " << log;
+        else
+            EXPECT_EQ(log, "") << c.root;
+    }
+}
+
 TEST_F(ListFiles, FreeplayListWritesTheFileItReads) {
     struct Case {
         Texts present;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -56,8 +57,8 @@ class DialogueBoxTest : public ::testing::Test {
         return text.str();
     }
     // A box of that text on screen, counting its finishThing calls.
-    rt::Ref<DialogueBox> show(const std::string& text) {
-        auto box = rt::make<DialogueBox>(false, text);
+    rt::Ref<DialogueBox> show(const std::string& text, const std::string& file = "a dialogue") {
+        auto box = rt::make<DialogueBox>(false, text, file);
         box->finishThing = rt::Value(rt::makeFunction("finish", [this](const rt::Args&) {
             ++finished;
             return rt::Value();
@@ -164,28 +165,72 @@ TEST_F(DialogueBoxTest, UnreadableTimesTakeTheOldLayoutsValues) {
     ASSERT_TRUE(stepUntil([&] { return finished > 0; }, 2)) << "the closing timers fire";
 }
 
-TEST_F(DialogueBoxTest, FadeStepCountsOutsideTheirRangeStillLetTheBoxClose) {
-    struct Case {
-        const char *breakage, *in, *out, *background;
-        int32_t fadeInLoop, fadeOutLoop, bgFIL;
-    } cases[] = {
-        {"counts as written", "3", "2", "6", 3, 2, 6},
-        {"not a number", "NaN", "nan", "x", 5, 5, 4},
-        {"left out", "", "", "", 5, 5, 4},
-        {"negative", "-1", "-500", "-2147483648", 5, 5, 4},
-        {"huge", "1000000000", "99999", "10001", 10000, 10000, 10000},
+TEST_F(DialogueBoxTest, NumbersOutOfRangeTakeTheirFallbacksAndTheBoxStillCloses) {
+    // The pack's settings and line, each number in a token of its own.
+    const std::vector<std::pair<std::string, std::string>> settings = {
+        {"[", "178"},      {"[", "40"}, {"[", "30"},      {"[", "80"},   {"|", "breeze"},
+        {"*", "70"},       {"=", "1"},  {"#", "classic"}, {"<", "0.08"}, {">", "5"},
+        {"(", "0.2"},      {")", "5"},  {"{", "0.08"},    {"}", "4"},    {"`", "hand_textbox"},
+        {"~", "clickText"}};
+    const std::vector<std::pair<std::string, std::string>> line = {
+        {":", "dad"},       {"!", "normal"},    {"[", "VCR OSD Mono"},
+        {"]", "32"},        {"*", "70"},        {"=", "0"},
+        {"+", "0"},         {"-", "0"},         {"<", "0"},
+        {">", "0"},         {";", "0.04"},      {"|", "true"},
+        {"#", "classic"},   {"^", "pixelText"}, {"!", "#FF1B1530"},
+        {"?", "#FFD89494"}, {".", "#FFFFFFFF"}, {"~", "0"}};
+    auto written = [](std::vector<std::pair<std::string, std::string>> tokens, size_t at,
+                      const std::string& v) {
+        std::string out;
+        if (at < tokens.size()) tokens[at].second = v;
+        for (const auto& [delimiter, value] : tokens)
+            out += delimiter + value + delimiter;
+        return out;
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.breakage);
-        finished = 0;
-        auto box = show(std::string("[178[[40[[30[[80[|breeze|*70*=1=#classic#<0.08<>") + c.in +
-                        ">(0.0001()" + c.out + "){0.08{}" + c.background + "}`hand_textbox`~clickText~\n");
-        EXPECT_EQ(box->fadeInLoop, c.fadeInLoop);
-        EXPECT_EQ(box->fadeOutLoop, c.fadeOutLoop);
-        EXPECT_EQ(box->bgFIL, c.bgFIL);
-        EXPECT_TRUE(stepUntil([&] { return finished > 0; }, 4)) << "the closing timers fire";
-        state->remove(box.get());
-    }
+    struct Number {
+        const char* key;
+        bool inSettings;
+        size_t token;
+        std::function<double(const DialogueBox&)> read;
+        double fallback;
+    } numbers[] = {
+        {"fadeInTime", true, 8, [](const DialogueBox& b) { return b.fadeInTime; }, 0.83},
+        {"fadeInLoop", true, 9, [](const DialogueBox& b) { return double(b.fadeInLoop); }, 5},
+        {"fadeOutTime", true, 10, [](const DialogueBox& b) { return b.fadeOutTime; }, 0.2},
+        {"fadeOutLoop", true, 11, [](const DialogueBox& b) { return double(b.fadeOutLoop); }, 5},
+        {"bgFIT", true, 12, [](const DialogueBox& b) { return b.bgFIT; }, 0.08},
+        {"bfFIL", true, 13, [](const DialogueBox& b) { return double(b.bgFIL); }, 4},
+        {"shakeDuration", false, 6, [](const DialogueBox& b) { return double(b.curShakeTime); }, 0},
+        {"flashDelay", false, 9, [](const DialogueBox& b) { return double(b.curFlashDelay); }, 0},
+        {"writingSpeed", false, 10, [](const DialogueBox& b) { return b.curSpeed; }, 0},
+        {"skipAfter", false, 17, [](const DialogueBox& b) { return double(b.timeCut); }, 0},
+    };
+    // A whole number reads its leading digits ("1e308" is 1, "NaN" none), so it is broken by size
+    // and sign; a time also by not being a number.
+    for (const Number& n : numbers)
+        for (const char* broken : {"NaN", "-1", "1e308", "1000000000"}) {
+            const bool whole = n.key == std::string("fadeInLoop") || n.key == std::string("fadeOutLoop") ||
+                               n.key == std::string("bfFIL") || n.key == std::string("shakeDuration") ||
+                               n.key == std::string("flashDelay") || n.key == std::string("skipAfter");
+            if (whole && (broken == std::string("NaN") || broken == std::string("1e308"))) continue;
+            SCOPED_TRACE(std::string(n.key) + " " + broken);
+            finished = 0;
+            const std::string text = written(settings, n.inSettings ? n.token : settings.size(), broken) +
+                                     "\n" + written(line, n.inSettings ? line.size() : n.token, broken) +
+                                     "Hello";
+            testing::internal::CaptureStdout();
+            auto box = show(text, "assets/data/broken/dialog.txt");
+            ASSERT_TRUE(stepUntil([&] { return box->dialogueStarted; }, 2));
+            game->step();
+            const std::string log = testing::internal::GetCapturedStdout();
+            EXPECT_DOUBLE_EQ(n.read(*box), n.fallback);
+            const std::string named = "assets/data/broken/dialog.txt: " + std::string(n.key) + " ";
+            EXPECT_NE(log.find(named), std::string::npos) << log;
+            EXPECT_EQ(log.find(named), log.rfind(named)) << "one line\n" << log;
+            box->endDialog();
+            EXPECT_TRUE(stepUntil([&] { return finished > 0; }, 2)) << "the closing timers fire";
+            state->remove(box.get());
+        }
 }
 
 TEST_F(DialogueBoxTest, TheMissingFileMessageGivesAnEmptyBoxThatLetsThePlayGoOn) {

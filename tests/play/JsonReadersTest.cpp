@@ -41,15 +41,15 @@ TEST(JsonReaders, EachNamesTheFileTheLineAndTheColumn) {
     } cases[] = {
         {"assets/images/custom_ui/ui_packs/ui.json", "a missing colon", "{\n  \"normal\" {}\n}",
          [] { UiPack::load(); },
-         "assets/images/custom_ui/ui_packs/ui.json:2:12: Expected ':' but got '{' instead."},
+         "assets/images/custom_ui/ui_packs/ui.json on line 2: Expected ':' but got '{' instead. (column 12)"},
         {"assets/images/custom_chars/custom_chars.jsonc", "a list left open", "{\"bf\": [1, 2}",
          [] { CharacterList::characters(); },
-         "assets/images/custom_chars/custom_chars.jsonc:1:13: Expected ']' but got '}' instead.; it counts "
-         "as an "
-         "empty list"},
+         "assets/images/custom_chars/custom_chars.jsonc on line 1: Expected ']' but got '}' instead. (column "
+         "13); "
+         "it counts as an empty list"},
         {"assets/data/freeplaySongJson.json", "cut off", "[\n  {\"name\": \"Week 1\",",
          [] { FreeplayList::read(); },
-         "assets/data/freeplaySongJson.json:2:21: Unexpected end of file. Expected '}'"},
+         "assets/data/freeplaySongJson.json on line 2: Unexpected end of file. Expected '}' (column 21)"},
     };
     for (const auto& c : cases) {
         ScratchFolder folder;

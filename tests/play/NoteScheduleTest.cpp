@@ -18,6 +18,27 @@ rt::Value chart(const std::string& sections, const std::string& extra = "") {
     return CoolUtil::parseJson("{" + extra + "\"notes\": [" + sections + "]}");
 }
 
+// Each head followed by its hold's pieces, as they are made one by one in play.
+std::vector<NoteSchedule::Entry> withPieces(const std::vector<NoteSchedule::Entry>& heads,
+                                            const NoteSchedule::Settings& s) {
+    std::vector<NoteSchedule::Entry> out;
+    for (const auto& head : heads) {
+        out.push_back(head);
+        for (auto k = NoteSchedule::nextPiece(head, 0); k; k = NoteSchedule::nextPiece(head, *k + 1))
+            out.push_back(NoteSchedule::piece(head, *k, s));
+        EXPECT_EQ(
+            int64_t(out.size()), int64_t(&head - heads.data()) + 1 +
+                                     [&] {
+                                         int64_t pieces = 0;
+                                         for (const auto* h = heads.data(); h <= &head; ++h)
+                                             pieces += NoteSchedule::pieceCount(*h);
+                                         return pieces;
+                                     }())
+            << "pieceCount counts what is made";
+    }
+    return out;
+}
+
 std::string parts(const std::vector<NoteSchedule::Entry>& plan) {
     std::string out;
     for (const auto& e : plan) {
@@ -40,7 +61,6 @@ TEST(NoteSchedule, SidesColumnsAndHeads) {
     for (size_t i = 0; i < plan.size(); ++i) {
         EXPECT_EQ(plan[i].mustPress, player[i]) << i;
         EXPECT_EQ(plan[i].noteData, data[i]) << i;
-        EXPECT_EQ(plan[i].prev, int32_t(i) - 1);
         EXPECT_EQ(plan[i].part, Part::Head);
     }
 }
@@ -67,9 +87,11 @@ TEST(NoteSchedule, SustainPiecesAndLiftTails) {
     for (const Row& r : rows) {
         auto s = settings();
         s.emuOsuLifts = r.lifts;
-        auto plan = NoteSchedule::plan(chart(R"({"mustHitSection": true, "sectionNotes": [[0, 6, )" +
-                                             std::to_string(r.steps * 100) + "]]}"),
-                                       s);
+        auto plan =
+            withPieces(NoteSchedule::plan(chart(R"({"mustHitSection": true, "sectionNotes": [[0, 6, )" +
+                                                std::to_string(r.steps * 100) + "]]}"),
+                                          s),
+                       s);
         EXPECT_EQ(parts(plan), r.parts) << r.steps << (r.lifts ? " with lifts" : "");
         for (size_t i = 1; i < plan.size(); ++i) {
             EXPECT_EQ(plan[i].noteData, 2) << "pieces carry the column only";
@@ -83,9 +105,11 @@ TEST(NoteSchedule, OverridesOffsetAndAlternativeAnimation) {
     auto s = settings();
     s.offset = 25;
     s.demoMode = true;
-    auto plan = NoteSchedule::plan(
-        chart(R"({"altAnim": true, "sectionNotes": [[0, 0, 150, null, 0, 2, 3, true, 0.5, false, 1, 7]]},
+    auto plan = withPieces(
+        NoteSchedule::plan(
+            chart(R"({"altAnim": true, "sectionNotes": [[0, 0, 150, null, 0, 2, 3, true, 0.5, false, 1, 7]]},
                  {"sectionNotes": [[100, 1, 0, 2], [200, 2, 0, true], [300, 3]]})"),
+            s),
         s);
     ASSERT_EQ(plan.size(), 6u);
     const auto& head = plan[0];
@@ -128,7 +152,7 @@ TEST(NoteSchedule, MinesBecomeNukesOnlyInTheNotes) {
 TEST(NoteSchedule, BrokenNumbersReadAsAbsentAndHoldsAreCapped) {
     rt::Value song =
         CoolUtil::parseJson(R"({"notes": [{"sectionNotes": [[0, 0, 1000000000], [100, 1]]}, {}]})");
-    auto plan = NoteSchedule::plan(song, settings());
+    auto plan = withPieces(NoteSchedule::plan(song, settings()), settings());
     // Two sections: 32 steps at most, a piece a step.
     EXPECT_EQ(plan.size(), 1u + 32u + 1u);
     EXPECT_EQ(plan[32].strumTime, 3200);
@@ -149,11 +173,11 @@ TEST(NoteSchedule, BrokenNumbersReadAsAbsentAndHoldsAreCapped) {
 TEST(NoteSchedule, SpawnOrderIsByTimeAndStable) {
     auto plan = NoteSchedule::plan(
         chart(R"({"sectionNotes": [[300, 0], [100, 1, 150], [100, 2], [200, 3]]})"), settings());
-    // 300 head; 100 head with pieces at 200, 300; 100 head; 200 head.
+    // The heads only: the pieces at 200 and 300 are made in play.
     std::vector<double> times;
     std::vector<int32_t> order = NoteSchedule::spawnOrder(plan);
     for (int32_t i : order)
         times.push_back(plan[size_t(i)].strumTime);
-    EXPECT_EQ(times, (std::vector<double>{100, 100, 200, 200, 300, 300}));
-    EXPECT_EQ(order, (std::vector<int32_t>{1, 4, 2, 5, 0, 3}));
+    EXPECT_EQ(times, (std::vector<double>{100, 100, 200, 300}));
+    EXPECT_EQ(order, (std::vector<int32_t>{1, 2, 3, 0}));
 }

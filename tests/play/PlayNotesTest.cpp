@@ -120,6 +120,21 @@ TEST_F(PlayNotes, BrokenChartsPlayOn) {
     game->step(300);
     EXPECT_EQ(quiet.vocals->get_time(), 0);
     EXPECT_FALSE(quiet.startingSong) << "the song started without music or voices";
+    TearDown();
+
+    // Notes too far off to be built with the first frames: the first of them is built all the same,
+    // for the lane width, even where one millisecond more is the same number.
+    for (double time : {1e17, 1e300}) {
+        SCOPED_TRACE(time);
+        rt::Value far = chartWith(R"([{"sectionNotes": [[0, 0], [0, 1]]}])");
+        for (const rt::Value& note : far.get("notes").asArray()->at(0).get("sectionNotes").asArray()->items())
+            note.asArray()->items()[0] = rt::Value(time);
+        PlayState& s = play(far);
+        ASSERT_EQ(s.unspawnNotes->size(), 2u);
+        EXPECT_EQ(waiting(s)[0]->strumTime, time);
+        EXPECT_GT(s.defaultNoteWidth, 0);
+        TearDown();
+    }
 }
 
 TEST_F(PlayNotes, ASecondCountdownStartIsIgnored) {

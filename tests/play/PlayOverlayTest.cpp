@@ -84,7 +84,7 @@ TEST_F(PlayOverlay, AnUnknownOpponentIsBuiltAsBf) {
     EXPECT_EQ(s.dad->curCharacter, "bf");
     EXPECT_FALSE(s.dad->isPlayer);
     EXPECT_FALSE(s.dad->flipX);
-    EXPECT_DOUBLE_EQ(s.dad->x, 100);
+    EXPECT_DOUBLE_EQ(s.dad->x, 100 + s.dad->enemyOffsetX) << "at the opponent's place, by bf's own offset";
     EXPECT_TRUE(s.dad->animation->get_curAnim()) << "bf's script ran";
     EXPECT_EQ(s.iconP2->animation->get_frameIndex(), 0) << "the icon of an unlisted name is cell 0";
     EXPECT_EQ(s.player2Icon, "nobody");

@@ -41,10 +41,11 @@ TEST_F(PlaySetup, TwoCamerasTheHudOverTheGame) {
     EXPECT_TRUE(s.persistentDraw);
     EXPECT_TRUE(s.startingSong);
     EXPECT_FALSE(FlxG::fixedTimestep);
-    // The camera starts on the opponent's middle (no camera offsets in the pack's characters).
+    // The camera starts on the opponent's middle as built, before its own offsets move it (no
+    // camera offsets in the pack's characters).
     rt::Ref<FlxPoint> middle = s.dad->getGraphicMidpoint();
-    EXPECT_DOUBLE_EQ(s.camFollow->x, middle->x);
-    EXPECT_DOUBLE_EQ(s.camFollow->y, middle->y);
+    EXPECT_DOUBLE_EQ(s.camFollow->x, middle->x - s.dad->enemyOffsetX);
+    EXPECT_DOUBLE_EQ(s.camFollow->y, middle->y - s.dad->enemyOffsetY);
     for (FlxBasic* hud :
          std::vector<FlxBasic*>{s.scoreTxt.get(), s.difficTxt.get(), s.healthBar.get(), s.healthBarBG.get(),
                                 s.iconP1.get(), s.iconP2.get(), s.songPosBar.get(), s.songName.get(),
@@ -142,8 +143,11 @@ TEST_F(PlaySetup, CharactersWhereTheSetUpPutsThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.character->curCharacter, c.name);
-        EXPECT_DOUBLE_EQ(c.character->x, c.x);
-        EXPECT_DOUBLE_EQ(c.character->y, c.y);
+        // Moved by the character's own offsets for its side; the girlfriend's place takes none.
+        const Character& o = *c.character;
+        bool own = c.character != s.gf.get();
+        EXPECT_DOUBLE_EQ(o.x, c.x + (own ? c.player ? o.playerOffsetX : o.enemyOffsetX : 0));
+        EXPECT_DOUBLE_EQ(o.y, c.y + (own ? c.player ? o.playerOffsetY : o.enemyOffsetY : 0));
         EXPECT_DOUBLE_EQ(c.character->scrollFactor->x, c.scroll);
         EXPECT_EQ(c.character->isPlayer, c.player);
         EXPECT_EQ(c.character->flipX, c.player) << "player characters are mirrored";

@@ -19,8 +19,8 @@ TEST_F(SwitchCharacter, SwitchingPutsTheNewCharacterAndIconOnTop) {
     EXPECT_EQ(s.boyfriend->curCharacter, "dad");
     EXPECT_TRUE(s.boyfriend->isPlayer);
     EXPECT_FALSE(s.boyfriend->beingControlled) << "a new character starts with the defaults";
-    EXPECT_DOUBLE_EQ(s.boyfriend->x, 780);
-    EXPECT_DOUBLE_EQ(s.boyfriend->y, 445);
+    EXPECT_DOUBLE_EQ(s.boyfriend->x, 780 + s.boyfriend->playerOffsetX);
+    EXPECT_DOUBLE_EQ(s.boyfriend->y, 445 + s.boyfriend->playerOffsetY);
     int32_t last = int32_t(s.members.size()) - 1;
     EXPECT_EQ(drawIndex(s.iconP1.get()), last);
     EXPECT_EQ(drawIndex(s.boyfriend.get()), last - 1);
@@ -46,8 +46,10 @@ TEST_F(SwitchCharacter, EachSlotHasItsPlace) {
                          : std::string(c.slot) == "dad"     ? s.dad.get()
                                                             : s.gf.get();
         EXPECT_EQ(now->curCharacter, "gf");
-        EXPECT_DOUBLE_EQ(now->x, c.x);
-        EXPECT_DOUBLE_EQ(now->y, c.y);
+        // Moved by the character's own offsets for its side; the girlfriend's place takes none.
+        bool gfSlot = std::string(c.slot) == "gf";
+        EXPECT_DOUBLE_EQ(now->x, c.x + (gfSlot ? 0 : c.player ? now->playerOffsetX : now->enemyOffsetX));
+        EXPECT_DOUBLE_EQ(now->y, c.y + (gfSlot ? 0 : c.player ? now->playerOffsetY : now->enemyOffsetY));
         EXPECT_EQ(now->isPlayer, c.player);
         EXPECT_EQ(drawIndex(now), int32_t(s.members.size()) - (std::string(c.slot) == "gf" ? 1 : 2));
         TearDown();

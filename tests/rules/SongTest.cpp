@@ -149,7 +149,8 @@ TEST(SongLoader, FailuresNameTheFile) {
         {"notrecord", "broken",
          "assets/data/broken/notrecord.json is not a chart: it has no \"song\" record."},
         {"bad-hard", "bad", "assets/data/bad/bad-hard.json is not a chart: it has no \"song\" record."},
-        {"syntax", "broken", "assets/data/broken/syntax.json:2:28: Expected ']' but got '}' instead."},
+        {"syntax", "broken",
+         "assets/data/broken/syntax.json on line 2: Expected ']' but got '}' instead. (column 28)"},
         {"escape", "../../..", "Tried to access a file that is out of scope."},
     };
     for (const Case& c : cases)

@@ -90,41 +90,45 @@ TEST(JsonReader, ReportsErrorsWithLineAndDescription) {
         const char* text;
         const char* message;
     } cases[] = {
-        {R"({"a": 1)", "JSON Data:1:8: Unexpected end of file. Expected '}'"},
-        {"{\n  b: 2,\n  a x: 1}", "JSON Data:3:5: Expected ':' but got 'x' instead."},
-        {"[1,\n 2", "JSON Data:2:3: Unexpected end of file. Expected ']'"},
-        {"{a", "JSON Data:1:3: Unexpected end of file. Expected ':'"},
-        {"{a:\n", "JSON Data:2:1: Unexpected end of file. Expected a value"},
-        {"", "JSON Data:1:1: Unexpected end of file. Expected a value"},
-        {"// only a comment", "JSON Data:1:18: Unexpected end of file. Expected a value"},
-        {"\"abc\n", "JSON Data:2:1: Unexpected end of file. Expected '\"'"},
-        {"['abc", "JSON Data:1:6: Unexpected end of file. Expected '''"},
-        {"{a:1} /* open\n", "JSON Data:2:1: Unexpected end of file. Expected '*/'"},
-        {"{a:}", "JSON Data:1:4: Expected a value but got '}' instead."},
-        {"{a:,1}", "JSON Data:1:4: Expected a value but got ',' instead."},
-        {"{[1]:2}", "JSON Data:1:2: Expected a key but got '[' instead."},
-        {"[1}", "JSON Data:1:3: Expected ']' but got '}' instead."},
-        {"{}\n}", "JSON Data:2:1: Expected the end of the data but got '}' instead."},
-        {"{a:1} b", "JSON Data:1:7: Expected the end of the data but got 'b' instead."},
-        {R"('\q')", R"(JSON Data:1:2: Invalid escape sequence '\q'.)"},
-        {R"("\u12x4")", R"(JSON Data:1:2: Invalid escape sequence '\u12x4'.)"},
-        {R"("\u12)", R"(JSON Data:1:2: Invalid escape sequence '\u12'.)"},
-        {"{a \xC3\xA9}", "JSON Data:1:4: Expected ':' but got '\xC3\xA9' instead."},
+        {R"({"a": 1)", "JSON Data on line 1: Unexpected end of file. Expected '}' (column 8)"},
+        {"{\n  b: 2,\n  a x: 1}", "JSON Data on line 3: Expected ':' but got 'x' instead. (column 5)"},
+        {"[1,\n 2", "JSON Data on line 2: Unexpected end of file. Expected ']' (column 3)"},
+        {"{a", "JSON Data on line 1: Unexpected end of file. Expected ':' (column 3)"},
+        {"{a:\n", "JSON Data on line 1: Unexpected end of file. Expected a value (column 4)"},
+        {"", "JSON Data on line 1: Unexpected end of file. Expected a value (column 1)"},
+        {"// only a comment", "JSON Data on line 1: Unexpected end of file. Expected a value (column 18)"},
+        {"\"abc\n", "JSON Data on line 1: Unexpected end of file. Expected '\"' (column 5)"},
+        {"['abc", "JSON Data on line 1: Unexpected end of file. Expected ''' (column 6)"},
+        {"{a:1} /* open\n", "JSON Data on line 1: Unexpected end of file. Expected '*/' (column 14)"},
+        {"{a:}", "JSON Data on line 1: Expected a value but got '}' instead. (column 4)"},
+        {"{a:,1}", "JSON Data on line 1: Expected a value but got ',' instead. (column 4)"},
+        {"{[1]:2}", "JSON Data on line 1: Expected a key but got '[' instead. (column 2)"},
+        {"[1}", "JSON Data on line 1: Expected ']' but got '}' instead. (column 3)"},
+        {"{}\n}", "JSON Data on line 2: Expected the end of the data but got '}' instead. (column 1)"},
+        {"{a:1} b", "JSON Data on line 1: Expected the end of the data but got 'b' instead. (column 7)"},
+        {R"('\q')", R"(JSON Data on line 1: Invalid escape sequence '\q'. (column 2))"},
+        {R"("\u12x4")", R"(JSON Data on line 1: Invalid escape sequence '\u12x4'. (column 2))"},
+        {R"("\u12)", R"(JSON Data on line 1: Invalid escape sequence '\u12'. (column 2))"},
+        {"{a \xC3\xA9}", "JSON Data on line 1: Expected ':' but got '\xC3\xA9' instead. (column 4)"},
+        // Broken on its third line, the last one: the message names that line.
+        {"{\n  \"a\": 1,\n  \"b\": 2\n",
+         "JSON Data on line 3: Unexpected end of file. Expected '}' (column 9)"},
     };
     for (auto& c : cases)
         EXPECT_EQ(errorOf(c.text), c.message) << c.text;
-    EXPECT_EQ(errorOf("{", "data/week1.json"), "data/week1.json:1:2: Unexpected end of file. Expected '}'");
+    EXPECT_EQ(errorOf("{", "data/week1.json"),
+              "data/week1.json on line 1: Unexpected end of file. Expected '}' (column 2)");
 }
 
 TEST(JsonReader, RefusesNestingPastTheLimitWithoutOverflowing) {
     EXPECT_NO_THROW(rt::parseJson(nested(rt::kJsonMaxDepth)));
     const std::string tooDeep = "Nesting is deeper than 512 levels.";
-    EXPECT_EQ(errorOf(nested(rt::kJsonMaxDepth + 1)), "JSON Data:1:513: " + tooDeep);
-    EXPECT_EQ(errorOf(std::string(1000000, '[')), "JSON Data:1:513: " + tooDeep);
+    EXPECT_EQ(errorOf(nested(rt::kJsonMaxDepth + 1)), "JSON Data on line 1: " + tooDeep + " (column 513)");
+    EXPECT_EQ(errorOf(std::string(1000000, '[')), "JSON Data on line 1: " + tooDeep + " (column 513)");
     std::string records;
     for (int i = 0; i < 100000; ++i)
         records += "{a:";
-    EXPECT_EQ(errorOf(records), "JSON Data:1:1537: " + tooDeep);
+    EXPECT_EQ(errorOf(records), "JSON Data on line 1: " + tooDeep + " (column 1537)");
 }
 
 TEST(JsonWriter, LayoutsByteForByte) {

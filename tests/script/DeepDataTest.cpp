@@ -114,6 +114,15 @@ TEST_F(Memory, AllocatingLoopsFailWhereTheyCrossTheLimit) {
         ASSERT_EQ(in->callFunction("churn", {}).asInt(), 20000) << "call " << call;
 }
 
+TEST_F(Memory, AWideIntervalHoldsNoMemory) {
+    // Eight million integers held at once would cross the 16 MB limit at the loop's next check;
+    // counted as taken they cost nothing.
+    EXPECT_EQ(runTraced("var it = 0...8000000;\nvar sum = 0;\nfor (k in 0...10000) sum += it.next();\n"
+                        "trace(sum);"),
+              "49995000\n");
+    EXPECT_EQ(runTraced("var it = 5...2;\ntrace(it.hasNext());"), "false\n");
+}
+
 TEST_F(Memory, WhatTheHostAllocatesForAScriptIsNotCounted) {
     // A host function that holds 8 MB for the script each time, as an image load would.
     std::vector<std::string> held;

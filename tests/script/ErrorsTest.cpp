@@ -88,3 +88,23 @@ TEST(ScriptErrors, CatchGetsANativeErrorAsRaisedAndOnlyTheReportNamesThePlace) {
     EXPECT_EQ(errorOf("function f() [].sort(5);\n\nf();"),
               "test.hx:1: Array.sort needs a comparison function");
 }
+
+TEST(ScriptErrors, ArgumentsBuiltBeforeOneThatFailsAreReleased) {
+    // The values already evaluated for a call whose later argument raises must not stay referenced.
+    struct Token : rt::Object {};
+    for (const char* call :
+         {"Std.string(held, nope)", "trace(held, nope)", "Math.max(held, nope)", "f(held, nope)"}) {
+        auto in = rt::make<script::InterpEx>();
+        script::bindStd(*in);
+        rt::Weak<Token> token;
+        {
+            auto held = rt::make<Token>();
+            token.reset(held.get());
+            in->variables.set("held", rt::Value(held));
+        }
+        std::string source = std::string("function f(a, b) {}\ntry { ") + call + "; } catch (e:Dynamic) {}";
+        in->execute(script::ParserEx().parseString(source, "test.hx"));
+        in->variables.clearValues();
+        EXPECT_EQ(token.get(), nullptr) << call;
+    }
+}

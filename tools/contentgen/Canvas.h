@@ -19,6 +19,8 @@ class Canvas {
     int width() const { return width_; }
     int height() const { return height_; }
 
+    // Bounding box (inclusive) of the pixels with any coverage; an empty canvas gives one pixel at 0, 0.
+    void inkBox(int& x0, int& y0, int& x1, int& y1) const;
     // Writes the surface as PNG; throws on failure, naming the path.
     void savePng(const std::string& path) const;
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -35,7 +36,9 @@ void addSinger(SpriteSheet& sheet, const std::string& who, const Look& look, con
 }
 
 const Stage kBf{480, 460, 240, 440, 1.0};
-const Stage kDad{520, 800, 260, 790, 1.0};
+// The tall opponent's frame ends just below his shoes, so he stands whole in the character
+// choice's preview, which leaves 620 pixels below the frame's top.
+const Stage kDad{600, 560, 300, 545, 1.0};
 const Stage kGf{460, 720, 230, 700, 1.0};
 
 void writeSheets(const PackWriter& out) {
@@ -65,28 +68,52 @@ void writeSheets(const PackWriter& out) {
     }
 }
 
-// The game-over body: a wider frame so the fallen figure fits; the script offsets it back. Lying
-// down, the body reaches 120 pixels below the feet, so the frame runs on below them.
-void writeDeadSheet(const PackWriter& out) {
-    const int w = 900, h = 580;
-    const double fx = 450, fy = 440;
-    Look look = cast::bf();
-    auto body = [&](Canvas& c, double angle, const Pose& p, double spirit) {
+// The game-over body. The game-over screen builds it where the living character stood and pans to
+// the middle of its frame, so the frame keeps the living one's feet (mirrored, as every player
+// character is) and the body falls flat where it stood, ending in the frame's middle. The frame
+// grows, beyond the feet and downwards, as far as the lying body needs.
+void writeDeadSheet(const PackWriter& out, const std::string& who, const Look& look, const Stage& st) {
+    // Backwards, towards the screen's middle once mirrored: the player stands on the right.
+    const double lying = 1.45;
+    struct Place {
+        double footX, shiftX = 0, shiftY = 0;
+    };
+    auto body = [&](Canvas& c, const Place& at, double fall, const Pose& p, double spirit, double ox = 0,
+                    double oy = 0) {
         cairo_save(c.cr());
-        cairo_translate(c.cr(), fx, fy);
-        cairo_rotate(c.cr(), angle);
-        cairo_translate(c.cr(), -fx, -fy);
-        Figure(c, look, 1.0).draw(p, fx, fy);
+        cairo_translate(c.cr(), ox + at.footX + at.shiftX * fall, oy + st.footY + at.shiftY * fall);
+        cairo_rotate(c.cr(), lying * fall);
+        cairo_translate(c.cr(), -at.footX, -st.footY);
+        Figure(c, look, st.scale).draw(p, at.footX, st.footY);
         cairo_restore(c.cr());
         if (spirit > 0) {
-            double sx = fx + 170, sy = fy - 120 - spirit * 60;
-            c.ellipse(sx, sy, 34, 40, palette::white.withAlpha(0.75), palette::blue.withAlpha(0.8), 4);
-            c.ellipse(sx - 10, sy - 6, 5, 7, palette::ink);
-            c.ellipse(sx + 10, sy - 6, 5, 7, palette::ink);
+            double k = st.scale, sx = ox + at.footX + at.shiftX + 170 * k,
+                   sy = oy + st.footY + at.shiftY - (120 + spirit * 60) * k;
+            c.ellipse(sx, sy, 34 * k, 40 * k, palette::white.withAlpha(0.75), palette::blue.withAlpha(0.8),
+                      4);
+            c.ellipse(sx - 10 * k, sy - 6 * k, 5 * k, 7 * k, palette::ink);
+            c.ellipse(sx + 10 * k, sy - 6 * k, 5 * k, 7 * k, palette::ink);
         }
     };
+    Pose still;
+    still.xEyes = true;
+    still.squat = 0.6;
+    still.tint = 0.5;
+    // Where the lying body (its spirit at the top of its bob) falls when it does not move.
+    Canvas scratch(st.width * 4, st.height * 3);
+    body(scratch, {double(st.footX)}, 1, still, 1.15, st.width * 2, st.height);
+    int x0, y0, x1, y1;
+    scratch.inkBox(x0, y0, x1, y1);
+    const int margin = 8;
+    const int width = std::max(st.width, x1 - x0 + 1 + 2 * margin);
+    Place at{st.footX + (width - st.width)};
+    double cx = (x0 + x1) / 2.0 - st.width * 2 + (width - st.width), cy = (y0 + y1) / 2.0 - st.height;
+    const int height = std::max(st.height, static_cast<int>(std::ceil(2 * cy)));
+    at.shiftX = width / 2.0 - cx;
+    at.shiftY = height / 2.0 - cy;
+
     SpriteSheet s;
-    s.addAnimation("bf dies", 22, w, h, [&](Canvas& c, int i) {
+    s.addAnimation(who + " dies", 22, width, height, [&](Canvas& c, int i) {
         Pose p;
         p.brow = -1;
         p.mouth = 0.6;
@@ -95,48 +122,45 @@ void writeDeadSheet(const PackWriter& out) {
             p.tint = 1;
             p.glow = i % 2 ? 0.8 : 0;
             p.lean = -20 - i * 2;
-            body(c, 0, p, 0);
-        } else { // topple backwards, then lie still
+            body(c, at, 0, p, 0);
+        } else { // topple, then lie still
             double t = std::min(1.0, (i - 6) / 9.0);
             p.squat = 0.6 * t;
             p.xEyes = t > 0.7;
             p.tint = 1 - t * 0.5;
-            body(c, t * t * 1.45, p, i > 16 ? (i - 16) / 6.0 : 0);
+            body(c, at, t * t, p, i > 16 ? (i - 16) / 6.0 : 0);
         }
     });
-    s.addAnimation("bf dead loop", 8, w, h, [&](Canvas& c, int i) {
-        Pose p;
-        p.xEyes = true;
-        p.squat = 0.6;
-        p.tint = 0.5;
-        body(c, 1.45, p, 1 + 0.15 * std::sin(i * M_PI / 4));
-    });
-    s.addAnimation("bf dead confirm", 12, w, h, [&](Canvas& c, int i) {
+    s.addAnimation(who + " dead loop", 8, width, height,
+                   [&](Canvas& c, int i) { body(c, at, 1, still, 1 + 0.15 * std::sin(i * M_PI / 4)); });
+    s.addAnimation(who + " dead confirm", 12, width, height, [&](Canvas& c, int i) {
         Pose p;
         double t = i / 11.0;
         p.closedEyes = true;
         p.squat = 0.6 * (1 - t);
         p.glow = std::min(1.0, t * 1.5);
         p.mouth = t;
-        body(c, 1.45 * (1 - t) * (1 - t), p, 0);
+        body(c, at, (1 - t) * (1 - t), p, 0);
     });
-    s.write(out.dir("assets/images/custom_chars/bf"), "dead");
+    s.write(out.dir("assets/images/custom_chars/" + who), "dead");
 }
 
 void writePortraits(const PackWriter& out) {
     for (const char* who : {"bf", "dad"}) {
         Look look = std::string(who) == "bf" ? cast::bf() : cast::dad();
         SpriteSheet s;
+        // The dialogue box stands the portrait's foot at y 441, just under the box's top edge: 300
+        // pixels tall, the head stays clear of the score line that downscroll puts at the top.
         auto bust = [&](Canvas& c, const Pose& p) {
-            c.roundRect(110, 300, 200, 160, 60, look.top, palette::ink, 6);
-            Figure(c, look, 125.0 / look.headR).head(p, 210, 190, 0);
+            c.roundRect(125, 245, 170, 136, 50, look.top, palette::ink, 6);
+            Figure(c, look, 106.0 / look.headR).head(p, 210, 150, 0);
         };
-        s.addAnimation("normal", 2, 420, 420, [&](Canvas& c, int i) {
+        s.addAnimation("normal", 2, 420, 300, [&](Canvas& c, int i) {
             Pose p;
             p.mouth = i * 0.5;
             bust(c, p);
         });
-        s.addAnimation("happy", 2, 420, 420, [&](Canvas& c, int i) {
+        s.addAnimation("happy", 2, 420, 300, [&](Canvas& c, int i) {
             Pose p;
             p.mouth = 0.8 + i * 0.2;
             p.brow = 1;
@@ -276,9 +300,7 @@ function init(char) {
         char.animation.addByPrefix("firstDeath", "bf dies", 24, false);
         char.animation.addByPrefix("deathLoop", "bf dead loop", 24, true);
         char.animation.addByPrefix("deathConfirm", "bf dead confirm", 24, false);
-        // The dead sheet is 420 pixels wider than the living one; keep the feet in place.
-        for (name in ["firstDeath", "deathLoop", "deathConfirm"])
-            char.addOffset(name, 210, 0);
+        // The dead frame keeps the living one's feet: no offsets.
         char.playAnim("firstDeath");
         return;
     }
@@ -291,6 +313,11 @@ function init(char) {
     }
     char.playerColor = 0xFF3FC8F2;
     char.bfColor = 0xFF3FC8F2;
+    // Feet on the stage's floor line from the opponent's place too, and the camera framing the
+    // whole figure on either side.
+    char.enemyOffsetX = 20;
+    char.enemyOffsetY = 350;
+    char.followCamY = 60;
     char.playAnim("idle");
 }
 
@@ -301,6 +328,14 @@ function dance(char) {
 
 const char* kGfScript = R"(// The dancer on the speaker: alternates two sways, cheers and sulks on cue.
 function init(char) {
+    if (char.isDie) {
+        char.frames = FlxAtlasFrames.fromSparrow(hscriptPath + "dead.png", hscriptPath + "dead.xml");
+        char.animation.addByPrefix("firstDeath", "gf dies", 24, false);
+        char.animation.addByPrefix("deathLoop", "gf dead loop", 24, true);
+        char.animation.addByPrefix("deathConfirm", "gf dead confirm", 24, false);
+        char.playAnim("firstDeath");
+        return;
+    }
     char.frames = FlxAtlasFrames.fromSparrow(hscriptPath + "char.png", hscriptPath + "char.xml");
     char.animation.addByPrefix("danceLeft", "gf dance left", 24, false);
     char.animation.addByPrefix("danceRight", "gf dance right", 24, false);
@@ -311,6 +346,12 @@ function init(char) {
     char.gfEpicLevel = Level_Sing;
     char.enemyColor = 0xFFF2506B;
     char.opponentColor = 0xFFF2506B;
+    // As a singer: feet on the stage's floor line on either side, the camera framing her whole.
+    char.playerOffsetX = 10;
+    char.playerOffsetY = -260;
+    char.enemyOffsetX = 30;
+    char.enemyOffsetY = 90;
+    char.followCamY = 180;
     char.playAnim("danceRight");
 }
 
@@ -323,12 +364,19 @@ function dance(char) {
 const char* kJsonScript = R"(// Builds a character from the JSON definition bound as charJson.
 // The format is described in README.md beside this script.
 function init(char) {
-    var sheet = hscriptPath + charJson.sheet;
+    // The game-over body has a sheet of its own when the definition gives one.
+    var dead = char.isDie && charJson.death != null;
+    var def = dead ? charJson.death : charJson;
+    var sheet = hscriptPath + def.sheet;
     char.frames = FlxAtlasFrames.fromSparrow(sheet + ".png", sheet + ".xml");
-    for (anim in charJson.animations) {
+    for (anim in def.animations) {
         char.animation.addByPrefix(anim.name, anim.prefix, anim.fps, anim.loop);
         if (anim.offset != null)
             char.addOffset(anim.name, anim.offset[0], anim.offset[1]);
+    }
+    if (dead) {
+        char.playAnim("firstDeath");
+        return;
     }
     if (charJson.singSteps != null)
         dadVar = charJson.singSteps;
@@ -348,6 +396,18 @@ function init(char) {
     if (charJson.camOffset != null) {
         char.camOffsetX = charJson.camOffset[0];
         char.camOffsetY = charJson.camOffset[1];
+    }
+    if (charJson.playerOffset != null) {
+        char.playerOffsetX = charJson.playerOffset[0];
+        char.playerOffsetY = charJson.playerOffset[1];
+    }
+    if (charJson.enemyOffset != null) {
+        char.enemyOffsetX = charJson.enemyOffset[0];
+        char.enemyOffsetY = charJson.enemyOffset[1];
+    }
+    if (charJson.followCam != null) {
+        char.followCamX = charJson.followCam[0];
+        char.followCamY = charJson.followCam[1];
     }
     char.playAnim(charJson.dance[0]);
 }
@@ -384,7 +444,13 @@ Here `bf` and `gf` have scripts; `dad` is defined by `dad.json`.
 | `likeGf` | Bool | optional: stands in for the dancer |
 | `isPixel` | Bool | optional: pixel art (no smoothing, pixel game-over sounds) |
 | `enemyColor`, `playerColor` | integer | optional: health-bar colours as signed 32-bit ARGB |
-| `camOffset` | [x, y] | optional: added to the camera's aim at the character |
+| `camOffset` | [x, y] | optional: added to the camera's first aim at the character |
+| `playerOffset`, `enemyOffset` | [x, y] | optional: added to the position on the player's and on the opponent's place |
+| `followCam` | [x, y] | optional: the camera's aim from the character's middle while it sings (150, -100 when absent) |
+| `death` | record | optional: the game-over body, a `sheet` and its `animations` ("firstDeath", "deathLoop", "deathConfirm") as above |
+
+The player's place is (770, 450), the opponent's (100, 100), each the frame's top left corner; the
+pack's characters stand with their feet at y 890 on either.
 )";
 
 void writeScripts(const PackWriter& out) {
@@ -419,6 +485,31 @@ void writeScripts(const PackWriter& out) {
     j.set(def, "dance", std::move(dance));
     j.set(def, "singSteps", 6);
     j.set(def, "enemyColor", static_cast<int>(0xFF7B3FC0u));
+    auto pair = [&](int x, int y) {
+        auto p = j.array();
+        j.push(p, x);
+        j.push(p, y);
+        return p;
+    };
+    // Feet on the stage's floor line on either side, the camera framing the whole figure.
+    j.set(def, "playerOffset", pair(-60, -105));
+    j.set(def, "enemyOffset", pair(-40, 245));
+    j.set(def, "followCam", pair(150, 64));
+    auto death = j.object();
+    j.set(death, "sheet", "dead");
+    auto deathAnims = j.array();
+    for (auto [name, prefix, loop] :
+         {std::tuple{"firstDeath", "dad dies", false}, std::tuple{"deathLoop", "dad dead loop", true},
+          std::tuple{"deathConfirm", "dad dead confirm", false}}) {
+        auto a = j.object();
+        j.set(a, "name", name);
+        j.set(a, "prefix", prefix);
+        j.set(a, "fps", 24);
+        j.set(a, "loop", loop);
+        j.push(deathAnims, std::move(a));
+    }
+    j.set(death, "animations", std::move(deathAnims));
+    j.set(def, "death", std::move(death));
     out.json("assets/images/custom_chars/dad.json", def);
 }
 
@@ -426,7 +517,9 @@ void writeScripts(const PackWriter& out) {
 
 void writeCharacterPack(const PackWriter& out) {
     writeSheets(out);
-    writeDeadSheet(out);
+    writeDeadSheet(out, "bf", cast::bf(), kBf);
+    writeDeadSheet(out, "dad", cast::dad(), kDad);
+    writeDeadSheet(out, "gf", cast::gf(), kGf);
     writePortraits(out);
     writeIcons(out, iconSets());
     writeMenuFigures(out);

@@ -283,7 +283,8 @@ void writeDialogueArt(const PackWriter& out) {
         c.roundRect(550 - w / 2, 300 - h, w, h, 40 * k, palette::cream, palette::ink, 8);
         c.polygon({780, 300 - h + 2, 830, 300 - h - 40 * k, 860, 300 - h + 2}, palette::cream, palette::ink,
                   8);
-        c.roundRect(552 - w / 2 + 10, 300 - h - 4, w - 24, 10, 5, palette::cream);
+        // Opens the tail into the box: only between the tail's sides, so the box keeps its top outline.
+        c.roundRect(789, 300 - h - 3, 62, 10, 3, palette::cream);
     };
     s.addAnimation("open", 5, 1100, 320, [&](Canvas& c, int i) { box(c, 0.6 + 0.1 * i); });
     s.addAnimation("normal", 2, 1100, 320, [&](Canvas& c, int i) { box(c, 1.0 - 0.004 * i); });
@@ -301,11 +302,17 @@ void writeDialogueArt(const PackWriter& out) {
 
 const char* kStageScript = R"(// The default stage: a night skyline behind a lit floor.
 function start(song) {
+    // Both are drawn at half size and shown at twice that: a soft sky and floor that the zoomed-out
+    // camera shows no sharper, for a quarter of the memory.
     var back = new FlxSprite(-620, -360, hscriptPath + "back.png");
+    back.setGraphicSize(Std.int(back.width * 2));
+    back.updateHitbox();
     back.scrollFactor.set(0.85, 0.85);
     back.antialiasing = true;
     addSprite(back, BEHIND_ALL);
     var front = new FlxSprite(-720, 760, hscriptPath + "front.png");
+    front.setGraphicSize(Std.int(front.width * 2));
+    front.updateHitbox();
     front.antialiasing = true;
     addSprite(front, BEHIND_ALL);
     setDefaultZoom(0.9);
@@ -315,7 +322,8 @@ function start(song) {
 void writeStage(const PackWriter& out) {
     const std::string dir = out.dir("assets/images/custom_stages/stage");
     {
-        Canvas c(2400, 1300);
+        Canvas c(1200, 650);
+        cairo_scale(c.cr(), 0.5, 0.5);
         c.verticalGradient(0, 0, 2400, 1300, palette::night, palette::dusk);
         Rng rng(7);
         for (int i = 0; i < 120; ++i) {
@@ -338,7 +346,8 @@ void writeStage(const PackWriter& out) {
         c.savePng(dir + "/back.png");
     }
     {
-        Canvas c(2700, 420);
+        Canvas c(1350, 210);
+        cairo_scale(c.cr(), 0.5, 0.5);
         c.verticalGradient(0, 30, 2700, 390, palette::purple.darker(0.3), palette::night);
         c.roundRect(0, 20, 2700, 30, 0, palette::gold, palette::ink, 6);
         for (int i = 0; i < 14; ++i)

@@ -9,24 +9,6 @@
 
 namespace {
 
-// Bounding box of the pixels with any coverage; an empty frame keeps one pixel.
-void visibleBox(cairo_surface_t* s, int& x0, int& y0, int& x1, int& y1) {
-    cairo_surface_flush(s);
-    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    x0 = w, y0 = h, x1 = -1, y1 = -1;
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-        for (int x = 0; x < w; ++x)
-            if (row[x] >> 24) {
-                x0 = std::min(x0, x), x1 = std::max(x1, x);
-                y0 = std::min(y0, y), y1 = std::max(y1, y);
-            }
-    }
-    if (x1 < 0) x0 = y0 = x1 = y1 = 0;
-}
-
 std::string frameName(const std::string& prefix, int i) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%04d", i);
@@ -45,45 +27,98 @@ void SpriteSheet::addFrame(const std::string& name, int width, int height, const
     Canvas full(width, height);
     draw(full, frame);
     int x0, y0, x1, y1;
-    visibleBox(full.surface(), x0, y0, x1, y1);
+    full.inkBox(x0, y0, x1, y1);
     auto kept = std::make_unique<Canvas>(x1 - x0 + 1, y1 - y0 + 1);
     cairo_set_source_surface(kept->cr(), full.surface(), -x0, -y0);
     cairo_paint(kept->cr());
     frames_.push_back({name, width, height, x0, y0, std::move(kept)});
 }
 
+namespace {
+
+bool samePixels(const Canvas& a, const Canvas& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return false;
+    cairo_surface_flush(a.surface());
+    cairo_surface_flush(b.surface());
+    const int stride = cairo_image_surface_get_stride(a.surface());
+    return std::equal(cairo_image_surface_get_data(a.surface()),
+                      cairo_image_surface_get_data(a.surface()) + size_t(stride) * a.height(),
+                      cairo_image_surface_get_data(b.surface()));
+}
+
+struct Packing {
+    int width = 0, height = 0;
+    std::vector<std::pair<int, int>> place;
+};
+
+// Shelf packing at one sheet width, in the given order.
+Packing shelves(const std::vector<SpriteSheet::Frame>& frames, const std::vector<size_t>& order, int width,
+                int pad) {
+    Packing p{width, 0, std::vector<std::pair<int, int>>(frames.size())};
+    int x = 0, y = 0, shelf = 0;
+    for (size_t i : order) {
+        const Canvas& c = *frames[i].pixels;
+        if (x > 0 && x + c.width() + pad > width) x = 0, y += shelf, shelf = 0;
+        p.place[i] = {x, y};
+        x += c.width() + pad;
+        shelf = std::max(shelf, c.height() + pad);
+    }
+    p.height = y + shelf;
+    return p;
+}
+
+} // namespace
+
 void SpriteSheet::write(const std::string& dir, const std::string& base) const {
-    // Shelf packing, tallest frames first; ties keep insertion order so the layout is fixed.
-    std::vector<size_t> order(frames_.size());
-    std::iota(order.begin(), order.end(), 0);
+    // A frame drawn the same as an earlier one shares its pixels in the sheet.
+    std::vector<size_t> sameAs(frames_.size());
+    for (size_t i = 0; i < frames_.size(); ++i) {
+        sameAs[i] = i;
+        for (size_t j = 0; j < i && sameAs[i] == i; ++j)
+            if (sameAs[j] == j && samePixels(*frames_[i].pixels, *frames_[j].pixels)) sameAs[i] = j;
+    }
+    // Shelf packing, tallest frames first; ties keep insertion order so the layout is fixed. The
+    // sheet width is the one of a range of widths that gives the smallest sheet: the art is held
+    // decoded while it is shown, so every unused pixel costs memory.
+    std::vector<size_t> order;
+    for (size_t i = 0; i < frames_.size(); ++i)
+        if (sameAs[i] == i) order.push_back(i);
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         return frames_[a].pixels->height() > frames_[b].pixels->height();
     });
     const int pad = 2;
     double area = 0;
     int widest = 0;
-    for (const Frame& f : frames_) {
+    for (size_t i : order) {
+        const Frame& f = frames_[i];
         area += double(f.pixels->width() + pad) * (f.pixels->height() + pad);
         widest = std::max(widest, f.pixels->width() + pad);
     }
-    const int sheetWidth = std::max(widest, static_cast<int>(std::ceil(std::sqrt(area) * 1.15)));
-    std::vector<std::pair<int, int>> place(frames_.size());
-    int x = 0, y = 0, shelf = 0;
-    for (size_t i : order) {
-        const Canvas& p = *frames_[i].pixels;
-        if (x + p.width() + pad > sheetWidth) x = 0, y += shelf, shelf = 0;
-        place[i] = {x, y};
-        x += p.width() + pad;
-        shelf = std::max(shelf, p.height() + pad);
+    const int narrowest = std::max(widest, static_cast<int>(std::sqrt(area) * 0.7));
+    const int broadest = std::max(narrowest, static_cast<int>(std::sqrt(area) * 2.5));
+    Packing best;
+    for (int w = narrowest; w <= broadest; w += std::max(1, (broadest - narrowest) / 256)) {
+        Packing p = shelves(frames_, order, w, pad);
+        if (best.width == 0 || double(p.width) * p.height < double(best.width) * best.height) best = p;
     }
-    Canvas sheet(sheetWidth, y + shelf);
+    // The sheet is as wide as its widest shelf.
+    int used = 0;
+    for (size_t i : order)
+        used = std::max(used, best.place[i].first + frames_[i].pixels->width() + pad);
+    const int sheetWidth = used;
+    std::vector<std::pair<int, int>> place(frames_.size());
+    for (size_t i = 0; i < frames_.size(); ++i)
+        place[i] = best.place[sameAs[i]];
+    Canvas sheet(sheetWidth, best.height);
     pugi::xml_document doc;
     auto atlas = doc.append_child("TextureAtlas");
     atlas.append_attribute("imagePath") = (base + ".png").c_str();
     for (size_t i = 0; i < frames_.size(); ++i) {
         const Frame& f = frames_[i];
-        cairo_set_source_surface(sheet.cr(), f.pixels->surface(), place[i].first, place[i].second);
-        cairo_paint(sheet.cr());
+        if (sameAs[i] == i) {
+            cairo_set_source_surface(sheet.cr(), f.pixels->surface(), place[i].first, place[i].second);
+            cairo_paint(sheet.cr());
+        }
         auto sub = atlas.append_child("SubTexture");
         sub.append_attribute("name") = f.name.c_str();
         sub.append_attribute("x") = place[i].first;

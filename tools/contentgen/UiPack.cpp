@@ -93,23 +93,24 @@ void writeSplashes(const std::string& dir) {
 }
 
 // Big outlined words: countdown and ratings.
+// `side` is the clear margin left and right of the word.
 void word(const PackWriter& out, const FontFace& face, const std::string& path, const std::string& text,
-          double size, Colour fill) {
+          double size, Colour fill, int side = 20) {
     double w, h;
     Canvas probe(8, 8);
     face.measure(probe, text, size, w, h);
-    Canvas c(static_cast<int>(w) + 40, static_cast<int>(h) + 40);
+    Canvas c(static_cast<int>(w) + 2 * side, static_cast<int>(h) + 40);
     face.drawCentred(c, text, size, c.width() / 2.0, c.height() / 2.0, fill, palette::ink, size / 12);
     c.savePng(out.root() + "/" + path);
 }
 
 // Pixel-art words: drawn small without smoothing; the game scales them six times.
 void pixelWord(const PackWriter& out, const FontFace& face, const std::string& path, const std::string& text,
-               double size, Colour fill) {
+               double size, Colour fill, int side = 2) {
     double w, h;
     Canvas probe(8, 8);
     face.measure(probe, text, size, w, h);
-    Canvas c(static_cast<int>(w) + 4, static_cast<int>(h) + 4);
+    Canvas c(static_cast<int>(w) + 2 * side, static_cast<int>(h) + 4);
     face.drawCentred(c, text, size, c.width() / 2.0, c.height() / 2.0, palette::ink);
     face.drawCentred(c, text, size, c.width() / 2.0 - 1, c.height() / 2.0 - 1, fill);
     c.savePng(out.root() + "/" + path);
@@ -129,15 +130,19 @@ void writeWords(const PackWriter& out, const FontFace& face, const FontFace& pix
     for (auto& [file, text] : pixelCount)
         pixelWord(out, pixelFace, std::string("assets/images/custom_ui/ui_packs/pixel/") + file + ".png",
                   text, 22, palette::gold);
+    // The rating pop-up may stand at the screen's left edge (the newer judgement place), drifting
+    // left and zoomed with the beat about the screen's middle: a wide side margin keeps the word
+    // on screen, and keeps it centred where the pop-up is centred.
+    const int ratingSide = 56, pixelRatingSide = 5;
     for (int r = 0; r < 6; ++r) {
         for (const char* folder :
              {"assets/images/custom_ui/ui_packs/normal/", "assets/images/judgements/normal/"})
             word(out, face, std::string(folder) + kRatings[r] + ".png", kRatingWords[r], 110,
-                 kRatingColours[r]);
+                 kRatingColours[r], ratingSide);
         for (const char* folder :
              {"assets/images/custom_ui/ui_packs/pixel/", "assets/images/judgements/normal/"})
             pixelWord(out, pixelFace, std::string(folder) + kRatings[r] + "-pixel.png", kRatingWords[r], 14,
-                      kRatingColours[r]);
+                      kRatingColours[r], pixelRatingSide);
     }
     for (int n = 0; n < 10; ++n) {
         std::string d = std::to_string(n);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <future>
+#include <stdexcept>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -158,6 +159,53 @@ TEST(FileGate, WritesLandBeneathTheRootKeepingTheMode) {
     EXPECT_TRUE(fs::is_fifo(folder.at("game/assets/data/fifo.json")));
     EXPECT_EQ(temporariesIn(folder.at("game/assets/data")), std::vector<std::string>{});
     EXPECT_EQ(temporariesIn(folder.at("outside")), std::vector<std::string>{});
+}
+
+// A copy streams an open file in chunks into place: it lands, is refused and leaves no temporary
+// as a write does.
+TEST(FileGate, ACopyLandsLikeAWriteAndAFailedOneLeavesNoTemporary) {
+    ConfinedFolder folder;
+    folder.put("outside/pick.bin", std::string(3 << 20, 'p'));
+    UniqueFd pick(open(folder.at("outside/pick.bin").c_str(), O_RDONLY));
+    FileGate::copyIn("assets/data/copied.json", pick.get());
+    EXPECT_EQ(folder.read("game/assets/data/copied.json"), std::string(3 << 20, 'p'));
+    EXPECT_EQ(fs::status(folder.at("game/assets/data/copied.json")).permissions(), fs::perms(0644));
+    fs::permissions(folder.at("game/assets/data/in.json"), fs::perms(0600));
+    FileGate::copyIn("linkIn/data/in.json", pick.get());
+    EXPECT_EQ(folder.read("game/assets/data/in.json").size(), size_t(3 << 20));
+    EXPECT_EQ(fs::status(folder.at("game/assets/data/in.json")).permissions(), fs::perms(0600));
+    for (const char* path : {"../outside/new.txt", "assets/linkOut/secret.txt", "assets/images/abs.png"}) {
+        try {
+            FileGate::copyIn(path, pick.get());
+            ADD_FAILURE() << path;
+        } catch (const FileGate::Refused& e) {
+            EXPECT_EQ(e.why, FileGate::Refusal::Outside) << path << ": " << e.what();
+        }
+    }
+    // Stopped just before its rename, as a kill would stop it: the next copy sweeps what it left.
+    AtomicFile::beforeRename = [](const std::string&) { throw std::runtime_error("stopped"); };
+    EXPECT_THROW(FileGate::copyIn("assets/data/copied.json", pick.get()), std::runtime_error);
+    AtomicFile::beforeRename = nullptr;
+    EXPECT_EQ(temporariesIn(folder.at("game/assets/data")).size(), 1u);
+    FileGate::copyIn("assets/data/copied.json", pick.get());
+    EXPECT_EQ(temporariesIn(folder.at("game/assets/data")), std::vector<std::string>{});
+    UniqueFd unreadable(open(folder.at("outside").c_str(), O_RDONLY | O_DIRECTORY));
+    EXPECT_THROW(FileGate::copyIn("assets/data/in.json", unreadable.get()), FileGate::Refused);
+    EXPECT_EQ(folder.read("game/assets/data/in.json").size(), size_t(3 << 20));
+    EXPECT_EQ(temporariesIn(folder.at("game/assets/data")), std::vector<std::string>{});
+    EXPECT_EQ(folder.read("outside/secret.txt"), std::string(ConfinedFolder::marker) + "\n");
+}
+
+TEST(FileGate, RemovesFilesAndEmptyFoldersBeneathTheRootOnly) {
+    ConfinedFolder folder;
+    fs::create_directories(folder.at("game/assets/empty"));
+    EXPECT_TRUE(FileGate::remove("assets/data/in.json"));
+    EXPECT_TRUE(FileGate::remove("assets/empty"));
+    EXPECT_FALSE(FileGate::remove("assets/empty"));
+    EXPECT_FALSE(fs::exists(folder.at("game/assets/empty")));
+    EXPECT_THROW(FileGate::remove("assets/data"), FileGate::Refused) << "a folder that holds files stays";
+    EXPECT_THROW(FileGate::remove("assets/linkOut/secret.txt"), FileGate::Refused);
+    EXPECT_TRUE(fs::exists(folder.at("outside/secret.txt")));
 }
 
 // A thread flips "swap" between a folder inside and the folder outside, each holding a

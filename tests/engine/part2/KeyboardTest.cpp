@@ -75,6 +75,57 @@ TEST_F(Keyboard, TapWithinOneFrameIsStillSeen) {
     EXPECT_FALSE(k.checkStatus(70, FlxInputState::JUST_RELEASED));
 }
 
+TEST_F(Keyboard, EveryPressBetweenTwoFramesIsSeen) {
+    // Events between frames, as letters: d down, u up; each frame shows what the one before it got.
+    struct Case {
+        std::vector<const char*> frames;
+        std::vector<int32_t> seen;
+    } cases[] = {
+        {{"du", "", ""},
+         {FlxInputState::JUST_PRESSED, FlxInputState::JUST_RELEASED, FlxInputState::RELEASED}},
+        // Three quick taps over two frames: each frame holds a press of its own.
+        {{"dud", "udu", ""},
+         {FlxInputState::JUST_PRESSED, FlxInputState::JUST_PRESSED, FlxInputState::JUST_RELEASED}},
+        {{"d", "ud", ""}, {FlxInputState::JUST_PRESSED, FlxInputState::JUST_PRESSED, FlxInputState::PRESSED}},
+        // A second down while held (a stick past its threshold) is no new press.
+        {{"d", "d", "u"},
+         {FlxInputState::JUST_PRESSED, FlxInputState::PRESSED, FlxInputState::JUST_RELEASED}},
+        {{"u", "uu"}, {FlxInputState::RELEASED, FlxInputState::RELEASED}},
+    };
+    for (const auto& c : cases) {
+        FlxG::keys->reset();
+        std::string story;
+        for (size_t i = 0; i < c.frames.size(); ++i) {
+            for (const char* e = c.frames[i]; *e; ++e)
+                key(SDL_SCANCODE_DOWN, *e == 'd');
+            frame();
+            story += std::string(c.frames[i]) + "|";
+            EXPECT_TRUE(FlxG::keys->checkStatus(40, c.seen[i])) << story;
+            for (int32_t just : {FlxInputState::JUST_PRESSED, FlxInputState::JUST_RELEASED})
+                EXPECT_EQ(FlxG::keys->checkStatus(40, just), c.seen[i] == just) << story;
+        }
+    }
+}
+
+TEST_F(Keyboard, TypedKeysKeepEveryPressAndTextInOrder) {
+    for (int i = 0; i < 3; ++i) {
+        key(SDL_SCANCODE_BACKSPACE, true);
+        key(SDL_SCANCODE_BACKSPACE, true, true); // a platform repeat: the field times its own
+        key(SDL_SCANCODE_BACKSPACE, false);
+    }
+    text("ab");
+    key(SDL_SCANCODE_LEFT, true);
+    text("c");
+    frame();
+    std::string seen;
+    for (const TypedKey& t : FlxG::keys->typed())
+        seen += t.text.empty() ? "[" + FlxKey::toString(t.key).asString() + "]" : t.text;
+    EXPECT_EQ(seen, "[BACKSPACE][BACKSPACE][BACKSPACE]ab[LEFT]c");
+    EXPECT_EQ(FlxG::keys->get_textInput(), "abc");
+    frame();
+    EXPECT_TRUE(FlxG::keys->typed().empty());
+}
+
 TEST_F(Keyboard, ByNameFirstAndAny) {
     key(SDL_SCANCODE_LCTRL, true);
     key(SDL_SCANCODE_RETURN, true);

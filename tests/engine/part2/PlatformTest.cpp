@@ -70,8 +70,8 @@ TEST(ScriptedDialog, AnswersArriveOnPollInOrder) {
     dialog.script({"/tmp/b.png", "/tmp/b.xml"});
     std::vector<std::vector<std::string>> got;
     auto record = [&](const std::vector<std::string>& p) { got.push_back(p); };
-    dialog.openFile("", record);
-    dialog.openFiles("Pick", record);
+    dialog.openFile("", {}, record);
+    dialog.openFiles("Pick", {}, record);
     dialog.saveFile("", "song-hard.json", record);
     EXPECT_TRUE(got.empty()); // nothing before the frame loop polls
     dialog.poll();
@@ -118,7 +118,7 @@ TEST_F(FakeZenity, ManyPathsComeBackAndArgumentsAreNeverShellText) {
     ZenityFileDialog dialog;
     std::vector<std::string> got;
     bool done = false;
-    dialog.openFiles("Pick $(touch pwned)", [&](const std::vector<std::string>& p) {
+    dialog.openFiles("Pick $(touch pwned)", {}, [&](const std::vector<std::string>& p) {
         got = p;
         done = true;
     });
@@ -127,6 +127,26 @@ TEST_F(FakeZenity, ManyPathsComeBackAndArgumentsAreNeverShellText) {
     EXPECT_EQ(args(), (std::vector<std::string>{"--file-selection", "--title=Pick $(touch pwned)",
                                                 "--multiple", "--separator=", ""}));
     EXPECT_FALSE(fs::exists("pwned"));
+}
+
+TEST_F(FakeZenity, AnOpenRequestShowsItsTitleAndListsItsKindOfFileFirst) {
+    install("printf '/art/a.png\\n'\n");
+    ZenityFileDialog dialog;
+    bool done = false;
+    dialog.openFile("Pick char.png", FileDialog::images,
+                    [&](const std::vector<std::string>&) { done = true; });
+    ASSERT_TRUE(waitFor(dialog, done));
+    EXPECT_EQ(args(),
+              (std::vector<std::string>{"--file-selection", "--title=Pick char.png",
+                                        "--file-filter=Images | *.png", "--file-filter=All files | *"}));
+    done = false;
+    dialog.openFiles("Pick the stage files", FileDialog::imagesAndAtlases,
+                     [&](const std::vector<std::string>&) { done = true; });
+    ASSERT_TRUE(waitFor(dialog, done));
+    EXPECT_EQ(args(),
+              (std::vector<std::string>{"--file-selection", "--title=Pick the stage files",
+                                        "--file-filter=Images and atlases | *.png *.xml *.txt",
+                                        "--file-filter=All files | *", "--multiple", "--separator=", ""}));
 }
 
 TEST_F(FakeZenity, SaveSuggestsTheNameAndCancelGivesNothing) {
@@ -167,6 +187,25 @@ TEST(FileSystemTest, FoldersCopiesReadsAndWrites) {
     }
     EXPECT_THROW(FileSystem::copy(missing, copy), rt::Error);
     EXPECT_THROW(FileSystem::writeText((dir.path / "nope" / "x").string(), "x"), rt::Error);
+}
+
+// A sparse file claims far more than memory holds: a read under a limit refuses it by its size, and
+// a read without one takes no more than the file gives.
+TEST(FileSystemTest, AReadTakesNoMoreMemoryThanTheFileHolds) {
+    TempDir dir;
+    std::string sparse = (dir.path / "sparse.ogg").string();
+    std::ofstream(sparse) << "";
+    fs::resize_file(sparse, uintmax_t(2) << 40);
+    try {
+        FileSystem::readBytes(sparse, int64_t(1) << 30);
+        FAIL() << "a 2 TB file was read";
+    } catch (const rt::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("more than the 1073741824"), std::string::npos) << e.what();
+    }
+    std::string small = (dir.path / "small.txt").string();
+    std::ofstream(small) << "four";
+    EXPECT_EQ(FileSystem::readBytes(small, 4).size(), 4u);
+    EXPECT_THROW(FileSystem::readBytes(small, 3), rt::Error);
 }
 
 } // namespace

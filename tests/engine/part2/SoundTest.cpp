@@ -2,6 +2,8 @@
 
 #include "engine/audio/FlxSoundFrontEnd.h"
 #include "engine/audio/Sound.h"
+#include "engine/core/FlxGame.h"
+#include "engine/core/FlxState.h"
 #include "runtime/Error.h"
 
 #include <algorithm>
@@ -195,6 +197,35 @@ TEST_F(Sounds, VolumeGroupsAndMute) {
     fe.defaultSoundGroup->add(s.get()); // moves it
     EXPECT_TRUE(group->sounds().empty());
     EXPECT_EQ(s->get_group(), fe.defaultSoundGroup.get());
+}
+
+TEST_F(Sounds, FocusGainResumesOnlyTheSoundsTheLossPaused) {
+    auto game = rt::make<FlxGame>(1280, 720, rt::Value(rt::make<FlxState>()));
+    auto& fe = *FlxG::sound;
+    fe.playMusic(tone(), 1, true, nullptr);
+    FlxSound* music = fe.get_music();
+    FlxSound* playing = fe.play(tone(), 1, true, nullptr, false, {});
+    FlxSound* heldByHand = fe.play(tone(), 1, true, nullptr, false, {});
+    heldByHand->pause(); // an editor's playback stopped with a key before the window went away
+    for (bool autoPause : {true, false}) {
+        FlxG::autoPause = true;
+        game->focusChanged(false);
+        EXPECT_FALSE(music->get_playing());
+        EXPECT_FALSE(playing->get_playing());
+        FlxG::autoPause = autoPause; // turned off while away: what the loss paused still comes back
+        game->focusChanged(true);
+        EXPECT_TRUE(music->get_playing()) << autoPause;
+        EXPECT_TRUE(playing->get_playing()) << autoPause;
+        EXPECT_FALSE(heldByHand->get_playing()) << autoPause;
+        EXPECT_TRUE(heldByHand->get_paused()) << autoPause;
+    }
+    // Paused by hand while away: it stays paused when the window comes back.
+    game->focusChanged(false);
+    music->pause();
+    game->focusChanged(true);
+    EXPECT_FALSE(music->get_playing());
+    EXPECT_TRUE(playing->get_playing());
+    FlxG::autoPause = true;
 }
 
 } // namespace
