@@ -10,9 +10,6 @@
 #include <algorithm>
 
 namespace {
-bool startsWith(const std::string& s, const std::string& p) {
-    return s.size() >= p.size() && s.compare(0, p.size(), p) == 0;
-}
 bool endsWith(const std::string& s, const std::string& p) {
     return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
 }
@@ -26,13 +23,9 @@ int32_t numberBetween(const std::string& name, size_t prefixLen, size_t postfixL
 
 FlxAnimationController::FlxAnimationController(FlxSprite* sprite) : sprite_(sprite) {}
 
-std::vector<FlxFrame*> FlxAnimationController::allFrames() const {
-    std::vector<FlxFrame*> out;
+FlxFramesCollection* FlxAnimationController::sheet() const {
     auto* s = sprite_.get();
-    if (!s || !s->get_frames()) return out;
-    for (auto* f : s->get_frames()->frames)
-        out.push_back(f);
-    return out;
+    return s ? s->get_frames() : nullptr;
 }
 
 void FlxAnimationController::store(rt::Ref<FlxAnimation> anim) {
@@ -52,22 +45,19 @@ void FlxAnimationController::add(const std::string& name, std::vector<int32_t> f
 }
 
 std::vector<int32_t> FlxAnimationController::framesByPrefix(const std::string& prefix) const {
-    auto all = allFrames();
-    std::vector<std::pair<FlxFrame*, int32_t>> matches;
-    for (size_t i = 0; i < all.size(); ++i)
-        if (all[i] && startsWith(all[i]->name, prefix)) matches.emplace_back(all[i], int32_t(i));
-    if (matches.empty()) return {};
+    FlxFramesCollection* frames = sheet();
+    if (!frames) return {};
+    std::vector<int32_t> indices = frames->indicesByPrefix(prefix);
+    if (indices.empty()) return {};
     // Names like "idle0003.png" end in a postfix after the number; the first match fixes its length.
-    const std::string& first = matches.front().first->name;
+    const std::string& first = frames->frames[size_t(indices.front())]->name;
     size_t dot = first.find('.', prefix.size());
     size_t postfixLen = dot == std::string::npos ? 0 : first.size() - dot;
-    std::stable_sort(matches.begin(), matches.end(), [&](const auto& a, const auto& b) {
-        return numberBetween(a.first->name, prefix.size(), postfixLen) <
-               numberBetween(b.first->name, prefix.size(), postfixLen);
-    });
-    std::vector<int32_t> indices;
-    for (auto& m : matches)
-        indices.push_back(m.second);
+    auto number = [&](int32_t i) {
+        return numberBetween(frames->frames[size_t(i)]->name, prefix.size(), postfixLen);
+    };
+    std::stable_sort(indices.begin(), indices.end(),
+                     [&](int32_t a, int32_t b) { return number(a) < number(b); });
     return indices;
 }
 
@@ -91,18 +81,19 @@ void FlxAnimationController::appendByPrefix(const std::string& name, const std::
 void FlxAnimationController::addByIndices(const std::string& name, const std::string& prefix,
                                           std::vector<int32_t> indices, const std::string& postfix,
                                           double frameRate, bool looped, bool flipX, bool flipY) {
-    auto all = allFrames();
+    FlxFramesCollection* frames = sheet();
+    if (!frames) return;
+    // The candidates in file order; for each wanted number the first of them that carries it.
+    std::vector<int32_t> candidates = frames->indicesByPrefix(prefix);
     std::vector<int32_t> picked;
     for (int32_t want : indices)
-        for (size_t i = 0; i < all.size(); ++i) {
-            if (!all[i]) continue;
-            const std::string& n = all[i]->name;
-            if (!startsWith(n, prefix) || !endsWith(n, postfix) || n.size() < prefix.size() + postfix.size())
-                continue;
+        for (int32_t i : candidates) {
+            const std::string& n = frames->frames[size_t(i)]->name;
+            if (!endsWith(n, postfix) || n.size() < prefix.size() + postfix.size()) continue;
             int32_t num = 0;
             if (rt::parseIntPrefix(n.substr(prefix.size(), n.size() - prefix.size() - postfix.size()), num) &&
                 num == want) {
-                picked.push_back(int32_t(i));
+                picked.push_back(i);
                 break;
             }
         }

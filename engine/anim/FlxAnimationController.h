@@ -5,7 +5,7 @@
 #include <map>
 
 class FlxSprite;
-class FlxFrame;
+class FlxFramesCollection;
 
 // A sprite's animations by name and the one playing (`curAnim`).
 class FlxAnimationController : public rt::Object {
@@ -76,7 +76,7 @@ class FlxAnimationController : public rt::Object {
     void animationFinished(FlxAnimation& anim);
 
   private:
-    std::vector<FlxFrame*> allFrames() const;
+    FlxFramesCollection* sheet() const;
     // The indices of the frames whose names start with the prefix, by the number after it.
     std::vector<int32_t> framesByPrefix(const std::string& prefix) const;
     void store(rt::Ref<FlxAnimation> anim);

@@ -16,6 +16,36 @@ int32_t FlxFramesCollection::getIndexByName(const std::string& name) const {
     return it == byName_.end() ? -1 : int32_t(it->second);
 }
 
+std::vector<int32_t> FlxFramesCollection::sortedMatches(const std::string& prefix, bool& stale) const {
+    std::vector<int32_t> out;
+    stale = sorted_.size() != frames.size();
+    auto it = std::lower_bound(sorted_.begin(), sorted_.end(), prefix,
+                               [](const Named& n, const std::string& p) { return n.name < p; });
+    for (; it != sorted_.end() && it->name.compare(0, prefix.size(), prefix) == 0; ++it) {
+        // A script may have replaced or renamed a frame since the index was made.
+        const FlxFrame* now = size_t(it->index) < frames.size() ? frames[size_t(it->index)] : nullptr;
+        stale = stale || now != it->frame || now->name != it->name;
+        out.push_back(it->index);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<int32_t> FlxFramesCollection::indicesByPrefix(const std::string& prefix) const {
+    bool stale = !sortedReady_;
+    std::vector<int32_t> out;
+    if (!stale) out = sortedMatches(prefix, stale);
+    if (!stale) return out;
+    sorted_.clear();
+    for (size_t i = 0; i < frames.size(); ++i)
+        if (FlxFrame* f = frames[i]) sorted_.push_back({f->name, f, int32_t(i)});
+    std::sort(sorted_.begin(), sorted_.end(), [](const Named& a, const Named& b) {
+        return a.name != b.name ? a.name < b.name : a.index < b.index;
+    });
+    sortedReady_ = true;
+    return sortedMatches(prefix, stale);
+}
+
 namespace {
 
 // Within [0, limit]; NaN counts as 0.
@@ -40,12 +70,15 @@ FlxFrame* FlxFramesCollection::addAtlasFrame(const FlxRect& region, double sourc
     // A later frame of the same name wins the name, as in the file.
     if (!name.empty()) byName_[name] = frames.size();
     frames.push_back(f.get());
+    sortedReady_ = false;
     return f.get();
 }
 
 void FlxFramesCollection::destroy() {
     frames.clear();
     byName_.clear();
+    sorted_.clear();
+    sortedReady_ = false;
     rt::Object::destroy();
 }
 

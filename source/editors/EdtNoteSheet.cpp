@@ -45,6 +45,9 @@ FlxAtlasFrames& EdtNoteSheet::frames() {
 
 void EdtNoteSheet::reset() {
     shared() = nullptr;
+    // The custom copies are whole sheets: a visit's copies go with it.
+    copies().clear();
+    EdtNote::coolCustomGraphics()->resize(0);
 }
 
 FlxAtlasFrames* EdtNoteSheet::customFrames(int32_t k) {
