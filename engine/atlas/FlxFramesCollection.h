@@ -2,6 +2,7 @@
 
 #include "engine/atlas/FlxFrame.h"
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,10 @@ class FlxFramesCollection : public rt::Object {
     // when frames were added, taken out, replaced or renamed among those found (a frame a script
     // renames into the prefix is found once the list changes).
     std::vector<int32_t> indicesByPrefix(const std::string& prefix) const;
+    // The frames of the prefix as an animation plays them: ordered by the number after the prefix
+    // (names like "idle0003.png" end in a postfix whose length the first match fixes), file order
+    // among equal numbers. Kept per prefix while those frames stay as they were; null for none.
+    std::shared_ptr<const std::vector<int32_t>> framesByPrefix(const std::string& prefix) const;
     // Adds a frame; region as stored, the untrimmed size, and where the region sits in it.
     FlxFrame* addAtlasFrame(const FlxRect& region, double sourceW, double sourceH, double offsetX,
                             double offsetY, const std::string& name, int32_t angle);
@@ -41,10 +46,17 @@ class FlxFramesCollection : public rt::Object {
         const FlxFrame* frame; // compared only, to see that a script has not replaced it
         int32_t index;
     };
+    struct Ordered {
+        std::shared_ptr<const std::vector<int32_t>> indices;
+        std::vector<const FlxFrame*> frames; // compared only, as in Named
+    };
     std::vector<int32_t> sortedMatches(const std::string& prefix, bool& stale) const;
+    bool unchanged(const Ordered& ordered, const std::string& prefix) const;
+    void forgetIndex() const;
 
     std::unordered_map<std::string, size_t> byName_;
     // By name, then index; rebuilt when the frames were changed since.
     mutable std::vector<Named> sorted_;
     mutable bool sortedReady_ = false;
+    mutable std::unordered_map<std::string, Ordered> byPrefix_;
 };
