@@ -42,6 +42,8 @@ FlxAnimation* FlxAnimationController::made(Entry& entry) const {
 }
 
 void FlxAnimationController::store(Entry entry) {
+    // Room for what a sprite usually registers, so the list grows once.
+    if (animations_.empty()) animations_.reserve(16);
     auto it = slot(entry.name);
     if (it == animations_.end() || it->name != entry.name) {
         animations_.insert(it, std::move(entry));

@@ -27,6 +27,7 @@ std::string ChartingState::chartSource;
 namespace {
 
 constexpr int32_t black = int32_t(0xFF000000);
+constexpr int32_t panelWidth = 300, panelHeight = 400, panelTop = 20;
 // The icons' box is the unscaled cell, so at this y the scaled face ends just above the grid.
 constexpr double iconY = -100;
 
@@ -97,15 +98,15 @@ void ChartingState::create() {
     dummyArrow->makeGraphic(GRID_SIZE, GRID_SIZE);
     add(dummyArrow.get());
     UI_box = rt::make<FlxUITabMenu>(rt::Value(), tabs(), true);
-    UI_box->resize(300, 400);
-    UI_box->setPosition(FlxG::width / 2, 20);
+    UI_box->resize(panelWidth, panelHeight);
+    UI_box->setPosition(FlxG::width / 2, panelTop);
     add(UI_box.get());
     noteTypeText = rt::make<FlxText>(FlxG::width / 2, 0, 0, NoteTypes::label(noteType), 16);
     noteTypeText->y = FlxG::height - noteTypeText->height;
     noteTypeText->scrollFactor->set(0, 0);
     add(noteTypeText.get());
     messageText =
-        rt::make<FlxText>(UI_box->x, UI_box->y + UI_box->height + 10, FlxG::width - UI_box->x - 20, "", 16);
+        rt::make<FlxText>(FlxG::width / 2, panelTop + panelHeight + 10, FlxG::width / 2 - 20, "", 16);
     messageText->scrollFactor->set(0, 0);
     add(messageText.get());
 
