@@ -53,7 +53,10 @@ EdtNote::EdtNote(double strumTime, int32_t d, const rt::Value& liftNote) : FlxSp
     const int32_t copy = d >= 10 * n ? d / (2 * n) - 5 : -1;
     FlxAtlasFrames* custom = EdtNoteSheet::customFrames(copy);
     if (custom) set_frames(custom);
-    registerAnimations();
+    // The last look registered wins: mine over nuke over lift. Every note of a look registers the
+    // same animations, so they are registered once and copied.
+    const int32_t look = mineNote ? 3 : nukeNote ? 2 : isLiftNote ? 1 : 0;
+    animation->copyFrom(&EdtNoteSheet::looks(*get_frames(), look, registerLook));
     setGraphicSize(int32_t(width * 0.7));
     updateHitbox();
     antialiasing = true;
@@ -111,16 +114,13 @@ const Registrations& kindLook(size_t look) {
 
 } // namespace
 
-void EdtNote::registerAnimations() {
+void EdtNote::registerLook(FlxSprite& sprite, int32_t look) {
     auto add = [&](const Registrations& list) {
         for (const Registration& r : list)
-            animation->addByPrefix(r.name, r.prefix, 30, true, false, false);
+            sprite.animation->addByPrefix(r.name, r.prefix, 30, true, false, false);
     };
     add(plainLooks());
-    // The last look registered wins: mine over nuke over lift.
-    const std::array<bool, looks.size()> shown{isLiftNote, nukeNote, mineNote};
-    for (size_t i = 0; i < looks.size(); ++i)
-        if (shown[i]) add(kindLook(i));
+    if (look > 0) add(kindLook(size_t(look - 1)));
 }
 
 void EdtNote::drawNumber(int32_t copy, int32_t column) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/atlas/FlxAtlasFrames.h"
+#include "engine/scene/FlxSprite.h"
 
 #include <cstdint>
 
@@ -21,6 +22,10 @@ class EdtNoteSheet {
     // The frames over custom copy k, made on first use; null when the sheet has no frames or k
     // lies outside the editor's kinds.
     static FlxAtlasFrames* customFrames(int32_t k);
+    // A sprite over the frames with one look's animations, registered by registration once per
+    // visit: the animations every note of that look copies.
+    static FlxAnimationController& looks(FlxFramesCollection& frames, int32_t look,
+                                         void (*registration)(FlxSprite&, int32_t));
     // Whether the number has yet to be drawn on copy k's frame of that column; marks it drawn.
     static bool firstStamp(int32_t k, int32_t column);
 };
