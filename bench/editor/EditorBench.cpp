@@ -112,7 +112,8 @@ int main() {
     ed.changeSection(5);
     std::printf("updateGrid of an 80-entry section: %.3f ms\n", meanMs(100, [&] { ed.updateGrid(); }));
     int next = 0;
-    std::printf("changeSection: %.3f ms\n", meanMs(100, [&] { ed.changeSection(next++ % 150); }));
+    std::printf("changeSection onto a full section: %.3f ms (goal under 0.3 ms)\n",
+                meanMs(100, [&] { ed.changeSection(next++ % 150); }));
     ed.changeSection(5);
     std::printf("Swap section: %.3f ms\n", meanMs(20, [&] { ed.swapSection(); }));
 

@@ -10,35 +10,55 @@
 #include <algorithm>
 
 namespace {
-bool startsWith(const std::string& s, const std::string& p) {
-    return s.size() >= p.size() && s.compare(0, p.size(), p) == 0;
-}
 bool endsWith(const std::string& s, const std::string& p) {
     return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
-}
-// The number between a prefix and a postfix; 0 when the text there is not a number.
-int32_t numberBetween(const std::string& name, size_t prefixLen, size_t postfixLen) {
-    if (name.size() < prefixLen + postfixLen) return 0;
-    int32_t n = 0;
-    return rt::parseIntPrefix(name.substr(prefixLen, name.size() - prefixLen - postfixLen), n) ? n : 0;
 }
 } // namespace
 
 FlxAnimationController::FlxAnimationController(FlxSprite* sprite) : sprite_(sprite) {}
 
-std::vector<FlxFrame*> FlxAnimationController::allFrames() const {
-    std::vector<FlxFrame*> out;
+FlxFramesCollection* FlxAnimationController::sheet() const {
     auto* s = sprite_.get();
-    if (!s || !s->get_frames()) return out;
-    for (auto* f : s->get_frames()->frames)
-        out.push_back(f);
-    return out;
+    return s ? s->get_frames() : nullptr;
+}
+
+std::vector<FlxAnimationController::Entry>::iterator
+FlxAnimationController::slot(const std::string& name) const {
+    return std::lower_bound(animations_.begin(), animations_.end(), name,
+                            [](const Entry& e, const std::string& n) { return e.name < n; });
+}
+
+FlxAnimationController::Entry* FlxAnimationController::find(const std::string& name) const {
+    auto it = slot(name);
+    return it != animations_.end() && it->name == name ? &*it : nullptr;
+}
+
+FlxAnimation* FlxAnimationController::made(Entry& entry) const {
+    if (!entry.made)
+        entry.made =
+            rt::make<FlxAnimation>(const_cast<FlxAnimationController*>(this), entry.name, *entry.frames,
+                                   entry.frameRate, entry.looped, entry.flipX, entry.flipY);
+    return entry.made.get();
+}
+
+void FlxAnimationController::store(Entry entry) {
+    // Room for what a sprite usually registers, so the list grows once.
+    if (animations_.empty()) animations_.reserve(16);
+    auto it = slot(entry.name);
+    if (it == animations_.end() || it->name != entry.name) {
+        animations_.insert(it, std::move(entry));
+        return;
+    }
+    const bool playing = it->made && it->made == curAnim_;
+    *it = std::move(entry);
+    if (playing) curAnim_ = made(*it);
 }
 
 void FlxAnimationController::store(rt::Ref<FlxAnimation> anim) {
-    auto& slot = animations_[anim->name];
-    if (slot && slot == curAnim_) curAnim_ = anim;
-    slot = anim;
+    Entry entry;
+    entry.name = anim->name;
+    entry.made = std::move(anim);
+    store(std::move(entry));
 }
 
 void FlxAnimationController::add(const std::string& name, std::vector<int32_t> frames, double frameRate,
@@ -51,31 +71,12 @@ void FlxAnimationController::add(const std::string& name, std::vector<int32_t> f
     store(rt::make<FlxAnimation>(this, name, std::move(frames), frameRate, looped, flipX, flipY));
 }
 
-std::vector<int32_t> FlxAnimationController::framesByPrefix(const std::string& prefix) const {
-    auto all = allFrames();
-    std::vector<std::pair<FlxFrame*, int32_t>> matches;
-    for (size_t i = 0; i < all.size(); ++i)
-        if (all[i] && startsWith(all[i]->name, prefix)) matches.emplace_back(all[i], int32_t(i));
-    if (matches.empty()) return {};
-    // Names like "idle0003.png" end in a postfix after the number; the first match fixes its length.
-    const std::string& first = matches.front().first->name;
-    size_t dot = first.find('.', prefix.size());
-    size_t postfixLen = dot == std::string::npos ? 0 : first.size() - dot;
-    std::stable_sort(matches.begin(), matches.end(), [&](const auto& a, const auto& b) {
-        return numberBetween(a.first->name, prefix.size(), postfixLen) <
-               numberBetween(b.first->name, prefix.size(), postfixLen);
-    });
-    std::vector<int32_t> indices;
-    for (auto& m : matches)
-        indices.push_back(m.second);
-    return indices;
-}
-
 void FlxAnimationController::addByPrefix(const std::string& name, const std::string& prefix, double frameRate,
                                          bool looped, bool flipX, bool flipY) {
-    std::vector<int32_t> indices = framesByPrefix(prefix);
-    if (indices.empty()) return;
-    store(rt::make<FlxAnimation>(this, name, std::move(indices), frameRate, looped, flipX, flipY));
+    FlxFramesCollection* frames = sheet();
+    auto indices = frames ? frames->framesByPrefix(prefix) : nullptr;
+    if (!indices) return;
+    store(Entry{name, nullptr, std::move(indices), frameRate, looped, flipX, flipY});
 }
 
 void FlxAnimationController::appendByPrefix(const std::string& name, const std::string& prefix) {
@@ -84,25 +85,28 @@ void FlxAnimationController::appendByPrefix(const std::string& name, const std::
         RT_LOG("No animation called \"" + name + "\" to append the frames of \"" + prefix + "\" to");
         return;
     }
-    for (int32_t index : framesByPrefix(prefix))
-        anim->frames.push_back(index);
+    FlxFramesCollection* frames = sheet();
+    if (auto indices = frames ? frames->framesByPrefix(prefix) : nullptr)
+        for (int32_t index : *indices)
+            anim->frames.push_back(index);
 }
 
 void FlxAnimationController::addByIndices(const std::string& name, const std::string& prefix,
                                           std::vector<int32_t> indices, const std::string& postfix,
                                           double frameRate, bool looped, bool flipX, bool flipY) {
-    auto all = allFrames();
+    FlxFramesCollection* frames = sheet();
+    if (!frames) return;
+    // The candidates in file order; for each wanted number the first of them that carries it.
+    std::vector<int32_t> candidates = frames->indicesByPrefix(prefix);
     std::vector<int32_t> picked;
     for (int32_t want : indices)
-        for (size_t i = 0; i < all.size(); ++i) {
-            if (!all[i]) continue;
-            const std::string& n = all[i]->name;
-            if (!startsWith(n, prefix) || !endsWith(n, postfix) || n.size() < prefix.size() + postfix.size())
-                continue;
+        for (int32_t i : candidates) {
+            const std::string& n = frames->frames[size_t(i)]->name;
+            if (!endsWith(n, postfix) || n.size() < prefix.size() + postfix.size()) continue;
             int32_t num = 0;
             if (rt::parseIntPrefix(n.substr(prefix.size(), n.size() - prefix.size() - postfix.size()), num) &&
                 num == want) {
-                picked.push_back(int32_t(i));
+                picked.push_back(i);
                 break;
             }
         }
@@ -138,10 +142,11 @@ void FlxAnimationController::play(const std::string& name, bool force, bool reve
         if (!curAnim_) return;
         target = curAnim_->name;
     }
-    auto it = animations_.find(target);
-    if (it == animations_.end()) return;
-    if (curAnim_ && curAnim_ != it->second) curAnim_->stop();
-    curAnim_ = it->second;
+    Entry* entry = find(target);
+    if (!entry) return;
+    FlxAnimation* anim = made(*entry);
+    if (curAnim_ && curAnim_ != anim) curAnim_->stop();
+    curAnim_ = anim;
     curAnim_->play(force, reversed, frame);
 }
 
@@ -162,30 +167,36 @@ void FlxAnimationController::finish() {
 }
 
 void FlxAnimationController::remove(const std::string& name) {
-    auto it = animations_.find(name);
-    if (it == animations_.end()) return;
-    if (it->second == curAnim_) curAnim_ = nullptr;
+    auto it = slot(name);
+    if (it == animations_.end() || it->name != name) return;
+    if (it->made && it->made == curAnim_) curAnim_ = nullptr;
     animations_.erase(it);
 }
 
 void FlxAnimationController::rename(const std::string& oldName, const std::string& newName) {
-    auto it = animations_.find(oldName);
-    if (it == animations_.end()) return;
-    auto anim = it->second;
+    auto it = slot(oldName);
+    if (it == animations_.end() || it->name != oldName) return;
+    Entry entry = std::move(*it);
     animations_.erase(it);
-    anim->name = newName;
-    animations_[newName] = anim;
+    entry.name = newName;
+    if (entry.made) entry.made->name = newName;
+    // Over an animation of the new name, as a plain replacement: the one playing stays.
+    auto at = slot(newName);
+    if (at != animations_.end() && at->name == newName)
+        *at = std::move(entry);
+    else
+        animations_.insert(at, std::move(entry));
 }
 
 FlxAnimation* FlxAnimationController::getByName(const std::string& name) const {
-    auto it = animations_.find(name);
-    return it == animations_.end() ? nullptr : it->second.get();
+    Entry* entry = find(name);
+    return entry ? made(*entry) : nullptr;
 }
 
 std::vector<std::string> FlxAnimationController::getNameList() const {
     std::vector<std::string> out;
-    for (auto& [n, a] : animations_)
-        out.push_back(n);
+    for (const Entry& e : animations_)
+        out.push_back(e.name);
     return out;
 }
 
@@ -200,8 +211,9 @@ void FlxAnimationController::copyFrom(FlxAnimationController* other) {
     if (!other) return;
     animations_.clear();
     curAnim_ = nullptr;
-    for (auto& [n, a] : other->animations_)
-        animations_[n] = a->clone(this);
+    animations_ = other->animations_;
+    for (Entry& e : animations_)
+        if (e.made) e.made = e.made->clone(this);
     if (other->curAnim_) {
         auto* mine = getByName(other->curAnim_->name);
         if (mine) play(mine->name, true, other->curAnim_->reversed, other->curAnim_->get_curFrame());

@@ -2,10 +2,11 @@
 
 #include "engine/anim/FlxAnimation.h"
 
-#include <map>
+#include <memory>
+#include <vector>
 
 class FlxSprite;
-class FlxFrame;
+class FlxFramesCollection;
 
 // A sprite's animations by name and the one playing (`curAnim`).
 class FlxAnimationController : public rt::Object {
@@ -44,7 +45,7 @@ class FlxAnimationController : public rt::Object {
     void finish();
     void remove(const std::string& name);
     void rename(const std::string& oldName, const std::string& newName);
-    bool exists(const std::string& name) const { return animations_.count(name) > 0; }
+    bool exists(const std::string& name) const { return find(name) != nullptr; }
     FlxAnimation* getByName(const std::string& name) const;
     std::vector<std::string> getNameList() const;
     void randomFrame();
@@ -76,13 +77,25 @@ class FlxAnimationController : public rt::Object {
     void animationFinished(FlxAnimation& anim);
 
   private:
-    std::vector<FlxFrame*> allFrames() const;
-    // The indices of the frames whose names start with the prefix, by the number after it.
-    std::vector<int32_t> framesByPrefix(const std::string& prefix) const;
+    // An animation registered by prefix is made when first asked for: most sprites play few of
+    // theirs, and the frames of a prefix are shared with every sprite of the same frames.
+    struct Entry {
+        std::string name;
+        rt::Ref<FlxAnimation> made;
+        std::shared_ptr<const std::vector<int32_t>> frames;
+        double frameRate = 0;
+        bool looped = false, flipX = false, flipY = false;
+    };
+    FlxFramesCollection* sheet() const;
+    std::vector<Entry>::iterator slot(const std::string& name) const;
+    Entry* find(const std::string& name) const;
+    FlxAnimation* made(Entry& entry) const;
+    // Registers under the entry's name; the one playing under that name is replaced by it.
+    void store(Entry entry);
     void store(rt::Ref<FlxAnimation> anim);
 
     rt::Weak<FlxSprite> sprite_;
-    std::map<std::string, rt::Ref<FlxAnimation>> animations_;
+    mutable std::vector<Entry> animations_; // by name
     rt::Ref<FlxAnimation> curAnim_;
     int32_t frameIndex_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/atlas/FlxFramesCollection.h"
 
+#include "runtime/NumberText.h"
+
 #include <algorithm>
 
 FlxFrame* FlxFramesCollection::getByName(const std::string& name) const {
@@ -14,6 +16,90 @@ FlxFrame* FlxFramesCollection::getByIndex(int32_t index) const {
 int32_t FlxFramesCollection::getIndexByName(const std::string& name) const {
     auto it = byName_.find(name);
     return it == byName_.end() ? -1 : int32_t(it->second);
+}
+
+std::vector<int32_t> FlxFramesCollection::sortedMatches(const std::string& prefix, bool& stale) const {
+    std::vector<int32_t> out;
+    stale = sorted_.size() != frames.size();
+    auto it = std::lower_bound(sorted_.begin(), sorted_.end(), prefix,
+                               [](const Named& n, const std::string& p) { return n.name < p; });
+    for (; it != sorted_.end() && it->name.compare(0, prefix.size(), prefix) == 0; ++it) {
+        // A script may have replaced or renamed a frame since the index was made.
+        const FlxFrame* now = size_t(it->index) < frames.size() ? frames[size_t(it->index)] : nullptr;
+        stale = stale || now != it->frame || now->name != it->name;
+        out.push_back(it->index);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<int32_t> FlxFramesCollection::indicesByPrefix(const std::string& prefix) const {
+    bool stale = !sortedReady_;
+    std::vector<int32_t> out;
+    if (!stale) out = sortedMatches(prefix, stale);
+    if (!stale) return out;
+    forgetIndex();
+    for (size_t i = 0; i < frames.size(); ++i)
+        if (FlxFrame* f = frames[i]) sorted_.push_back({f->name, f, int32_t(i)});
+    std::sort(sorted_.begin(), sorted_.end(), [](const Named& a, const Named& b) {
+        return a.name != b.name ? a.name < b.name : a.index < b.index;
+    });
+    sortedReady_ = true;
+    return sortedMatches(prefix, stale);
+}
+
+namespace {
+
+// The number between a prefix and a postfix; 0 when the text there is not a number.
+int32_t numberBetween(const std::string& name, size_t prefixLen, size_t postfixLen) {
+    if (name.size() < prefixLen + postfixLen) return 0;
+    int32_t n = 0;
+    return rt::parseIntPrefix(name.substr(prefixLen, name.size() - prefixLen - postfixLen), n) ? n : 0;
+}
+
+} // namespace
+
+bool FlxFramesCollection::unchanged(const Ordered& ordered, const std::string& prefix) const {
+    if (!sortedReady_ || sorted_.size() != frames.size()) return false;
+    const std::vector<int32_t>& indices = *ordered.indices;
+    for (size_t i = 0; i < indices.size(); ++i) {
+        size_t at = size_t(indices[i]);
+        if (at >= frames.size() || frames[at] != ordered.frames[i] ||
+            frames[at]->name.compare(0, prefix.size(), prefix) != 0)
+            return false;
+    }
+    return true;
+}
+
+std::shared_ptr<const std::vector<int32_t>>
+FlxFramesCollection::framesByPrefix(const std::string& prefix) const {
+    auto kept = byPrefix_.find(prefix);
+    if (kept != byPrefix_.end() && unchanged(kept->second, prefix)) return kept->second.indices;
+    std::vector<int32_t> indices = indicesByPrefix(prefix);
+    if (indices.empty()) return nullptr;
+    const std::string& first = frames[size_t(indices.front())]->name;
+    size_t dot = first.find('.', prefix.size());
+    size_t postfixLen = dot == std::string::npos ? 0 : first.size() - dot;
+    std::vector<std::pair<int32_t, int32_t>> numbered; // (number, index)
+    for (int32_t i : indices)
+        numbered.emplace_back(numberBetween(frames[size_t(i)]->name, prefix.size(), postfixLen), i);
+    std::stable_sort(numbered.begin(), numbered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto ordered = std::make_shared<std::vector<int32_t>>();
+    Ordered entry;
+    for (auto& [number, i] : numbered) {
+        ordered->push_back(i);
+        entry.frames.push_back(frames[size_t(i)]);
+    }
+    entry.indices = ordered;
+    byPrefix_[prefix] = std::move(entry);
+    return ordered;
+}
+
+void FlxFramesCollection::forgetIndex() const {
+    sorted_.clear();
+    sortedReady_ = false;
+    byPrefix_.clear();
 }
 
 namespace {
@@ -40,12 +126,14 @@ FlxFrame* FlxFramesCollection::addAtlasFrame(const FlxRect& region, double sourc
     // A later frame of the same name wins the name, as in the file.
     if (!name.empty()) byName_[name] = frames.size();
     frames.push_back(f.get());
+    forgetIndex();
     return f.get();
 }
 
 void FlxFramesCollection::destroy() {
     frames.clear();
     byName_.clear();
+    forgetIndex();
     rt::Object::destroy();
 }
 

@@ -216,18 +216,25 @@ void QTBAssets::removeStaleTemporaries(const std::string& path) {
 rt::Ref<Bytes> QTBAssets::_file;
 
 void QTBAssets::askToSave(const std::string& path, const rt::Value& data) {
+    askToSave(path, data, nullptr);
+}
+
+void QTBAssets::askToSave(const std::string& path, const rt::Value& data,
+                          std::function<void(const std::string& why)> failed) {
     auto* bytes = data.as<Bytes>();
     _file = rt::make<Bytes>(bytes ? bytes->data : data.toString());
     size_t cut = path.find_last_of("/\\");
     std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
     rt::Ref<Bytes> offered = _file;
-    FileDialog::instance().saveFile("Save", name, [offered](const std::vector<std::string>& chosen) {
+    FileDialog::instance().saveFile("Save", name, [offered, failed](const std::vector<std::string>& chosen) {
         if (chosen.empty()) return onSaveCancel(rt::Value());
         try {
             AtomicFile::write(chosen.front(), offered->data); // the user's pick: no scope applies
         } catch (const rt::Error& e) {
             // The user chose this file and is waiting for it: a failure must not pass in silence.
-            RT_LOG("Couldn't save to " + chosen.front() + ". Is it in use? " + e.what());
+            std::string why = "Couldn't save to " + chosen.front() + ". Is it in use? " + e.what();
+            RT_LOG(why);
+            if (failed) failed(why);
             return onSaveError(rt::Value());
         }
         onSaveComplete(rt::Value());
@@ -292,7 +299,8 @@ RT_REFLECT(QTBAssets, "QTBAssets", "QTBAssets") {
                              QTBAssets::saveBytes(args[0].toString(), *bytes);
                              return rt::Value();
                          })
-        .staticMethod("askToSave", &QTBAssets::askToSave)
+        .staticMethod("askToSave",
+                      static_cast<void (*)(const std::string&, const rt::Value&)>(&QTBAssets::askToSave))
         .staticMethod("onSaveComplete", &QTBAssets::onSaveComplete)
         .staticMethod("onSaveCancel", &QTBAssets::onSaveCancel)
         .staticMethod("onSaveError", &QTBAssets::onSaveError);

@@ -3,6 +3,7 @@
 #include "runtime/Binding.h"
 #include "source/core/Bytes.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +65,9 @@ class QTBAssets {
     // Offers data (text or bytes) in the save dialog under the path's last component; the user
     // picks the folder, so no scope applies. The answer arrives on the main thread.
     static void askToSave(const std::string& path, const rt::Value& data);
+    // The same, telling failed why when the chosen file cannot be written.
+    static void askToSave(const std::string& path, const rt::Value& data,
+                          std::function<void(const std::string& why)> failed);
     // Each closes the dialog's bookkeeping; none reports anything.
     static void onSaveComplete(const rt::Value& event);
     static void onSaveCancel(const rt::Value& event);

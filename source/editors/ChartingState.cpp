@@ -27,6 +27,9 @@ std::string ChartingState::chartSource;
 namespace {
 
 constexpr int32_t black = int32_t(0xFF000000);
+constexpr int32_t panelWidth = 300, panelHeight = 400, panelTop = 20;
+// The icons' box is the unscaled cell, so at this y the scaled face ends just above the grid.
+constexpr double iconY = -100;
 
 // Takes every member out of the group, first to last, and frees it.
 void empty(FlxTypedGroup& group) {
@@ -54,8 +57,8 @@ void ChartingState::create() {
         icon->scrollFactor->set(1, 1);
         add(icon);
     }
-    leftIcon->setPosition(0, -100);
-    rightIcon->setPosition(gridBG->width / 2, -100);
+    leftIcon->setPosition(0, iconY);
+    rightIcon->setPosition(gridBG->width / 2, iconY);
     auto divider = rt::make<FlxSprite>(gridBG->x + gridBG->width / 2);
     divider->makeGraphic(2, int32_t(gridBG->height), black);
     add(divider.get());
@@ -95,13 +98,17 @@ void ChartingState::create() {
     dummyArrow->makeGraphic(GRID_SIZE, GRID_SIZE);
     add(dummyArrow.get());
     UI_box = rt::make<FlxUITabMenu>(rt::Value(), tabs(), true);
-    UI_box->resize(300, 400);
-    UI_box->setPosition(FlxG::width / 2, 20);
+    UI_box->resize(panelWidth, panelHeight);
+    UI_box->setPosition(FlxG::width / 2, panelTop);
     add(UI_box.get());
-    noteTypeText = rt::make<FlxText>(FlxG::width / 2, 0, 0, "Normal Type", 16);
+    noteTypeText = rt::make<FlxText>(FlxG::width / 2, 0, 0, NoteTypes::label(noteType), 16);
     noteTypeText->y = FlxG::height - noteTypeText->height;
     noteTypeText->scrollFactor->set(0, 0);
     add(noteTypeText.get());
+    messageText =
+        rt::make<FlxText>(FlxG::width / 2, panelTop + panelHeight + 10, FlxG::width / 2 - 20, "", 16);
+    messageText->scrollFactor->set(0, 0);
+    add(messageText.get());
 
     addSongUI();
     addSectionUI();
@@ -166,7 +173,6 @@ void ChartingState::changeSection(int32_t sec, bool updateMusic) {
         followVoices();
         updateCurStep();
     }
-    updateGrid();
     updateSectionUI();
 }
 
@@ -205,8 +211,15 @@ void ChartingState::drawEntry(const rt::Value& entry, size_t index, double start
         return undrawable(index, "its sustain length " + rt::floatToString(length) + " is not 0 or more");
     if (length <= 0) return;
     auto bar = rt::make<FlxSprite>(sprite->x + GRID_SIZE / 2, sprite->y + GRID_SIZE);
-    bar->makeGraphic(8, int32_t(ChartTiming::sustainHeight(length, stepCrochet)));
+    // A hold longer than the grid shows is drawn to the grid's height: an image has a size limit.
+    bar->makeGraphic(
+        8, rt::floatToInt(std::min(ChartTiming::sustainHeight(length, stepCrochet), gridBG->height)));
     curRenderedSustains->add(bar.get());
+}
+
+void ChartingState::tell(const std::string& what) {
+    RT_LOG(what);
+    if (messageText) messageText->set_text(what);
 }
 
 void ChartingState::undrawable(size_t index, const std::string& why) {
@@ -254,10 +267,11 @@ void ChartingState::selectNote(EdtNote* note) {
 
 void ChartingState::updateHeads() {
     const bool mustHit = check_mustHitSection && check_mustHitSection->get_checked();
-    HealthIcon* shown = mustHit ? leftIcon.get() : rightIcon.get();
-    HealthIcon* hidden = mustHit ? rightIcon.get() : leftIcon.get();
-    shown->setPosition(0, 100);
-    hidden->setPosition(gridBG->width / 2, -100);
+    HealthIcon* hitting = mustHit ? leftIcon.get() : rightIcon.get();
+    HealthIcon* other = mustHit ? rightIcon.get() : leftIcon.get();
+    // Both stand above the grid, the side that must hit the section at its left.
+    hitting->setPosition(0, iconY);
+    other->setPosition(gridBG->width / 2, iconY);
 }
 
 rt::Ref<rt::Array> ChartingState::getNotes() const {
@@ -313,6 +327,7 @@ RT_REFLECT(ChartingState, "ChartingState", "ChartingState") {
         .field("stepperSectionBPM", &T::stepperSectionBPM)
         .field("stepperSusLength", &T::stepperSusLength)
         .field("stepperAltNote", &T::stepperAltNote)
+        .field("messageText", &T::messageText)
         .method("update", &T::update)
         .method("create", &T::create)
         .method("getEvent", &T::getEvent)

@@ -58,6 +58,8 @@ class ChartingState : public MusicBeatState {
     rt::Ref<FlxUICheckBox> check_mustHitSection, check_changeBPM;
     rt::Ref<FlxUINumericStepper> stepperSectionBPM;
     rt::Ref<FlxUINumericStepper> stepperSusLength, stepperAltNote;
+    // Why the last save or editing step failed, under the tab panel; empty until one fails.
+    rt::Ref<FlxText> messageText;
 
     void create() override;
     void update(double elapsed) override;
@@ -95,6 +97,10 @@ class ChartingState : public MusicBeatState {
     void loadSong(const std::string& daSong);
 
   private:
+    // A failure the author must see: logged, and shown under the tab panel.
+    void tell(const std::string& what);
+    // One frame of the editor: what update runs inside its guard.
+    void frame(double elapsed);
     rt::Record& song() const { return *_song.asRecord(); }
     rt::Value section() const;
     rt::Array* sectionNotes() const;

@@ -5,10 +5,10 @@
 #include "engine/save/FlxSave.h"
 #include "runtime/Log.h"
 #include "source/core/CoolUtil.h"
+#include "source/core/NativeCallback.h"
 #include "source/core/OptionalContent.h"
 #include "source/core/QTBAssets.h"
 #include "source/core/TitleSoundExt.h"
-#include "source/core/NativeCallback.h"
 #include "source/play/PlayState.h"
 #include "source/rules/ChartCheck.h"
 #include "source/rules/LowerCase.h"
@@ -34,11 +34,17 @@ void ChartingState::saveLevel() {
     try {
         text = CoolUtil::stringifyJson(root(_song));
     } catch (const rt::Error& e) {
-        RT_LOG(std::string("Save: the chart cannot be written as JSON: ") + e.what());
+        tell(std::string("Save: the chart cannot be written as JSON: ") + e.what());
         return;
     }
-    if (!text.empty())
-        QTBAssets::askToSave(lowerCase(song().get("song").toString()) + ".json", rt::Value(text));
+    if (text.empty()) return;
+    // The answer comes after the dialog closes; the editor may have been left by then.
+    rt::Weak<ChartingState> self(this);
+    QTBAssets::askToSave(lowerCase(song().get("song").toString()) + ".json", rt::Value(text),
+                         [self](const std::string& why) {
+                             if (ChartingState* editor = self.get(); editor && editor->messageText)
+                                 editor->messageText->set_text(why);
+                         });
 }
 
 void ChartingState::autosaveSong() {

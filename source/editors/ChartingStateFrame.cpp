@@ -5,6 +5,7 @@
 #include "engine/fx/FlxMath.h"
 #include "engine/input/FlxMouse.h"
 #include "runtime/Log.h"
+#include "runtime/LogOnce.h"
 #include "runtime/NumberText.h"
 #include "source/editors/ChartTiming.h"
 #include "source/editors/EditorChart.h"
@@ -36,6 +37,18 @@ void copyText(rt::Record& chart, const char* key, FlxUIInputText* field) {
 } // namespace
 
 void ChartingState::update(double elapsed) {
+    // A step that fails is told on screen and the editor stays open on the chart, so no work is lost.
+    try {
+        frame(elapsed);
+    } catch (const std::exception& e) {
+        // A fault that repeats every frame is logged once.
+        const std::string line = std::string("Chart editor: ") + e.what() + "; the chart stays open";
+        if (rt::LogOnce::first(line)) RT_LOG(line);
+        if (messageText) messageText->set_text(line);
+    }
+}
+
+void ChartingState::frame(double elapsed) {
     recalculateSteps();
     remove(coolText.get(), true);
     coolText->set_text("curStep: " + std::to_string(curStep));
@@ -57,8 +70,9 @@ void ChartingState::update(double elapsed) {
         if (curSection + 1 >= EditorChart::sectionCount(song())) addSection();
         changeSection(curSection + 1, false);
     }
-    if (FlxG::mouse->get_justPressed()) clickNotes();
+    // The cell follows the pointer first, so a click in the frame of a move lands where it points.
     placeCursor();
+    if (FlxG::mouse->get_justPressed()) clickNotes();
 
     if (justPressed(key::enter)) testPlay();
     const bool typing = get_inputFocused();

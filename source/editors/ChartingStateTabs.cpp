@@ -4,12 +4,14 @@
 #include "engine/core/FlxG.h"
 #include "engine/scene/FlxCamera.h"
 #include "engine/ui/FlxButton.h"
+#include "engine/ui/UISkin.h"
 #include "runtime/Log.h"
+#include "runtime/NumberText.h"
+#include "source/core/NativeCallback.h"
 #include "source/editors/ChartTiming.h"
 #include "source/editors/EditorChart.h"
 #include "source/editors/NoteTypes.h"
 #include "source/editors/SectionEdits.h"
-#include "source/core/NativeCallback.h"
 #include "source/rules/Conductor.h"
 #include "source/rules/LowerCase.h"
 #include "source/rules/SectionRecord.h"
@@ -20,8 +22,8 @@
 namespace {
 
 rt::Ref<FlxUICheckBox> checkBox(FlxUI& tab, double x, double y, const std::string& label,
-                                const std::string& name, bool checked) {
-    auto box = rt::make<FlxUICheckBox>(x, y, rt::Value(), rt::Value(), label, 100);
+                                const std::string& name, bool checked, int32_t labelWidth = 100) {
+    auto box = rt::make<FlxUICheckBox>(x, y, rt::Value(), rt::Value(), label, labelWidth);
     box->name = name;
     box->set_checked(checked);
     tab.add(box.get());
@@ -56,6 +58,8 @@ rt::Ref<FlxUIInputText> field(FlxUI& tab, double x, double y, const rt::Value& t
     return f;
 }
 
+constexpr int32_t copyWidth = 98;
+
 double valueOf(const rt::Value& v) {
     return v.isBool() ? (v.asBool() ? 1 : 0) : v.isNumber() ? v.asFloat() : 0;
 }
@@ -76,7 +80,8 @@ void ChartingState::addSongUI() {
         s.song().set("needsVoices", box->get_checked());
         RT_LOG("CHECKED!");
     });
-    auto mute = checkBox(*tab, 10, 200, "Mute Instrumental (in editor)", "", false);
+    // Its label is the longest: on one line it stays clear of "Is Moody" below it.
+    auto mute = checkBox(*tab, 10, 200, "Mute Instrumental (in editor)", "", false, 200);
     mute->callback = weakCallback(*mute, "ChartingState.mute", [](FlxUICheckBox& box) {
         if (FlxSound* music = FlxG::sound->get_music()) music->set_volume(box.get_checked() ? 0 : 1);
     });
@@ -108,8 +113,11 @@ void ChartingState::addSectionUI() {
     check_mustHitSection = checkBox(*tab, 10, 30, "Must hit section", "check_mustHit", true);
     stepperAltAnim = stepper(*tab, 10, 200, 1, 0, 0, 999, 0, "alt_anim_number");
     check_changeBPM = checkBox(*tab, 10, 60, "Change BPM", "check_changeBPM", false);
-    button(*tab, *this, 10, 130, "Copy last section",
-           [](ChartingState& s) { s.copySection(int32_t(std::trunc(s.copyDistance_->get_value()))); });
+    auto copy = button(*tab, *this, 10, 130, "Copy last section", [](ChartingState& s) {
+        s.copySection(int32_t(std::trunc(s.copyDistance_->get_value())));
+    });
+    // Wide enough for its label on one line, short of the copy distance beside it.
+    copy->setLook(UISkin::button(copyWidth, FlxButton::DEFAULT_HEIGHT), copyWidth, FlxButton::DEFAULT_HEIGHT);
     button(*tab, *this, 10, 150, "Clear", [](ChartingState& s) { s.clearSection(); });
     button(*tab, *this, 10, 170, "Swap section", [](ChartingState& s) { s.swapSection(); });
     UI_box->addGroup(tab.get());
@@ -253,7 +261,11 @@ void ChartingState::changeNoteSustain(double value) {
     if (note && !note->at(2).isNull()) {
         // A sustain that is no number counts as none, so E gives it a length again.
         const double old = std::isfinite(note->at(2).asFloat()) ? note->at(2).asFloat() : 0;
-        note->set(2, EditorChart::number(note->at(2), std::max(old + value, 0.0)));
+        // No hold outlasts the chart, so E held down cannot grow one without end.
+        const double longest =
+            std::max(ChartTiming::sectionStartTime(_song, EditorChart::sectionCount(song())),
+                     FlxG::sound->get_music() ? FlxG::sound->get_music()->get_length() : 0);
+        note->set(2, EditorChart::number(note->at(2), std::clamp(old + value, 0.0, longest)));
     }
     updateNoteUI();
     updateGrid();
@@ -264,7 +276,7 @@ void ChartingState::updateNoteUI() {
     if (!note) return;
     stepperSusLength->set_value(shown(note->at(2), 0));
     rt::Value alt = note->at(3);
-    isAltNoteCheck->set_checked(!alt.isNull() && int64_t(valueOf(alt)) != 0);
+    isAltNoteCheck->set_checked(!alt.isNull() && rt::floatToInt(valueOf(alt)) != 0);
     stepperAltNote->set_value(valueOf(alt));
 }
 

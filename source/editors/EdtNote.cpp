@@ -6,6 +6,8 @@
 #include "source/play/NoteKind.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 double EdtNote::swagWidth = 112;
 int32_t EdtNote::PURP_NOTE = 0;
@@ -51,7 +53,10 @@ EdtNote::EdtNote(double strumTime, int32_t d, const rt::Value& liftNote) : FlxSp
     const int32_t copy = d >= 10 * n ? d / (2 * n) - 5 : -1;
     FlxAtlasFrames* custom = EdtNoteSheet::customFrames(copy);
     if (custom) set_frames(custom);
-    registerAnimations();
+    // The last look registered wins: mine over nuke over lift. Every note of a look registers the
+    // same animations, so they are registered once and copied.
+    const int32_t look = mineNote ? 3 : nukeNote ? 2 : isLiftNote ? 1 : 0;
+    animation->copyFrom(&EdtNoteSheet::looks(*get_frames(), look, registerLook));
     setGraphicSize(int32_t(width * 0.7));
     updateHitbox();
     antialiasing = true;
@@ -68,23 +73,54 @@ EdtNote::EdtNote(double strumTime, int32_t d, const rt::Value& liftNote) : FlxSp
     if (custom) drawNumber(copy, c);
 }
 
-void EdtNote::registerAnimations() {
-    auto byPrefix = [&](const std::string& name, const std::string& prefix) {
-        animation->addByPrefix(name, prefix, 30, true, false, false);
-    };
-    const std::array<const char*, 4> scrollOrder{"green", "red", "blue", "purple"};
-    for (const char* colour : scrollOrder)
-        byPrefix(std::string(colour) + "Scroll", std::string(colour) + "0");
-    byPrefix("purpleholdend", "pruple end hold");
-    for (const char* colour : {"green", "red", "blue"})
-        byPrefix(std::string(colour) + "holdend", std::string(colour) + " hold end");
-    for (const char* colour : {"purple", "green", "red", "blue"})
-        byPrefix(std::string(colour) + "hold", std::string(colour) + " hold piece");
-    // The last look registered wins: mine over nuke over lift.
-    for (auto [on, look] : {std::pair{isLiftNote, " lift"}, {nukeNote, " nuke"}, {mineNote, " mine"}})
-        if (on)
+namespace {
+
+struct Registration {
+    std::string name, prefix;
+};
+using Registrations = std::vector<Registration>;
+
+const std::array<const char*, 4> scrollOrder{"green", "red", "blue", "purple"};
+
+// Every sprite's animations, in the order they are registered; made once, as every note of the
+// grid registers the same ones.
+const Registrations& plainLooks() {
+    static const Registrations list = [] {
+        Registrations out;
+        for (const char* colour : scrollOrder)
+            out.push_back({std::string(colour) + "Scroll", std::string(colour) + "0"});
+        out.push_back({"purpleholdend", "pruple end hold"});
+        for (const char* colour : {"green", "red", "blue"})
+            out.push_back({std::string(colour) + "holdend", std::string(colour) + " hold end"});
+        for (const char* colour : {"purple", "green", "red", "blue"})
+            out.push_back({std::string(colour) + "hold", std::string(colour) + " hold piece"});
+        return out;
+    }();
+    return list;
+}
+
+// The scroll animations of each kind's look, registered over the plain ones.
+constexpr std::array<const char*, 3> looks{" lift", " nuke", " mine"};
+const Registrations& kindLook(size_t look) {
+    static const std::array<Registrations, looks.size()> lists = [] {
+        std::array<Registrations, looks.size()> out;
+        for (size_t i = 0; i < looks.size(); ++i)
             for (const char* colour : scrollOrder)
-                byPrefix(std::string(colour) + "Scroll", std::string(colour) + look);
+                out[i].push_back({std::string(colour) + "Scroll", std::string(colour) + looks[i]});
+        return out;
+    }();
+    return lists[look];
+}
+
+} // namespace
+
+void EdtNote::registerLook(FlxSprite& sprite, int32_t look) {
+    auto add = [&](const Registrations& list) {
+        for (const Registration& r : list)
+            sprite.animation->addByPrefix(r.name, r.prefix, 30, true, false, false);
+    };
+    add(plainLooks());
+    if (look > 0) add(kindLook(size_t(look - 1)));
 }
 
 void EdtNote::drawNumber(int32_t copy, int32_t column) {

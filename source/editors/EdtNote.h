@@ -52,6 +52,7 @@ class EdtNote : public FlxSprite {
     bool drainNote = false;
 
   private:
-    void registerAnimations();
+    // Registers the animations of a look (0 plain, then 1 + the index of " lift", " nuke", " mine").
+    static void registerLook(FlxSprite& sprite, int32_t look);
     void drawNumber(int32_t copy, int32_t column);
 };

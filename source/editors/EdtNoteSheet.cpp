@@ -1,5 +1,6 @@
 #include "source/editors/EdtNoteSheet.h"
 
+#include "engine/anim/FlxAnimationController.h"
 #include "engine/render/FlxGraphic.h"
 #include "source/core/OptionalContent.h"
 #include "source/editors/EdtNote.h"
@@ -20,6 +21,17 @@ struct Copy {
 
 std::vector<Copy>& copies() {
     static std::vector<Copy> list;
+    return list;
+}
+
+struct Look {
+    const FlxFramesCollection* frames; // the shared sheet or a copy, both let go together with this
+    int32_t look;
+    rt::Ref<FlxSprite> sprite;
+};
+
+std::vector<Look>& looksMade() {
+    static std::vector<Look> list;
     return list;
 }
 
@@ -45,6 +57,10 @@ FlxAtlasFrames& EdtNoteSheet::frames() {
 
 void EdtNoteSheet::reset() {
     shared() = nullptr;
+    // The custom copies are whole sheets: a visit's copies go with it.
+    looksMade().clear();
+    copies().clear();
+    EdtNote::coolCustomGraphics()->resize(0);
 }
 
 FlxAtlasFrames* EdtNoteSheet::customFrames(int32_t k) {
@@ -68,4 +84,15 @@ bool EdtNoteSheet::firstStamp(int32_t k, int32_t column) {
     bool first = !(copies()[size_t(k)].stamped & bit);
     copies()[size_t(k)].stamped |= bit;
     return first;
+}
+
+FlxAnimationController& EdtNoteSheet::looks(FlxFramesCollection& frames, int32_t look,
+                                            void (*registration)(FlxSprite&, int32_t)) {
+    for (const Look& made : looksMade())
+        if (made.frames == &frames && made.look == look) return *made.sprite->animation;
+    auto sprite = rt::make<FlxSprite>();
+    sprite->set_frames(&frames);
+    registration(*sprite, look);
+    looksMade().push_back({&frames, look, sprite});
+    return *sprite->animation;
 }

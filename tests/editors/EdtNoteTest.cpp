@@ -90,3 +90,22 @@ TEST_F(EdtNoteOnPack, CustomKindsGetOneCopyEachWithTheirNumber) {
     rt::make<EdtNote>(0, 2000000000);
     EXPECT_EQ(copies->length(), 3) << "data past the editor's kinds makes no copy";
 }
+
+TEST_F(EdtNoteOnPack, ANewVisitLetsTheCustomCopiesGo) {
+    rt::Weak<FlxGraphic> copy;
+    rt::Weak<BitmapData> pixels;
+    {
+        auto note = rt::make<EdtNote>(0, 40);
+        copy.reset(note->get_graphic());
+        pixels.reset(note->get_graphic()->bitmap.get());
+        note->destroy();
+    }
+    ASSERT_TRUE(copy) << "held for the visit";
+    EdtNoteSheet::reset();
+    EXPECT_FALSE(copy) << "the copy's graphic is freed with the visit";
+    EXPECT_FALSE(pixels) << "and its pixels";
+    EXPECT_EQ(EdtNote::coolCustomGraphics()->length(), 0);
+    auto again = rt::make<EdtNote>(0, 40);
+    EXPECT_EQ(EdtNote::coolCustomGraphics()->at(0).as<FlxGraphic>(), again->get_graphic())
+        << "the next visit makes its own copy";
+}

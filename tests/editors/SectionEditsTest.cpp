@@ -62,12 +62,14 @@ TEST(SectionEdits, CopiesThatCannotBeMadeAreRefused) {
         int32_t destination;
     } cases[] = {
         {3, 1, 5, false, 3}, {0, 1, 5, false, 1}, {2, -1, 5, false, 2}, {3, 0, 5, true, 3},
-        {1, 7, 5, true, 7},  {4, -1, 5, true, 4}, {3, -2, 5, true, 3},
+        {1, 7, 5, true, 7},  {4, -1, 5, true, 4}, {3, -2, 5, true, 3},  {2, 5, 5, true, 5},
     };
     for (const Case& c : cases) {
         int32_t destination = -1;
         auto refusal = SectionEdits::copyRefusal(c.current, c.distance, c.sections, destination);
         EXPECT_EQ(refusal.has_value(), c.refused) << c.current << " by " << c.distance;
-        if (c.distance != 0) EXPECT_EQ(destination, c.destination);
+        if (c.distance != 0) {
+            EXPECT_EQ(destination, c.destination);
+        }
     }
 }

@@ -117,6 +117,30 @@ TEST_F(AtlasTest, PrefixFramesPlayInNumericOrder) {
     EXPECT_EQ(s->animation->getByName("none"), nullptr) << "a prefix with no frames registers nothing";
 }
 
+TEST_F(AtlasTest, PrefixLookupsSeeFramesChangedAfterTheFirst) {
+    auto s = sprite();
+    FlxFramesCollection& frames = *s->get_frames();
+    auto idle = [&] {
+        s->animation->addByPrefix("idle", "idle", 10, false, false, false);
+        return s->animation->getByName("idle")->frames.toVector();
+    };
+    ASSERT_EQ(idle(), (std::vector<int32_t>{1, 3, 0, 2}));
+    // Another prefix finds its own frames in the same index.
+    s->animation->addByPrefix("walk", "walk", 10, false, false, false);
+    EXPECT_EQ(s->animation->getByName("walk")->frames.toVector(), (std::vector<int32_t>{4}));
+
+    frames.addAtlasFrame(FlxRect(0, 16, 8, 8), 8, 8, 0, 0, "idle0003", 0);
+    EXPECT_EQ(idle(), (std::vector<int32_t>{1, 3, 0, 6, 2})) << "a frame added later";
+    auto swapped = rt::make<FlxFrame>(frames.parent.get(), 0);
+    swapped->name = "walk0001";
+    frames.frames.set(0, swapped.get());
+    EXPECT_EQ(idle(), (std::vector<int32_t>{1, 3, 6, 2})) << "a frame a script replaced";
+    frames.getByIndex(3)->name = "gone";
+    EXPECT_EQ(idle(), (std::vector<int32_t>{1, 6, 2})) << "a frame a script renamed";
+    frames.frames.erase(6);
+    EXPECT_EQ(idle(), (std::vector<int32_t>{1, 2})) << "a frame a script took out";
+}
+
 TEST_F(AtlasTest, AppendedPrefixFramesFollowTheAnimationsOwn) {
     auto s = sprite();
     s->animation->addByPrefix("both", "walk", 0, false, false, false);
