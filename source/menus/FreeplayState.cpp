@@ -237,7 +237,7 @@ void FreeplayState::addKeyHints() {
 }
 
 void FreeplayState::addMessage() {
-    messageText = rt::make<FlxText>(0, FlxG::height - 90, FlxG::width, "", 20);
+    messageText = rt::make<FlxText>(0, FlxG::height - 110, FlxG::width, "", 20);
     messageText->setFormat(font, 20, int32_t(0xFFFF7070), rt::Value("center"),
                            borderStyleValue(FlxTextBorderStyle::OUTLINE), int32_t(0xFF000000), true);
     add(messageText.get());
