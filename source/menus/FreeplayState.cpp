@@ -263,7 +263,7 @@ void FreeplayState::readScores() {
 void FreeplayState::changeSelection(int32_t change) {
     OptionalContent::playSound(scrollSound_, 0.4);
     int32_t count = songs->length();
-    // With nothing listed the record and the panel keep what they show.
+    // Nothing listed: nothing to move over (the menu is on its way out).
     if (count == 0) return;
     curSelected = MenuRows::move(curSelected, change, count);
     readScores();
