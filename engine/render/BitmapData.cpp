@@ -4,6 +4,7 @@
 #include "engine/render/ImageLimits.h"
 #include "engine/render/Renderer.h"
 #include "runtime/Error.h"
+#include "runtime/Log.h"
 #include "runtime/NumberText.h"
 
 #include <SDL2/SDL.h>
@@ -63,7 +64,7 @@ struct StreamClose {
 using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 // Decodes PNG only, and only once the header's size is within the limits.
-rt::Ref<BitmapData> decodePng(const void* bytes, size_t size, const std::string& name) {
+rt::Ref<BitmapData> decodeWithinBudget(const void* bytes, size_t size, const std::string& name) {
     if (size == 0) throw rt::Error(name + " does not decode as PNG: the file is empty");
     std::unique_ptr<SDL_RWops, StreamClose> rw(SDL_RWFromConstMem(bytes, int(size)));
     if (!rw) throw rt::Error(name + " does not decode as PNG: " + SDL_GetError());
@@ -77,7 +78,21 @@ rt::Ref<BitmapData> decodePng(const void* bytes, size_t size, const std::string&
     return image;
 }
 
+rt::Ref<BitmapData> decodePng(const void* bytes, size_t size, const std::string& name) {
+    try {
+        return decodeWithinBudget(bytes, size, name);
+    } catch (const ImageLimits::OverBudget& refused) {
+        return BitmapData::refusedByBudget(name, refused);
+    }
+}
+
 } // namespace
+
+rt::Ref<BitmapData> BitmapData::refusedByBudget(const std::string& name,
+                                                const ImageLimits::OverBudget& refused) {
+    RT_LOG(name + " is " + refused.figures + "; showing a blank image");
+    return rt::make<BitmapData>(1, 1, true, 0);
+}
 
 rt::Ref<BitmapData> BitmapData::fromSurface(SDL_Surface* surface) {
     Surface argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));

@@ -24,10 +24,14 @@ class BitmapData : public rt::Object {
     ~BitmapData() override;
 
     // PNG only; throws naming the file when it cannot be decoded or its header declares a size over
-    // ImageLimits (checked before decoding). A new image over the limits throws too.
+    // ImageLimits (checked before decoding). A new image over the limits throws too. An image the
+    // budget of images held cannot take is one log line and a blank 1 by 1 image.
     static rt::Ref<BitmapData> fromFile(const std::string& path);
     static rt::Ref<BitmapData> fromBytes(const std::vector<uint8_t>& bytes, const std::string& name);
     static rt::Ref<BitmapData> fromSurface(SDL_Surface* surface);
+    // The log line of a load the budget refused, and the blank image shown instead.
+    static rt::Ref<BitmapData> refusedByBudget(const std::string& name,
+                                               const ImageLimits::OverBudget& refused);
     // A shared opaque white pixel: the texture of solid fills.
     static BitmapData& white();
 

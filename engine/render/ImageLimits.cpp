@@ -34,7 +34,7 @@ void ImageLimits::checkPngHeader(const uint8_t* bytes, size_t size, const std::s
         throw rt::Error(failure + "no IHDR chunk after the signature");
     int64_t width = bigEndian32(bytes + 16), height = bigEndian32(bytes + 20);
     if (!fits(width, height)) throw rt::Error(failure + "it declares " + overLimit(width, height));
-    if (overBudget(width, height)) throw rt::Error(failure + "it declares " + budgetText(width, height));
+    if (overBudget(width, height)) throw OverBudget(name, budgetText(width, height));
 }
 
 bool ImageLimits::overBudget(int64_t width, int64_t height) {
@@ -48,7 +48,7 @@ std::string ImageLimits::budgetText(int64_t width, int64_t height) {
 }
 
 void ImageLimits::hold(int64_t width, int64_t height, const std::string& name) {
-    if (overBudget(width, height)) throw rt::Error(name + " is " + budgetText(width, height));
+    if (overBudget(width, height)) throw OverBudget(name, budgetText(width, height));
     held_ += width * height * 4;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/Error.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -20,12 +22,22 @@ class ImageLimits {
     // Throws, naming the image, when width x height is over the limits.
     static void check(int64_t width, int64_t height, const std::string& name);
     // Throws "<name> does not decode as PNG: ..." unless the bytes start with a PNG signature and
-    // an IHDR chunk whose size is within the limits.
+    // an IHDR chunk whose size is within the limits; OverBudget when the budget cannot hold it.
     static void checkPngHeader(const uint8_t* bytes, size_t size, const std::string& name);
+
+    // What the budget's refusal throws: a loader shows a blank image instead, never ends the game.
+    class OverBudget : public rt::Error {
+      public:
+        OverBudget(const std::string& name, std::string figures)
+            : rt::Error(name + " is " + figures), figures(std::move(figures)) {}
+        // The image's size beside what is held and the budget.
+        std::string figures;
+    };
 
     static constexpr int64_t kDefaultHeldBytes = int64_t(1) << 30;
     static void setHeldBudget(int64_t bytes) { budget_ = bytes; }
-    // Takes an image's pixel memory from the budget, or throws naming the image when it does not fit.
+    // Takes an image's pixel memory from the budget, or throws OverBudget naming the image when it
+    // does not fit.
     static void hold(int64_t width, int64_t height, const std::string& name);
     static void release(int64_t width, int64_t height);
 

@@ -16,6 +16,7 @@ struct PngDecodeJob::Shared {
     bool abandoned = false;
     SDL_Surface* surface = nullptr;
     std::string bytes;
+    std::string name; // main thread only
 };
 
 namespace {
@@ -39,6 +40,7 @@ PngDecodeJob::PngDecodeJob(std::string bytes, const std::string& name) : shared_
     ImageLimits::checkPngHeader(reinterpret_cast<const uint8_t*>(bytes.data()),
                                 std::min(bytes.size(), ImageLimits::kPngHeaderBytes), name);
     shared_->bytes = std::move(bytes);
+    shared_->name = name;
     // The loader's one-time set-up happens here, never on two threads at once.
     IMG_Init(IMG_INIT_PNG);
     std::thread([shared = shared_] {
@@ -76,7 +78,12 @@ rt::Ref<BitmapData> PngDecodeJob::take() {
         shared_->surface = nullptr;
     }
     if (!surface) return nullptr;
-    rt::Ref<BitmapData> bitmap = BitmapData::fromSurface(surface);
+    rt::Ref<BitmapData> bitmap;
+    try {
+        bitmap = BitmapData::fromSurface(surface);
+    } catch (const ImageLimits::OverBudget& refused) {
+        bitmap = BitmapData::refusedByBudget(shared_->name, refused);
+    }
     SDL_FreeSurface(surface);
     bitmap->releaseAfterUpload = true; // a decoded file, as one decoded at once
     return bitmap;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/FlxSoundFrontEnd.h"
 #include "engine/core/FlxG.h"
+#include "engine/render/FlxBitmapFrontEnd.h"
 #include "engine/render/FlxGraphic.h"
 #include "engine/scene/FlxSprite.h"
 #include "runtime/Log.h"
@@ -43,6 +44,11 @@ rt::Ref<BitmapData> OptionalContent::image(const std::string& path) {
     });
 }
 
+FlxGraphic* OptionalContent::graphic(const std::string& path) {
+    if (FlxGraphic* cached = FlxG::bitmap->get(path)) return cached;
+    return FlxG::bitmap->add(rt::Value(image(path)), false, path);
+}
+
 rt::Ref<FlxAtlasFrames> OptionalContent::sparrow(const std::string& imagePath, const std::string& xmlPath) {
     auto none = [] {
         auto bitmap = blank();
@@ -66,8 +72,7 @@ std::string OptionalContent::text(const std::string& path) {
 }
 
 rt::Value OptionalContent::json(const std::string& path) {
-    return orFallback(path, "using nothing", rt::Value(),
-                      [&] { return JsonFile::read(path); });
+    return orFallback(path, "using nothing", rt::Value(), [&] { return JsonFile::read(path); });
 }
 
 std::vector<std::string> OptionalContent::lines(const std::string& path) {
@@ -81,6 +86,9 @@ FlxSprite& OptionalContent::loadImage(FlxSprite& sprite, const std::string& path
 }
 
 void OptionalContent::playSound(const std::string& path, double volume) {
-    auto s = sound(path);
-    if (s && FlxG::sound) FlxG::sound->play(rt::Value(s), volume, false, nullptr, true, rt::Value());
+    playSound(sound(path), volume);
+}
+
+void OptionalContent::playSound(const rt::Ref<Sound>& sound, double volume) {
+    if (sound && FlxG::sound) FlxG::sound->play(rt::Value(sound), volume, false, nullptr, true, rt::Value());
 }

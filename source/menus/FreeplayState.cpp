@@ -5,6 +5,7 @@
 #include "engine/core/FlxG.h"
 #include "engine/fx/FlxColor.h"
 #include "engine/fx/FlxTween.h"
+#include "engine/scene/FlxTextBorderStyle.h"
 #include "runtime/Log.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/DiscordClient.h"
@@ -15,6 +16,7 @@
 #include "source/core/OptionsHandler.h"
 #include "source/core/QTBAssets.h"
 #include "source/input/Controls.h"
+#include "source/menus/CategoryState.h"
 #include "source/menus/FreeplayLayout.h"
 #include "source/menus/RecordArt.h"
 #include "source/menus/ScoreLine.h"
@@ -34,7 +36,9 @@
 #include "source/widgets/MenuRows.h"
 #include "source/widgets/Tooltip.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <set>
 
 rt::Ref<rt::Array> FreeplayState::currentSongList = rt::make<rt::Array>();
@@ -82,7 +86,9 @@ void FreeplayState::create() {
     curDifficulty = DifficultyIcons::getDefaultDiffFP();
     FlxSound* music = FlxG::sound->get_music();
     if (!music || !music->get_playing()) MenuSkin::playMusic(MenuSkin::resolve(MenuSkin::menuMusic), 1);
-    scrollSound_ = MenuSkin::resolve(MenuSkin::scroll); // once: a press must not cost a file read
+    // Read once: a press must not cost a file read.
+    if (std::string scroll = MenuSkin::resolve(MenuSkin::scroll); !scroll.empty())
+        scrollSound_ = OptionalContent::sound(scroll);
     rt::Value presence = TitleState::get_discordStuff().get("freeplay");
     if (!presence.isNull())
         DiscordClient::changePresence(presence.toString(), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
@@ -97,6 +103,12 @@ void FreeplayState::create() {
     FreeplayLayout::Layout layout = FreeplayLayout::of(style_, soundTest);
 
     addBackground();
+    if (songs->length() == 0) {
+        // No placeholder song, record or panel is built for the frames before the switch.
+        leaveEmpty();
+        MusicBeatState::create();
+        return;
+    }
     addSongLines(layout);
     addScoreLines(layout);
     if (layout.record) {
@@ -109,6 +121,7 @@ void FreeplayState::create() {
     infoPanel =
         rt::make<SongInfoPanel>(FlxG::width - 500, 100, first ? first->songName : "tutorial", curDifficulty);
     if (layout.infoPanel) add(infoPanel.get());
+    addMessage();
 
     changeSelection(0);
     changeDiff(0);
@@ -126,6 +139,7 @@ void FreeplayState::addBackground() {
 void FreeplayState::addSongLines(const FreeplayLayout::Layout& layout) {
     grpSongs = rt::make<FlxTypedGroup>();
     add(grpSongs.get());
+    HealthIcon::SharedReads reads; // one icon a song: the lists read once, not once a song
     for (int32_t i = 0; i < songs->length(); ++i) {
         auto* song = songs->at(i).as<SongMetadata>();
         auto line = rt::make<Alphabet>(0, 30 + 70 * i, song->songName, true, false, true, 90, 0.48, true);
@@ -135,10 +149,41 @@ void FreeplayState::addSongLines(const FreeplayLayout::Layout& layout) {
         grpSongs->add(line.get());
         auto icon = rt::make<HealthIcon>(rt::Value(song->songCharacter), false);
         icon->sprTracker = line;
-        icon->visible = layout.icons;
+        // Far rows stand still; placeIcons wakes those near the selection.
+        icon->active = icon->visible = false;
+        icon->set_alpha(MenuRows::dimmed);
         add(icon.get());
         iconArray->push(rt::Value(icon));
     }
+    iconsShown_ = layout.icons;
+}
+
+void FreeplayState::placeIcons() {
+    int32_t count = iconArray->length();
+    for (int32_t centre : {iconsAround_, curSelected})
+        for (int32_t i = std::max(0, centre - MenuRows::nearRows);
+             i <= std::min(count - 1, centre + MenuRows::nearRows); ++i)
+            if (auto* icon = iconArray->at(i).as<FlxSprite>()) {
+                icon->active = std::abs(i - curSelected) <= MenuRows::nearRows;
+                icon->visible = icon->active && iconsShown_;
+                icon->set_alpha(i == curSelected ? 1 : MenuRows::dimmed);
+            }
+    iconsAround_ = curSelected;
+}
+
+void FreeplayState::leaveEmpty() {
+    rt::Ref<rt::Array> categories = FreeplayList::categories(FreeplayList::read());
+    // With one category the category menu opens free play on it at once: only worth it when that
+    // lists a song, or the two would hand the player back and forth.
+    bool choosable =
+        categories->length() >= 2 ||
+        (categories->length() == 1 &&
+         FreeplayList::listedSongs(rt::Value(FreeplayList::categorySongs(categories->at(0))))->length() > 0);
+    RT_LOG(std::string(screenName) + ": no song to list; " +
+           (choosable ? "choosing a category" : "leaving as BACK does"));
+    if (!choosable) return leave();
+    CategoryState::choosingFor = "freeplay";
+    MenuSwitch::to(screenName, "CategoryState");
 }
 
 void FreeplayState::addScoreLines(const FreeplayLayout::Layout& layout) {
@@ -191,6 +236,23 @@ void FreeplayState::addKeyHints() {
     add(backwards.get());
 }
 
+void FreeplayState::addMessage() {
+    messageText = rt::make<FlxText>(0, FlxG::height - 110, FlxG::width, "", 20);
+    messageText->setFormat(font, 20, int32_t(0xFFFF7070), rt::Value("center"),
+                           borderStyleValue(FlxTextBorderStyle::OUTLINE), int32_t(0xFF000000), true);
+    add(messageText.get());
+}
+
+std::optional<rt::Value> FreeplayState::loadChart(const std::string& chart, const std::string& folder) {
+    try {
+        return Song::loadFromJson(chart, folder);
+    } catch (const rt::Error& e) {
+        RT_LOG(std::string(screenName) + ": " + e.what());
+        messageText->set_text(std::string(e.what()) + "\nChoose another song.");
+        return std::nullopt;
+    }
+}
+
 void FreeplayState::readScores() {
     SongMetadata* song = selected();
     if (!song) return;
@@ -199,16 +261,16 @@ void FreeplayState::readScores() {
 }
 
 void FreeplayState::changeSelection(int32_t change) {
-    MenuSkin::play(scrollSound_, 0.4);
+    OptionalContent::playSound(scrollSound_, 0.4);
     int32_t count = songs->length();
-    // With nothing listed the record and the panel keep what they show.
+    // Nothing listed: nothing to move over (the menu is on its way out).
     if (count == 0) return;
     curSelected = MenuRows::move(curSelected, change, count);
     readScores();
-    for (const auto& icon : iconArray->items())
-        if (auto* sprite = icon.as<FlxSprite>()) sprite->set_alpha(MenuRows::dimmed);
-    if (auto* icon = iconArray->at(curSelected).as<FlxSprite>()) icon->set_alpha(1);
+    placeIcons();
     MenuRows::highlight(*grpSongs, curSelected);
+    // A reason given for another song does not stay beside this one.
+    messageText->set_text("");
     changeDiff(0);
 
     SongMetadata* song = selected();
@@ -223,19 +285,18 @@ void FreeplayState::changeSelection(int32_t change) {
 
 void FreeplayState::changeDiff(int32_t change) {
     SongMetadata* song = selected();
+    if (!song) return; // nothing listed: the menu is on its way out
     if (soundTest) {
         curDifficulty += change;
         if (curDifficulty > 2) curDifficulty = 0;
         if (curDifficulty < 0) curDifficulty = 2;
         diffText->set_text(trackModes[size_t(curDifficulty)]);
     } else {
-        if (!song) return;
         auto step = DifficultyManager::changeDifficultySans(curDifficulty, change, song->songName);
         curDifficulty = step->difficulty;
         readScores();
         diffText->set_text(step->text);
     }
-    if (!song) return;
     infoPanel->changeSong(song->songName, curDifficulty);
     if (style_ && record)
         record->changeColor(colorsOf(song->songCharacter).value_or(noColors), song->songCharacter, song->week,
@@ -245,6 +306,7 @@ void FreeplayState::changeDiff(int32_t change) {
 void FreeplayState::update(double elapsed) {
     recordArt_.collect();
     MusicBeatState::update(elapsed);
+    if (songs->length() == 0) return; // on its way out: nothing was built to update
     FlxSound* music = FlxG::sound->get_music();
     if (music && music->get_volume() < musicTarget && !(soundTest && curDifficulty == vocalsOnly))
         music->set_volume(music->get_volume() + 0.5 * FlxG::elapsed);
@@ -293,7 +355,9 @@ void FreeplayState::startSong() {
     }
     std::string chart = song + DifficultyIcons::getEndingFP(curDifficulty);
     RT_LOG(chart);
-    PlayState::SONG = Song::loadFromJson(chart, song);
+    std::optional<rt::Value> loaded = loadChart(chart, song);
+    if (!loaded) return;
+    PlayState::SONG = *loaded;
     PlayState::isStoryMode = false;
     ModifierState::isStoryMode = false;
     PlayState::storyDifficulty = curDifficulty;
@@ -306,10 +370,12 @@ void FreeplayState::startSong() {
 }
 
 void FreeplayState::playSoundTest() {
+    std::string song = lowerCase(selected()->songName);
+    std::optional<rt::Value> loaded = loadChart(song, song);
+    if (!loaded) return; // what plays goes on
     if (FlxSound* music = FlxG::sound->get_music()) music->stop();
     if (vocals && vocals->get_playing()) vocals->stop();
-    std::string song = lowerCase(selected()->songName);
-    soundTestSong = Song::loadFromJson(song, song);
+    soundTestSong = *loaded;
     std::string chartSong = soundTestSong.get("song").toString();
     bool needsVoices = soundTestSong.get("needsVoices").truthy();
     if (needsVoices) {
@@ -386,6 +452,7 @@ RT_REFLECT(FreeplayState, "FreeplayState", "FreeplayState") {
         .field("recordPixel", &FreeplayState::recordPixel)
         .field("curOverlay", &FreeplayState::curOverlay)
         .field("infoPanel", &FreeplayState::infoPanel)
+        .field("messageText", &FreeplayState::messageText)
         .method("create", &FreeplayState::create)
         .method("update", &FreeplayState::update)
         .method("changeDiff", &FreeplayState::changeDiff, {0})

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/FlxSound.h"
+#include "engine/audio/Sound.h"
 #include "engine/scene/FlxText.h"
 #include "engine/scene/FlxTypedGroup.h"
 #include "runtime/Array.h"
@@ -63,6 +64,8 @@ class FreeplayState : public MusicBeatState {
     rt::Ref<Record> recordPixel;
     rt::Ref<FlxSprite> curOverlay;
     rt::Ref<SongInfoPanel> infoPanel;
+    // Why the chosen song could not start (its chart cannot be read); empty otherwise.
+    rt::Ref<FlxText> messageText;
 
     void create() override;
     void update(double elapsed) override;
@@ -72,7 +75,7 @@ class FreeplayState : public MusicBeatState {
     void resyncVocals();
 
   private:
-    std::string scrollSound_;
+    rt::Ref<Sound> scrollSound_;
     SongMetadata* selected() const;
     // The character's `colors`, from the character list, else the icon-only list; none when it is
     // in neither.
@@ -85,6 +88,16 @@ class FreeplayState : public MusicBeatState {
     void preloadRecordArt();
     ArtPreload recordArt_;
     void addKeyHints();
+    void addMessage();
+    // Icons stand still with their rows: only those near the last placed and the new selection
+    // change, so a move costs the window, not the list.
+    void placeIcons();
+    int32_t iconsAround_ = 0;
+    bool iconsShown_ = true;
+    // Nothing listed: the category menu, whose songs the player can choose, else BACK's screen.
+    void leaveEmpty();
+    // The chart, or none with the reason logged and shown: the menu stays.
+    std::optional<rt::Value> loadChart(const std::string& chart, const std::string& folder);
     void readScores();
     void startSong();
     void playSoundTest();

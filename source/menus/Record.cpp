@@ -12,10 +12,6 @@
 #include "source/progress/Highscore.h"
 
 namespace {
-bool fileExists(const std::string& path) {
-    return QTBAssets::exists(path);
-}
-
 // Every selection change shows the art again: decoded once a visit.
 rt::Value image(const std::string& path) {
     return rt::Value(QTBAssets::getGraphic(path));
@@ -46,8 +42,9 @@ Record::Record(double x, double y, std::vector<std::string> colors, std::string 
     reordering = true;
     // What the constructor shows until changeColor below replaces it with the default art.
     bool gold = completed;
-    std::string disc = RecordArt::part(week, gold ? "gold" : "record", fileExists);
-    sussyBackup = paintable(RecordArt::part(week, "center", fileExists));
+    auto exists = [this](const std::string& path) { return artExists(path); };
+    std::string disc = RecordArt::part(week, gold ? "gold" : "record", exists);
+    sussyBackup = paintable(RecordArt::part(week, "center", exists));
     this->completed = completed;
     curWeek = week;
 
@@ -60,6 +57,8 @@ Record::Record(double x, double y, std::vector<std::string> colors, std::string 
     shiney = rt::make<FlxSprite>(recordsprite->x, recordsprite->y);
     turnWithDisc(*shiney, *recordsprite);
     icon = rt::make<HealthIcon>(rt::Value(character), false);
+    iconCharacter_ = character;
+    iconSwitched_ = icon.get();
     icon->x = recordsprite->width * 0.5 - icon->width * 0.5;
     icon->y = recordsprite->height * 0.5 - icon->height * 0.5;
     almostSticker = rt::make<FlxSprite>();
@@ -82,14 +81,14 @@ void Record::changeColor(const std::vector<std::string>& colors, const std::stri
     // No song has no record: not looked up, so no empty key lands in the save.
     int32_t level = song.empty() ? 0 : Highscore::getFCLevel(song, difficulty);
     RecordArt::Medals medals = RecordArt::medals(level);
-    RecordArt::Files files = RecordArt::files(week, medals.gold, fileExists);
-    sussyBackup = paintable(files.center);
+    RecordArt::Files files =
+        RecordArt::files(week, medals.gold, [this](const std::string& path) { return artExists(path); });
 
     remove(shiney.get());
     if (doubleShiney) remove(doubleShiney.get());
 
     recordsprite->loadGraphic(image(files.disc));
-    shiney->set_frames(DynamicAtlasFrames::fromSparrow(image(files.shineImage), files.shineAtlas));
+    shiney->set_frames(shineFrames(files));
     shiney->animation->addByPrefix("shine", "shine", 15, true, false, false);
     shiney->animation->play("shine", false, false, 0);
     turnWithDisc(*shiney, *recordsprite);
@@ -113,14 +112,45 @@ void Record::changeColor(const std::vector<std::string>& colors, const std::stri
     almostSticker->visible = medals.sticker;
     curWeek = week;
 
-    paintLabel(colors);
-    if (icon) icon->callMethod("switchAnim", {rt::Value(character)});
+    sussyBackup = label(files.center, colors);
+    centerPart->loadGraphic(rt::Value(sussyBackup));
+    centreOnDisc(*centerPart, *recordsprite);
+    if (icon && (character != iconCharacter_ || icon.get() != iconSwitched_)) {
+        icon->callMethod("switchAnim", {rt::Value(character)});
+        iconCharacter_ = character;
+        iconSwitched_ = icon.get();
+    }
     reordering = false;
 }
 
-void Record::paintLabel(const std::vector<std::string>& colors) {
-    int32_t w = sussyBackup->get_width();
-    int32_t h = sussyBackup->get_height();
+bool Record::artExists(const std::string& path) {
+    auto [found, added] = artFound_.try_emplace(path, false);
+    if (added) found->second = QTBAssets::exists(path);
+    return found->second;
+}
+
+rt::Ref<FlxAtlasFrames> Record::shineFrames(const RecordArt::Files& files) {
+    rt::Ref<FlxAtlasFrames>& frames = shines_[files.shineAtlas];
+    if (!frames) frames = DynamicAtlasFrames::fromSparrow(image(files.shineImage), files.shineAtlas);
+    return frames;
+}
+
+rt::Ref<BitmapData> Record::label(const std::string& center, const std::vector<std::string>& colors) {
+    std::string key = center;
+    for (const auto& color : colors)
+        key += "\n" + color;
+    if (labels_.size() >= mostLabels) labels_.clear();
+    rt::Ref<BitmapData>& painted = labels_[key];
+    if (!painted) {
+        painted = paintable(center);
+        paintLabel(*painted, colors);
+    }
+    return painted;
+}
+
+void Record::paintLabel(BitmapData& label, const std::vector<std::string>& colors) {
+    int32_t w = label.get_width();
+    int32_t h = label.get_height();
     if (w > 0 && h > 0 && !colors.empty()) {
         std::vector<int32_t> parsed;
         for (const auto& text : colors) {
@@ -132,11 +162,8 @@ void Record::paintLabel(const std::vector<std::string>& colors) {
         auto area = gradient->get_rect();
         auto origin = FlxPoint::get();
         gradient->colorTransform(area.get(), &fade);
-        sussyBackup->copyPixels(gradient.get(), area.get(), origin.get(), sussyBackup.get(), origin.get(),
-                                true);
+        label.copyPixels(gradient.get(), area.get(), origin.get(), &label, origin.get(), true);
     }
-    centerPart->loadGraphic(rt::Value(sussyBackup), false, 0, 0, true);
-    centreOnDisc(*centerPart, *recordsprite);
 }
 
 void Record::update(double elapsed) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/atlas/FlxAtlasFrames.h"
 #include "engine/render/BitmapData.h"
 #include "engine/scene/FlxTypedSpriteGroup.h"
+#include "source/menus/RecordArt.h"
 
+#include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // Free play's spinning vinyl record: the disc (gold for a full combo), a centre label painted with
@@ -35,5 +39,18 @@ class Record : public FlxTypedSpriteGroup {
     void update(double elapsed) override;
 
   private:
-    void paintLabel(const std::vector<std::string>& colors);
+    // What a selection change shows again is made once a record: whether each art file is there
+    // (art does not come or go while the menu is open), the shine frames of each atlas, and the
+    // label painted in each set of colours (a bounded few, for a list of many characters).
+    bool artExists(const std::string& path);
+    rt::Ref<FlxAtlasFrames> shineFrames(const RecordArt::Files& files);
+    rt::Ref<BitmapData> label(const std::string& center, const std::vector<std::string>& colors);
+    static void paintLabel(BitmapData& label, const std::vector<std::string>& colors);
+    static constexpr size_t mostLabels = 64;
+    std::unordered_map<std::string, bool> artFound_;
+    std::unordered_map<std::string, rt::Ref<FlxAtlasFrames>> shines_;
+    std::unordered_map<std::string, rt::Ref<BitmapData>> labels_;
+    // The character the icon shows, so a song of the same character reads no list again.
+    std::string iconCharacter_;
+    const FlxSprite* iconSwitched_ = nullptr; // compared only: a script may put another icon in
 };

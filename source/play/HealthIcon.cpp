@@ -7,6 +7,29 @@
 #include "source/play/CharacterList.h"
 #include "source/play/IconFrames.h"
 
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+struct Reads {
+    rt::Ref<rt::Record> characters;
+    rt::Ref<rt::Record> iconOnly;
+    std::unordered_map<std::string, bool> ownImage; // by path
+};
+std::optional<Reads> shared;
+
+} // namespace
+
+HealthIcon::SharedReads::SharedReads() : outermost_(!shared) {
+    if (outermost_) shared.emplace();
+}
+
+HealthIcon::SharedReads::~SharedReads() {
+    if (outermost_) shared.reset();
+}
+
 HealthIcon::HealthIcon(const rt::Value& character, bool player) : FlxSprite(0, 0), player(player) {
     antialiasing = true;
     switchAnim(character.isNull() ? rt::Value("bf") : character);
@@ -17,14 +40,22 @@ void HealthIcon::switchAnim(const rt::Value& character) {
     // Loading a graphic needs the animation controller, which a script may have emptied.
     if (!animation) return;
     std::string id = character.isNull() ? "bf" : character.toString();
-    std::vector<int32_t> cells =
-        IconFrames::framesFor(*CharacterList::characters(), *CharacterList::iconOnly(), id);
+    Reads fresh;
+    Reads& reads = shared ? *shared : fresh;
+    if (!reads.characters) {
+        reads.characters = CharacterList::characters();
+        reads.iconOnly = CharacterList::iconOnly();
+    }
+    std::vector<int32_t> cells = IconFrames::framesFor(*reads.characters, *reads.iconOnly, id);
     std::string own = std::string(CharacterList::folder) + id + "/icons.png";
-    if (QTBAssets::exists(own))
+    auto [found, added] = reads.ownImage.try_emplace(own, false);
+    if (added) found->second = QTBAssets::exists(own);
+    if (found->second)
         loadGraphic(rt::Value(QTBAssets::getGraphic(own)), true, cellSize, cellSize);
     else
-        // Without the grid (a folder without the pack) the icon is blank rather than fatal.
-        loadGraphic(rt::Value(OptionalContent::image(gridPath)), true, cellSize, cellSize);
+        // Shared by every icon of the state (free play has one a song); without the grid (a folder
+        // without the pack) the icon is blank rather than fatal.
+        loadGraphic(rt::Value(OptionalContent::graphic(gridPath)), true, cellSize, cellSize);
     animation->add("icon", cells, 30, false, player, false);
     animation->play("icon", false, false, 0);
     animation->pause();

@@ -13,6 +13,20 @@ class HealthIcon : public FlxSprite {
 
     explicit HealthIcon(const rt::Value& character = rt::Value("bf"), bool player = false);
 
+    // While one lives, the icons switched read the character lists, and look for each character's
+    // own image, once between them: for a menu that makes an icon for each of thousands of songs in
+    // one go, where nothing can change the files meanwhile. Main thread only.
+    class SharedReads {
+      public:
+        SharedReads();
+        ~SharedReads();
+        SharedReads(const SharedReads&) = delete;
+        SharedReads& operator=(const SharedReads&) = delete;
+
+      private:
+        bool outermost_;
+    };
+
     bool player = false;
     TypedRef<FlxSprite> sprTracker;
 

@@ -82,6 +82,8 @@ rt::Ref<rt::Array> FreeplayList::listedSongs(const rt::Value& songs) {
         rt::Value record = toSongRecord(entry);
         if (flagsPass(record, difficulties)) out->push(rt::Value(metadata(record)));
     }
+    // A row a song: free play holds no more rows than the category menu.
+    ListBound::cut(*out, ListBound::kMostEntries, JsonFile::fileOf(basePath), "songs listed");
     return out;
 }
 

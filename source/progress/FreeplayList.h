@@ -35,6 +35,7 @@ class FreeplayList {
     // Whether every unlock flag of the entry passes, against the score records and the number of
     // difficulties in the difficulty table. The option ignoreUnlocks does not apply.
     static bool isListed(const rt::Value& entry);
-    // The entries that are listed, in order, as free play shows them.
+    // The entries that are listed, in order, as free play shows them: the first 10,000, with a log
+    // line when there are more.
     static rt::Ref<rt::Array> listedSongs(const rt::Value& songs);
 };

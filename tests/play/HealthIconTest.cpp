@@ -1,5 +1,6 @@
 #include "source/play/HealthIcon.h"
 #include "engine/core/FlxState.h"
+#include "engine/render/FlxBitmapFrontEnd.h"
 #include "source/core/Main.h"
 #include "tests/engine/part1/HeadlessGame.h"
 
@@ -82,4 +83,15 @@ TEST_F(HealthIconTest, FollowsItsTracker) {
     EXPECT_DOUBLE_EQ(icon->y, 170);
     icon->setField("sprTracker", rt::Value("not a sprite"));
     EXPECT_FALSE(icon->sprTracker);
+}
+
+TEST_F(HealthIconTest, IconsWithoutTheirOwnImageShareTheOneGrid) {
+    auto first = rt::make<HealthIcon>(rt::Value("dad"));
+    auto second = rt::make<HealthIcon>(rt::Value("nobody"));
+    auto record = rt::make<HealthIcon>(rt::Value("bf"));
+    record->switchAnim(rt::Value("gf"));
+    ASSERT_TRUE(first->get_graphic());
+    EXPECT_EQ(first->get_graphic(), second->get_graphic());
+    EXPECT_EQ(first->get_graphic(), record->get_graphic()) << "a switch decodes nothing again";
+    EXPECT_EQ(first->get_graphic(), FlxG::bitmap->get(HealthIcon::gridPath));
 }

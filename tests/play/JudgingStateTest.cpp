@@ -5,6 +5,7 @@
 #include "engine/input/FlxKeyboard.h"
 #include "engine/save/FlxSave.h"
 #include "source/input/PlayerSettings.h"
+#include "source/menus/FreeplayState.h"
 #include "source/play/Judgement.h"
 #include "source/play/UiPack.h"
 #include "source/play/VictoryLoopState.h"
@@ -657,6 +658,9 @@ TEST_F(Judging, ResultsChoices) {
         {"replay plays the song again", false, {"S", "ENTER"}, "PlayState"},
         {"after replay, continue still leaves", false, {"S", "ENTER", "S", "ENTER"}, "FreeplayState"},
     };
+    // The song as free play started it: the menu has it to list again.
+    FreeplayState::currentSongList = rt::make<rt::Array>();
+    FreeplayState::currentSongList->push(rt::Value("tutorial"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         start();

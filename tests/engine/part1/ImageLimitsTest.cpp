@@ -1,11 +1,13 @@
 #include "engine/render/ImageLimits.h"
 #include "engine/render/BitmapData.h"
+#include "engine/render/PngDecodeJob.h"
 #include "runtime/Error.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -124,13 +126,38 @@ TEST(ImageLimits, TheImagesHeldAtOnceShareABudget) {
     std::string refused = errorOf([] { rt::make<BitmapData>(1024, 1024); });
     EXPECT_EQ(refused.rfind("A new image is 1024 x 1024 pixels, and with the ", 0), 0u) << refused;
     EXPECT_NE(refused.find("more than the 8 MB budget"), std::string::npos) << refused;
-    std::string decoded = decodeError(pngHeader(1024, 1024));
-    EXPECT_EQ(
-        decoded.rfind("big.png does not decode as PNG: it declares 1024 x 1024 pixels, and with the ", 0), 0u)
-        << "refused before decoding: " << decoded;
+    // A load the budget refuses is one line and a blank image, refused before decoding: the
+    // header alone would not decode.
+    testing::internal::CaptureStdout();
+    auto blank = BitmapData::fromBytes(pngHeader(1024, 1024), "big.png");
+    std::string logged = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(blank->get_width(), 1);
+    EXPECT_EQ(blank->getPixel32(0, 0), 0);
+    EXPECT_NE(logged.find("big.png is 1024 x 1024 pixels, and with the "), std::string::npos) << logged;
+    EXPECT_NE(logged.find("more than the 8 MB budget; showing a blank image\n"), std::string::npos) << logged;
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << logged;
     first = nullptr; // freed images give their memory back
     EXPECT_EQ(rt::make<BitmapData>(1024, 1024)->get_width(), 1024);
     second->dispose(); // so do disposed ones
     EXPECT_EQ(rt::make<BitmapData>(1024, 1024)->get_width(), 1024);
     ImageLimits::setHeldBudget(ImageLimits::kDefaultHeldBytes);
+}
+
+TEST(ImageLimits, ADecodeOnAWorkerThatTheBudgetNoLongerTakesIsBlank) {
+    std::string path = writePng(1024, 1024);
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ImageLimits::setHeldBudget(int64_t(8) << 20);
+    // The header fits when the job starts; what the screen takes meanwhile leaves no room.
+    PngDecodeJob job(bytes, "art.png");
+    auto meanwhile = rt::make<BitmapData>(1024, 1500);
+    testing::internal::CaptureStdout();
+    auto taken = job.take();
+    std::string logged = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->get_width(), 1);
+    EXPECT_NE(logged.find("art.png is 1024 x 1024 pixels"), std::string::npos) << logged;
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << logged;
+    ImageLimits::setHeldBudget(ImageLimits::kDefaultHeldBytes);
+    std::filesystem::remove(path);
 }
