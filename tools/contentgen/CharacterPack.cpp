@@ -175,6 +175,9 @@ struct IconSet {
     std::string id;
     Look look;
     int cells; // 3 (normal, losing, poisoned) or 4 (with winning)
+    // Only the save-slot cards show it: doubled, 70 pixels below the top of a card that rests at
+    // y 570 when it is the next one, so the face keeps to the top 40 pixels of its cell.
+    bool cardOnly = false;
     int first = 0;
 };
 
@@ -185,7 +188,7 @@ std::vector<IconSet> iconSets() {
                                  {"face", cast::extra(0.62), 3}};
     const char* extras[] = {"bf-old", "bf-pixel", "spooky", "pico", "mom", "monster", "senpai"};
     for (int i = 0; i < 7; ++i)
-        sets.push_back({extras[i], cast::extra(i / 7.0 + 0.05), 3});
+        sets.push_back({extras[i], cast::extra(i / 7.0 + 0.05), 3, true});
     int cell = 0;
     for (IconSet& s : sets)
         s.first = cell, cell += s.cells;
@@ -205,10 +208,11 @@ void writeIcons(const PackWriter& out, const std::vector<IconSet>& sets) {
             if (k == 3) p.mouth = 1, p.brow = 1;
             Look look = s.look;
             if (k == 2) look.skin = look.skin.mix(palette::green, 0.55);
-            // The face keeps to the top 90 pixels of its cell: the play screen centres the icons
-            // on the health bar and writes the score line under the bar.
-            Figure f(grid, look, 36.0 / look.headR);
-            f.head(p, (cell % columns) * size + 75, (cell / columns) * size + 50, k == 1 ? -0.15 : 0.0);
+            // The face keeps to the top 90 pixels of its cell (the play screen centres the icons
+            // on the health bar and writes the score line under the bar), a card's to the top 40.
+            double radius = s.cardOnly ? 14 : 36, top = s.cardOnly ? 23 : 50;
+            Figure f(grid, look, radius / look.headR);
+            f.head(p, (cell % columns) * size + 75, (cell / columns) * size + top, k == 1 ? -0.15 : 0.0);
         }
     grid.savePng(out.dir("assets/images") + "/iconGrid.png");
 
