@@ -1,27 +1,15 @@
 #include "script/MemoryBudget.h"
 
+#include "script/HeapCount.h"
 #include "script/Interp.h"
 #include "script/ScriptError.h"
 
 #include <algorithm>
-#include <malloc.h>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUOVEL_ASAN_HEAP 1
-#include <sanitizer/allocator_interface.h>
-#endif
-#endif
 
 namespace script {
 
 int64_t MemoryBudget::heapInUse() {
-#ifdef QUOVEL_ASAN_HEAP
-    return int64_t(__sanitizer_get_current_allocated_bytes());
-#else
-    struct mallinfo2 info = mallinfo2();
-    return int64_t(info.uordblks + info.hblkhd);
-#endif
+    return heapCountBytes();
 }
 
 void MemoryBudget::begin(Interp* in) {
