@@ -17,6 +17,8 @@
 #include "engine/scene/FlxText.h"
 #include "engine/scene/FlxTextBorderStyle.h"
 #include "engine/scene/FlxTypedGroup.h"
+#include "runtime/Log.h"
+#include "runtime/LogOnce.h"
 #include "source/core/StateByName.h"
 #include "source/editors/OffsetEdit.h"
 #include "source/play/Character.h"
@@ -90,6 +92,10 @@ void AnimationDebug::create() {
     add(textCam.get());
     camOffsetText = makeText(500, 46, "", 14);
     add(camOffsetText.get());
+    // Below everything else on the texts' camera: what went wrong in a frame.
+    messageText = makeText(10, textCamera_->height - 30, "", 16);
+    messageText->set_color(int32_t(0xFFFF4040));
+    add(messageText.get());
     FlxG::camera->follow(camFollow.get(), rt::Value(), 1);
     FlxState::create();
 }
@@ -135,6 +141,17 @@ std::string AnimationDebug::chosenAnimation() const {
 }
 
 void AnimationDebug::update(double elapsed) {
+    // A step that fails is told on screen and the tool stays open.
+    try {
+        frame(elapsed);
+    } catch (const std::exception& e) {
+        const std::string line = std::string("Offset editor: ") + e.what();
+        if (rt::LogOnce::first(line)) RT_LOG(line);
+        messageText->set_text(line);
+    }
+}
+
+void AnimationDebug::frame(double elapsed) {
     auto* shown = char_ && char_->animation ? char_->animation->get_curAnim() : nullptr;
     textAnim->set_text(shown ? shown->name : "");
     textCam->set_text(pairText(camFollow->x, camFollow->y));
@@ -204,6 +221,7 @@ RT_REFLECT(AnimationDebug, "AnimationDebug", "AnimationDebug") {
         .field("char", &T::char_)
         .field("textAnim", &T::textAnim)
         .field("textCam", &T::textCam)
+        .field("messageText", &T::messageText)
         .field("camOffsetText", &T::camOffsetText)
         .field("dumbTexts", &T::dumbTexts)
         .field("animList", &T::animList)

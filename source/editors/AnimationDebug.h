@@ -23,6 +23,8 @@ class AnimationDebug : public FlxState {
     rt::Ref<FlxText> textAnim;
     rt::Ref<FlxText> textCam;
     rt::Ref<FlxText> camOffsetText;
+    // What went wrong in the last failed frame, at the bottom of the screen.
+    rt::Ref<FlxText> messageText;
     rt::Ref<FlxTypedGroup> dumbTexts;
     rt::Ref<rt::Array> animList = rt::make<rt::Array>();
     int32_t curAnim = 0;
@@ -37,6 +39,7 @@ class AnimationDebug : public FlxState {
     void updateTexts();
 
   private:
+    void frame(double elapsed);
     // A text fixed on the texts' camera.
     rt::Ref<FlxText> makeText(double x, double y, const std::string& text, int32_t size) const;
     // The name at curAnim; "" when the list is empty.
