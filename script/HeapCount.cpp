@@ -16,16 +16,17 @@ namespace {
 // Per thread, so counting takes no lock; a block freed on another thread than the one that made it
 // moves the two counts apart, which a bound on the main thread's growth over a call can bear.
 thread_local int64_t heldBytes = 0;
+thread_local bool counting = false;
 
 void* allocate(std::size_t size) noexcept {
     void* p = std::malloc(size ? size : 1);
-    if (p) heldBytes += int64_t(malloc_usable_size(p));
+    if (p && counting) heldBytes += int64_t(malloc_usable_size(p));
     return p;
 }
 
 void release(void* p) noexcept {
     if (!p) return;
-    heldBytes -= int64_t(malloc_usable_size(p));
+    if (counting) heldBytes -= int64_t(malloc_usable_size(p));
     std::free(p);
 }
 
@@ -78,6 +79,10 @@ int64_t heapCountBytes() noexcept {
     return heldBytes;
 }
 
+void setHeapCounting(bool on) noexcept {
+    counting = on;
+}
+
 } // namespace script
 
 #else
@@ -89,6 +94,8 @@ namespace script {
 int64_t heapCountBytes() noexcept {
     return int64_t(__sanitizer_get_current_allocated_bytes());
 }
+
+void setHeapCounting(bool) noexcept {}
 
 } // namespace script
 #endif

@@ -14,6 +14,7 @@ int64_t MemoryBudget::heapInUse() {
 
 void MemoryBudget::begin(Interp* in) {
     running_.reset(in);
+    setHeapCounting(in != nullptr);
     start_ = in ? heapInUse() : 0;
 }
 
@@ -21,6 +22,7 @@ void MemoryBudget::end() {
     if (Interp* in = running_.get())
         in->memoryHeld = std::max<int64_t>(0, in->memoryHeld + heapInUse() - start_);
     running_.reset(nullptr);
+    setHeapCounting(false);
 }
 
 bool MemoryBudget::over(size_t more) {
@@ -65,10 +67,12 @@ MemoryBudget::Saved::Saved()
       nativeDepth_(MemoryBudget::nativeDepth_) {
     MemoryBudget::running_.reset(nullptr);
     MemoryBudget::nativeDepth_ = 0;
+    setHeapCounting(false);
 }
 
 MemoryBudget::Saved::~Saved() {
     MemoryBudget::running_ = running_;
+    setHeapCounting(running_.get() != nullptr);
     MemoryBudget::start_ = start_;
     MemoryBudget::nativeMark_ = nativeMark_;
     MemoryBudget::nativeDepth_ = nativeDepth_;
