@@ -209,7 +209,6 @@ void FlxAnimationController::randomFrame() {
 
 void FlxAnimationController::copyFrom(FlxAnimationController* other) {
     if (!other) return;
-    animations_.clear();
     curAnim_ = nullptr;
     animations_ = other->animations_;
     for (Entry& e : animations_)

@@ -188,8 +188,11 @@ void FlxUIInputText::handleKeys(double elapsed) {
     if (!FlxG::keys) return;
     bool keysOn = FlxG::keys->enabled;
     bool pressedNow = false;
-    // Each press and piece of text in the order they came, however many fell into this frame.
-    for (const TypedKey& t : std::vector<TypedKey>(FlxG::keys->typed())) {
+    // Each press and piece of text in the order they came, however many fell into this frame. By
+    // index, each taken as it stands: a callback of the field may change the list.
+    const auto& typed = FlxG::keys->typed();
+    for (size_t i = 0; i < typed.size(); ++i) {
+        const TypedKey t = typed[i];
         if (!t.text.empty()) {
             insert(t.text);
         } else if (keysOn && isEditingKey(t.key)) {

@@ -44,14 +44,10 @@ void NewStageState::create() {
 namespace {
 // A stage's files are read by what they are: images and atlases as the stage script loads them.
 PickCheck::Kind kindOf(const std::string& file) {
-    std::string lower = lowerCase(file);
-    auto ends = [&](const std::string& tail) {
-        return lower.size() >= tail.size() &&
-               lower.compare(lower.size() - tail.size(), tail.size(), tail) == 0;
-    };
-    if (ends(".png")) return PickCheck::Kind::Png;
-    if (ends(".xml")) return PickCheck::Kind::SparrowAtlas;
-    if (ends(".ogg")) return PickCheck::Kind::OggVorbis;
+    const std::string lower = lowerCase(file);
+    if (lower.ends_with(".png")) return PickCheck::Kind::Png;
+    if (lower.ends_with(".xml")) return PickCheck::Kind::SparrowAtlas;
+    if (lower.ends_with(".ogg")) return PickCheck::Kind::OggVorbis;
     return PickCheck::Kind::Any;
 }
 } // namespace

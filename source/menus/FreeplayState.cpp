@@ -5,7 +5,6 @@
 #include "engine/core/FlxG.h"
 #include "engine/fx/FlxColor.h"
 #include "engine/fx/FlxTween.h"
-#include "engine/scene/FlxTextBorderStyle.h"
 #include "runtime/Log.h"
 #include "source/core/CoolUtil.h"
 #include "source/core/DiscordClient.h"
@@ -26,6 +25,7 @@
 #include "source/progress/DifficultyIcons.h"
 #include "source/progress/FreeplayList.h"
 #include "source/progress/Highscore.h"
+#include "source/progress/MenuLook.h"
 #include "source/progress/ModifierState.h"
 #include "source/progress/SongMetadata.h"
 #include "source/rules/Conductor.h"
@@ -237,9 +237,8 @@ void FreeplayState::addKeyHints() {
 }
 
 void FreeplayState::addMessage() {
-    messageText = rt::make<FlxText>(0, FlxG::height - 110, FlxG::width, "", 20);
-    messageText->setFormat(font, 20, int32_t(0xFFFF7070), rt::Value("center"),
-                           borderStyleValue(FlxTextBorderStyle::OUTLINE), int32_t(0xFF000000), true);
+    messageText = MenuLook::outlinedText(0, FlxG::height - 110, FlxG::width, "", 20, "center");
+    messageText->set_color(int32_t(0xFFFF7070));
     add(messageText.get());
 }
 

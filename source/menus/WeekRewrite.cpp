@@ -40,7 +40,6 @@ template <class F> void eachMove(const rt::Value& intent, F body) {
 } // namespace
 
 void WeekRewrite::apply(const std::vector<Move>& moves, const rt::Value& list) {
-    recover();
     writeIntent(staging, moves, list);
     try {
         for (const auto& move : moves)

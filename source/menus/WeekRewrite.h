@@ -20,8 +20,8 @@ class WeekRewrite {
         // None: the file is deleted, for a week that has no such file to bring along.
         std::optional<std::string> bytes;
     };
-    // Raises the facade's error naming the file; a failure while staging leaves every file as it
-    // was.
+    // After recover(). Raises the facade's error naming the file; a failure while staging leaves
+    // every file as it was.
     static void apply(const std::vector<Move>& moves, const rt::Value& list);
     // Whatever a killed rewrite left is finished or dropped; a failure is one log line.
     static void recover();

@@ -104,7 +104,7 @@ std::optional<int64_t> NoteSchedule::nextPiece(const Entry& head, int64_t k) {
 
 NoteSchedule::Entry NoteSchedule::piece(const Entry& head, int64_t k, const Settings& s) {
     Entry piece;
-    piece.strumTime = head.strumTime + s.stepCrochet * double(k + 1);
+    piece.strumTime = pieceTime(head, k, s);
     piece.noteData = head.column;
     piece.column = head.column;
     piece.mustPress = head.mustPress;

@@ -63,6 +63,10 @@ class NoteSchedule {
     static std::optional<int64_t> nextPiece(const Entry& head, int64_t k);
     // The piece or lift tail at step k of the head's hold (k from nextPiece).
     static Entry piece(const Entry& head, int64_t k, const Settings& settings);
+    // When that piece or lift tail is due, without making it.
+    static double pieceTime(const Entry& head, int64_t k, const Settings& settings) {
+        return head.strumTime + settings.stepCrochet * double(k + 1);
+    }
     // How many pieces and lift tails the head's hold has.
     static int64_t pieceCount(const Entry& head);
 };

@@ -94,7 +94,7 @@ void PlayState::generateSong(const rt::Value&) {
 void PlayState::queueHoldStep(int32_t head, int64_t from, rt::Ref<Note> prev) {
     const NoteSchedule::Entry& entry = plan_[size_t(head)];
     if (std::optional<int64_t> k = NoteSchedule::nextPiece(entry, from))
-        holdSteps_.push({NoteSchedule::piece(entry, *k, planSettings_).strumTime, head, *k, std::move(prev)});
+        holdSteps_.push({NoteSchedule::pieceTime(entry, *k, planSettings_), head, *k, std::move(prev)});
 }
 
 void PlayState::buildNotesBefore(double until) {
